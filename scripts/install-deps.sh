@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs what Corkle needs on Debian 12: "run" for building and running,
+# "test" adds the test tools.
+set -euo pipefail
+what=${1:-run}
+pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev qt6-webengine-dev
+      libturbojpeg0-dev libjpeg-dev libwmf-dev libemf2svg-dev libxcb1-dev
+      fonts-urw-base35 fonts-ipafont-gothic fonts-ipafont-mincho)
+if [ "$what" = test ]; then
+  pkgs+=(libgtest-dev libbenchmark-dev clang xvfb xauth xdotool x11-utils imagemagick)
+fi
+missing=()
+for p in "${pkgs[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo=sudo
+echo "Installing: ${missing[*]}"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,59 @@
+#include "Main.h"
+#include "DesktopBackground.h"
+#include "IniFile.h"
+#include "Launcher.h"
+#include "Painting.h"
+#include "SignalWatcher.h"
+#include "SingleInstance.h"
+#include "Workspace.h"
+#include "WorkspaceLocation.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QSessionManager>
+#include <csignal>
+#include <unistd.h>
+
+int main(int argc, char *argv[]) {
+  // Chromium's sandbox cannot run as root.
+  if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Corkle"));
+  QApplication::setApplicationVersion(QStringLiteral("0.96"));
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  QCommandLineParser parser;
+  const QCommandLineOption workspaceOption(
+      QStringLiteral("workspace"), QStringLiteral("Use DIR as the workspace folder."), QStringLiteral("DIR"));
+  parser.addOption(workspaceOption);
+  parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("Files to put on the board."));
+  // parse(), not process(): the web engine's own flags must pass.
+  parser.parse(QApplication::arguments());
+
+  const QString dir =
+      corkle::resolveWorkspaceDir(parser.value(workspaceOption), QApplication::applicationDirPath());
+  corkle::SingleInstance instance(dir);
+  if (instance.running()) {
+    const QStringList files = parser.positionalArguments();
+    if (!files.isEmpty()) instance.handOver(files);
+    return 0;
+  }
+  instance.listen();
+
+  corkle::WorkspacePaths paths{dir};
+  const bool hideIcon = corkle::IniFile::load(paths.iniPath())
+                            .readBool(QStringLiteral("Window"), QStringLiteral("HideIcon"), true);
+
+  corkle::installFontSubstitutions();
+  corkle::SignalWatcher signalWatcher;
+  corkle::TForm1::Services services{corkle::makeDesktopBackground(), corkle::makeLauncher()};
+  corkle::TForm1 board(dir, hideIcon, std::move(services));
+  QObject::connect(&signalWatcher, &corkle::SignalWatcher::terminationRequested, &board,
+                   [&board](int sig) { board.requestTermination(sig == SIGHUP); });
+  QObject::connect(&instance, &corkle::SingleInstance::filesReceived, &board, &corkle::TForm1::receiveFiles);
+  QObject::connect(&app, &QGuiApplication::commitDataRequest, &board,
+                   [&board](QSessionManager &) { board.requestTermination(true); });
+  board.receiveFiles(parser.positionalArguments());
+  board.FormCreate();
+  return QApplication::exec();
+}

@@ -1,0 +1,124 @@
+#include "Board.h"
+
+#include "ListHelpers.h"
+
+namespace corkle {
+
+TBoard::TBoard(QObject *parent) : QObject(parent) {
+  shortcuts.fill(QStringLiteral("----"));
+  resetSlots();
+}
+
+TBoard::~TBoard() = default;
+
+void TBoard::resetSlots() {
+  for (auto &list : m_slots)
+    list.clear();
+  for (auto &list : m_closed)
+    list.clear();
+  m_zOrder.clear();
+  // The nine browser slots always exist; they are in use by their mask.
+  auto &html = m_slots[static_cast<size_t>(kindIndex(TClipKind::ckHTML))];
+  for (int i = 1; i <= kHtmlSlots; ++i) {
+    html.push_back(makeClip(TClipKind::ckHTML, i));
+    m_zOrder << html.back()->name();
+  }
+  for (auto &c : m_current)
+    c.clear();
+  Q_EMIT slotsReset();
+}
+
+int TBoard::slotCount(TClipKind kind) const {
+  return static_cast<int>(m_slots[static_cast<size_t>(kindIndex(kind))].size());
+}
+
+TClip *TBoard::clipAt(TClipKind kind, int number) const {
+  const auto &list = m_slots[static_cast<size_t>(kindIndex(kind))];
+  if (number < 1 || number > static_cast<int>(list.size())) return nullptr;
+  return list[static_cast<size_t>(number - 1)].get();
+}
+
+TClip *TBoard::clip(const QString &name) const {
+  const auto kind = KindOfName(name);
+  if (!kind) return nullptr;
+  const int n = clipNumberOf(name);
+  TClip *c = clipAt(*kind, n);
+  // "Memo03" or "OLEx1" name nothing.
+  return c && c->name() == name ? c : nullptr;
+}
+
+TClip *TBoard::appendClip(TClipKind kind) {
+  auto &list = m_slots[static_cast<size_t>(kindIndex(kind))];
+  list.push_back(makeClip(kind, static_cast<int>(list.size()) + 1));
+  TClip *c = list.back().get();
+  m_zOrder << c->name();
+  return c;
+}
+
+QStringList TBoard::walk(int mask) const {
+  QStringList names;
+  for (TClipKind kind : kWalkOrder) {
+    for (const auto &c : m_slots[static_cast<size_t>(kindIndex(kind))])
+      if ((c->layer & mask) != 0) names << c->name();
+  }
+  return names;
+}
+
+int TBoard::pageBit() const {
+  return Ruijo(2, settings.showLayer);
+}
+
+QStringList TBoard::GetClipList() const {
+  return walk(pageBit());
+}
+
+QStringList TBoard::GetAllClipList() const {
+  return walk(kPageMaskBits);
+}
+
+void TBoard::RefreshTemp() {
+  TClip *c = clip(currentClipName);
+  if (!c) {
+    currentClipName.clear();
+    return;
+  }
+  setCurrentOf(c->kind, c->name());
+}
+
+int TBoard::GetPageInfo(const QString &name) const {
+  const TClip *c = name.isEmpty() ? currentClip() : clip(name);
+  return c ? (c->layer & kPageMaskBits) : 0;
+}
+
+void TBoard::SetPageInfo(const QString &name, int mask) {
+  TClip *c = name.isEmpty() ? currentClip() : clip(name);
+  if (!c) return;
+  c->layer = mask;
+  Q_EMIT clipChanged(c);
+}
+
+void TBoard::bringToFront(const QString &name) {
+  m_zOrder.removeAll(name);
+  m_zOrder << name;
+}
+
+void TBoard::sendToBack(const QString &name) {
+  m_zOrder.removeAll(name);
+  m_zOrder.prepend(name);
+}
+
+QStringList TBoard::zOrderForSave() const {
+  QStringList graphic, windowed;
+  for (const QString &name : m_zOrder) {
+    const auto kind = KindOfName(name);
+    if (!kind) continue;
+    if (*kind != TClipKind::ckHTML && !clip(name)) continue;
+    if (*kind == TClipKind::ckLabel || *kind == TClipKind::ckImage)
+      graphic << name;
+    else
+      windowed << name;
+  }
+  return graphic + windowed;
+}
+
+} // namespace corkle

@@ -1,0 +1,39 @@
+#include "Clip.h"
+
+namespace corkle {
+
+namespace {
+// Windows MulDiv: rounds half away from zero.
+int mulDiv(int a, int b, int c) {
+  const long long p = static_cast<long long>(a) * b;
+  const long long h = c / 2;
+  return static_cast<int>(p >= 0 ? (p + h) / c : (p - h) / c);
+}
+} // namespace
+
+int TFontRec::size() const {
+  return -mulDiv(height, 72, 96);
+}
+void TFontRec::setSize(int points) {
+  height = -mulDiv(points, 96, 72);
+}
+
+std::unique_ptr<TClip> makeClip(TClipKind kind, int number) {
+  switch (kind) {
+  case TClipKind::ckMemo:
+    return std::make_unique<TMemoClip>(number);
+  case TClipKind::ckLabel:
+    return std::make_unique<TLabelClip>(number);
+  case TClipKind::ckImage:
+    return std::make_unique<TImageClip>(number);
+  case TClipKind::ckOLE:
+    return std::make_unique<TOleClip>(number);
+  case TClipKind::ckHTML:
+    return std::make_unique<THtmlClip>(number);
+  case TClipKind::ckTable:
+    return std::make_unique<TTableClip>(number);
+  }
+  return nullptr;
+}
+
+} // namespace corkle

@@ -1,0 +1,141 @@
+#pragma once
+// The record of one clip and the typed records of the six kinds. Fields keep
+// the values the workspace file stores; their text forms live in
+// ClipText.h.
+
+#include "ClipKind.h"
+#include "TextCodec.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+
+namespace corkle {
+
+// A colour as the workspace stores it: 0x00BBGGRR, or 0x800000nn for a
+// system colour.
+using TColor = std::int32_t;
+inline constexpr TColor clWindow = static_cast<TColor>(0x80000005);
+inline constexpr TColor clWindowText = static_cast<TColor>(0x80000008);
+inline constexpr TColor clInfoBk = static_cast<TColor>(0x80000018);
+inline constexpr TColor clBtnFace = static_cast<TColor>(0x8000000F);
+
+// The font of a clip. Height is the character height in pixels when
+// negative; Size is in points at 96 pixels per inch.
+struct TFontRec {
+  TColor color = clWindowText;
+  int height = -12;
+  QString name = QStringLiteral("ＭＳ Ｐゴシック");
+  bool bold = false;
+  bool italic = false;
+  bool underline = false;
+  bool strikeOut = false;
+
+  int size() const;
+  void setSize(int points);
+  void setHeight(int h) { height = h; }
+  bool operator==(const TFontRec &) const = default;
+};
+
+struct TClip {
+  explicit TClip(TClipKind k, int n) : kind(k), number(n) {}
+  virtual ~TClip() = default;
+  TClip(const TClip &) = delete;
+  TClip &operator=(const TClip &) = delete;
+
+  QString name() const { return clipName(kind, number); }
+  bool isLocked() const { return lock == QLatin1String("Lock"); }
+  bool saveProhibited() const { return (flag & 1) != 0; }
+  bool isLocal() const { return link == QLatin1String("Local"); }
+  bool isClosed() const { return layer == kClosedLayer; }
+
+  TClipKind kind;
+  int number;
+  // Bounds in the board's client coordinates.
+  int left = 0, top = 0, width = 200, height = 200;
+  bool visible = false;
+
+  QString link = QStringLiteral("Local");
+  int layer = 1;
+  QString comment;
+  QString lock = QStringLiteral("Free");
+  int flag = 0;
+  QString execFile, execDir, execDoc;
+
+  // The data file could not be read when the clip was loaded: the clip shows
+  // nothing of it, and the save must leave that file alone.
+  bool dataUnreadable = false;
+};
+
+struct TMemoClip : TClip {
+  explicit TMemoClip(int n) : TClip(TClipKind::ckMemo, n) {}
+  QString state = QStringLiteral("Equal"); // "Equal" or "Mini"
+  int normalWidth = 200, normalHeight = 200;
+  TColor color = clWindow;
+  TFontRec font;
+  bool border = true;
+  bool scrollV = false;
+  bool readOnly = false;
+  QString text;
+  TextFileFormat format;
+  bool isMini() const { return state != QLatin1String("Equal"); }
+};
+
+struct TLabelClip : TClip {
+  explicit TLabelClip(int n) : TClip(TClipKind::ckLabel, n) {}
+  TColor color = clWindow;
+  bool transparent = false;
+  TFontRec font;
+  int alignment = 0; // 0 left, 1 centre, 2 right
+  int layout = 0;    // 0 top, 1 centre, 2 bottom
+  bool raised = true;
+  int bevelWidth = 1;
+  QString text;
+  TextFileFormat format;
+};
+
+struct TImageClip : TClip {
+  explicit TImageClip(int n) : TClip(TClipKind::ckImage, n) {}
+  QString type = QStringLiteral("BMP");
+  QString aspect = QStringLiteral("Keep"); // "Keep" or "Free"
+  int naturalWidth = 200, naturalHeight = 200;
+  bool transparent = false;
+  QByteArray pictureBytes; // the picture as read, written back unchanged
+};
+
+struct TOleClip : TClip {
+  explicit TOleClip(int n) : TClip(TClipKind::ckOLE, n) {}
+  int mode = 0; // 0 clip, otherwise scale
+  QByteArray objectBytes;
+};
+
+struct THtmlClip : TClip {
+  explicit THtmlClip(int n) : TClip(TClipKind::ckHTML, n) {
+    link = QStringLiteral("----");
+    comment = QStringLiteral("----");
+    layer = 0;
+  }
+  QStringList history;
+  bool inUse() const { return (layer & kPageMaskBits) != 0; }
+};
+
+struct TTableClip : TClip {
+  explicit TTableClip(int n) : TClip(TClipKind::ckTable, n) {}
+  TColor color = clWindow;
+  TFontRec font;
+  QString colMode = QStringLiteral("0");
+  QString readOnly = QStringLiteral("0");
+  QString rowLink = QStringLiteral("0");
+  QString fileCol = QStringLiteral("1"), dirCol = QStringLiteral("1"), docCol = QStringLiteral("1"),
+          accCol = QStringLiteral("1");
+  int colCount = 10, rowCount = 10, fixedCols = 0, fixedRows = 0;
+  QList<int> colWidths;
+  bool scrollV = false, scrollH = false;
+  QByteArray rawData; // the CSV as read, written back as it is
+};
+
+std::unique_ptr<TClip> makeClip(TClipKind kind, int number);
+
+} // namespace corkle

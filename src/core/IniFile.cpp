@@ -1,0 +1,313 @@
+#include "IniFile.h"
+
+#include "TextCodec.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace corkle {
+namespace {
+
+bool isBlank(QChar c) {
+  return c == u' ' || c == u'\t';
+}
+
+// Only spaces and tabs: an ideographic space at the end of a value is text.
+QStringView trimBlanks(QStringView s) {
+  qsizetype begin = 0;
+  qsizetype end = s.size();
+  while (begin < end && isBlank(s[begin]))
+    ++begin;
+  while (end > begin && isBlank(s[end - 1]))
+    --end;
+  return s.mid(begin, end - begin);
+}
+
+// A line break inside a value would end the line early in the file.
+QString singleLine(const QString &s) {
+  if (!s.contains(u'\r') && !s.contains(u'\n')) return s;
+  QString out = s;
+  out.replace(u"\r\n"_s, u" "_s);
+  out.replace(u'\r', u' ');
+  out.replace(u'\n', u' ');
+  return out;
+}
+
+// Names as written and looked up: one line, without surrounding blanks.
+QString cleanName(const QString &name) {
+  const QString one = singleLine(name);
+  const QStringView t = trimBlanks(one);
+  return t.size() == one.size() ? one : t.toString();
+}
+
+QString foldName(const QString &name) {
+  return name.toCaseFolded();
+}
+
+QStringView unquote(QStringView v) {
+  if (v.size() >= 2 && v.front() == v.back() && (v.front() == u'"' || v.front() == u'\''))
+    return v.mid(1, v.size() - 2);
+  return v;
+}
+
+int digitValue(char16_t c, int base) {
+  int d;
+  if (c >= u'0' && c <= u'9')
+    d = c - u'0';
+  else if (c >= u'a' && c <= u'f')
+    d = c - u'a' + 10;
+  else if (c >= u'A' && c <= u'F')
+    d = c - u'A' + 10;
+  else
+    return -1;
+  return d < base ? d : -1;
+}
+
+} // namespace
+
+bool parseProfileInt(const QString &text, int *value) {
+  const qsizetype n = text.size();
+  qsizetype i = 0;
+  int base = 10;
+  bool negative = false;
+  if (n > 2 && text[0] == u'0' && (text[1] == u'x' || text[1] == u'X')) {
+    base = 16;
+    i = 2;
+  } else if (n > 0 && (text[0] == u'-' || text[0] == u'+')) {
+    negative = text[0] == u'-';
+    i = 1;
+  }
+  if (i >= n) return false;
+  // Up to 32 bits unsigned, taken as the signed int with the same bits, as
+  // the hexadecimal colours are; a minus sign reaches down to INT_MIN.
+  const quint64 limit = negative ? 0x80000000ULL : 0xFFFFFFFFULL;
+  quint64 v = 0;
+  for (; i < n; ++i) {
+    const int d = digitValue(text[i].unicode(), base);
+    if (d < 0) return false;
+    v = v * quint64(base) + quint64(d);
+    if (v > limit) return false;
+  }
+  quint32 bits = quint32(v);
+  if (negative) bits = 0u - bits;
+  if (value) *value = static_cast<int>(bits);
+  return true;
+}
+
+IniFile IniFile::load(const QString &path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return parse(file.readAll());
+}
+
+IniFile IniFile::parse(const QByteArray &bytes) {
+  IniFile ini;
+  const QString text = decodeProfileText(bytes);
+  const char16_t *const d = QStringView(text).utf16();
+  const qsizetype n = text.size();
+  // Every clip section repeats the same key names: share one string each.
+  QHash<QStringView, QString> keyNames;
+  // Entries gather here and move into their section in one allocation.
+  std::vector<Entry> pending;
+  bool inSection = false;
+  auto closeSection = [&] {
+    if (inSection)
+      ini.m_sections.back().entries.assign(std::make_move_iterator(pending.begin()),
+                                           std::make_move_iterator(pending.end()));
+    pending.clear();
+  };
+  qsizetype pos = 0;
+  while (pos < n) {
+    qsizetype end = pos;
+    while (end < n && d[end] != u'\n' && d[end] != u'\r')
+      ++end;
+    const QStringView line = trimBlanks(QStringView(d + pos, end - pos));
+    pos = end + 1; // the empty "line" inside CR LF is skipped below
+    if (line.isEmpty()) continue;
+    if (line.front() == u'[') {
+      closeSection();
+      // Without "]" the rest of the line is the name, so that the keys below a
+      // damaged header do not fall into the section above it.
+      const qsizetype close = line.lastIndexOf(u']');
+      const QString name = trimBlanks(close > 0 ? line.mid(1, close - 1) : line.mid(1)).toString();
+      // A repeated section stays in the file but the first one is read.
+      const QString folded = foldName(name);
+      if (!ini.m_index.contains(folded)) ini.m_index.insert(folded, int(ini.m_sections.size()));
+      ini.m_sections.push_back(Section{name, {}});
+      inSection = true;
+      continue;
+    }
+    if (!inSection) continue;
+    const qsizetype eq = line.indexOf(u'=');
+    if (eq < 0) continue;
+    const QStringView key = trimBlanks(line.left(eq));
+    if (key.isEmpty()) continue;
+    auto known = keyNames.find(key);
+    if (known == keyNames.end()) known = keyNames.insert(key, key.toString());
+    pending.push_back(Entry{known.value(), trimBlanks(line.mid(eq + 1)).toString()});
+  }
+  closeSection();
+  return ini;
+}
+
+QByteArray IniFile::serialize() const {
+  QString text;
+  qsizetype size = 0;
+  for (const Section &s : m_sections) {
+    size += s.name.size() + 4;
+    for (const Entry &e : s.entries)
+      size += e.key.size() + e.value.size() + 3;
+  }
+  text.reserve(size);
+  for (const Section &s : m_sections) {
+    text += u'[';
+    text += s.name;
+    text += u"]\r\n";
+    for (const Entry &e : s.entries) {
+      text += e.key;
+      text += u'=';
+      text += e.value;
+      text += u"\r\n";
+    }
+  }
+  return encodeCp932(text);
+}
+
+bool IniFile::save(const QString &path, QString *error) const {
+  QSaveFile file(path);
+  file.setDirectWriteFallback(false);
+  auto fail = [&] {
+    if (error)
+      *error = QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+    file.cancelWriting();
+    return false;
+  };
+  if (!file.open(QIODevice::WriteOnly)) return fail();
+  const QByteArray bytes = serialize();
+  if (file.write(bytes) != bytes.size()) return fail();
+  if (!file.commit()) return fail();
+  return true;
+}
+
+bool IniFile::hasSection(const QString &section) const {
+  return m_index.contains(foldName(cleanName(section)));
+}
+
+bool IniFile::hasKey(const QString &section, const QString &key) const {
+  return find(section, key) != nullptr;
+}
+
+QStringList IniFile::sections() const {
+  QStringList names;
+  for (int i = 0; i < int(m_sections.size()); ++i)
+    if (m_index.value(foldName(m_sections[size_t(i)].name), -1) == i)
+      names.append(m_sections[size_t(i)].name);
+  return names;
+}
+
+QStringList IniFile::keys(const QString &section) const {
+  QStringList names;
+  const int i = m_index.value(foldName(cleanName(section)), -1);
+  if (i < 0) return names;
+  QSet<QString> seen;
+  for (const Entry &e : m_sections[size_t(i)].entries) {
+    const QString folded = foldName(e.key);
+    if (seen.contains(folded)) continue;
+    seen.insert(folded);
+    names.append(e.key);
+  }
+  return names;
+}
+
+QString IniFile::readString(const QString &section, const QString &key, const QString &def) const {
+  const Entry *e = find(section, key);
+  if (!e) return def;
+  return unquote(trimBlanks(e->value)).toString();
+}
+
+int IniFile::readInteger(const QString &section, const QString &key, int def) const {
+  const Entry *e = find(section, key);
+  int value = 0;
+  if (!e || !parseProfileInt(unquote(trimBlanks(e->value)).toString(), &value)) return def;
+  return value;
+}
+
+bool IniFile::readBool(const QString &section, const QString &key, bool def) const {
+  return readInteger(section, key, def ? 1 : 0) != 0;
+}
+
+double IniFile::readFloat(const QString &section, const QString &key, double def) const {
+  const Entry *e = find(section, key);
+  if (!e) return def;
+  bool ok = false;
+  const double value = unquote(trimBlanks(e->value)).toDouble(&ok);
+  return ok && std::isfinite(value) ? value : def;
+}
+
+void IniFile::writeString(const QString &section, const QString &key, const QString &value) {
+  const QString name = cleanName(key);
+  if (name.isEmpty()) return; // "=value" is not read back
+  Section &s = sectionFor(section);
+  for (Entry &e : s.entries) {
+    if (QString::compare(e.key, name, Qt::CaseInsensitive) == 0) {
+      e.value = singleLine(value);
+      return;
+    }
+  }
+  s.entries.push_back(Entry{name, singleLine(value)});
+}
+
+void IniFile::writeInteger(const QString &section, const QString &key, int value) {
+  writeString(section, key, QString::number(value));
+}
+
+void IniFile::writeBool(const QString &section, const QString &key, bool value) {
+  writeString(section, key, value ? u"1"_s : u"0"_s);
+}
+
+void IniFile::eraseSection(const QString &section) {
+  const QString folded = foldName(cleanName(section));
+  if (!m_index.contains(folded)) return;
+  // Duplicates go too, or the next one would take the erased section's place.
+  m_sections.erase(std::remove_if(m_sections.begin(), m_sections.end(),
+                                  [&](const Section &s) { return foldName(s.name) == folded; }),
+                   m_sections.end());
+  m_index.clear();
+  for (int i = 0; i < int(m_sections.size()); ++i) {
+    const QString f = foldName(m_sections[size_t(i)].name);
+    if (!m_index.contains(f)) m_index.insert(f, i);
+  }
+}
+
+void IniFile::clear() {
+  m_sections.clear();
+  m_index.clear();
+}
+
+const IniFile::Entry *IniFile::find(const QString &section, const QString &key) const {
+  const int i = m_index.value(foldName(cleanName(section)), -1);
+  if (i < 0) return nullptr;
+  const QString name = cleanName(key);
+  for (const Entry &e : m_sections[size_t(i)].entries)
+    if (QString::compare(e.key, name, Qt::CaseInsensitive) == 0) return &e;
+  return nullptr;
+}
+
+IniFile::Section &IniFile::sectionFor(const QString &section) {
+  const QString name = cleanName(section);
+  const QString folded = foldName(name);
+  const int i = m_index.value(folded, -1);
+  if (i >= 0) return m_sections[size_t(i)];
+  m_index.insert(folded, int(m_sections.size()));
+  m_sections.push_back(Section{name, {}});
+  return m_sections.back();
+}
+
+} // namespace corkle

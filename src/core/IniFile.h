@@ -1,0 +1,70 @@
+#pragma once
+// The profile (INI) file as the workspace needs it: sections and keys found
+// without regard to case, values trimmed of blanks and of one pair of
+// quotes, integers with an optional 0x prefix, booleans as integers, values
+// replaced in place, new keys at the end of their section and new sections
+// at the end of the file. The file is read once into memory; writing goes
+// to memory and reaches the disk only through save(), which replaces the
+// file whole (a crash leaves either the old or the new file).
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace corkle {
+
+class IniFile {
+public:
+  IniFile() = default;
+
+  // Reads the file (CP932, or UTF-8 when it is valid non-ASCII UTF-8).
+  // A missing or unreadable file gives an empty profile.
+  static IniFile load(const QString &path);
+  static IniFile parse(const QByteArray &bytes);
+
+  // CP932 with CR LF, every section followed by its keys.
+  QByteArray serialize() const;
+  // Writes the file whole to a temporary name, flushes it and renames it
+  // into place. Returns false with a message on failure.
+  bool save(const QString &path, QString *error = nullptr) const;
+
+  bool hasSection(const QString &section) const;
+  bool hasKey(const QString &section, const QString &key) const;
+  QStringList sections() const;
+  QStringList keys(const QString &section) const;
+
+  QString readString(const QString &section, const QString &key, const QString &def) const;
+  int readInteger(const QString &section, const QString &key, int def) const;
+  bool readBool(const QString &section, const QString &key, bool def) const;
+  // Decimal number in any usual notation ("2", "2.5", " 1.00000000000000E+0000").
+  double readFloat(const QString &section, const QString &key, double def) const;
+
+  void writeString(const QString &section, const QString &key, const QString &value);
+  void writeInteger(const QString &section, const QString &key, int value);
+  void writeBool(const QString &section, const QString &key, bool value);
+
+  void eraseSection(const QString &section);
+  void clear();
+
+private:
+  struct Entry {
+    QString key;
+    QString value;
+  };
+  struct Section {
+    QString name;
+    std::vector<Entry> entries;
+  };
+  const Entry *find(const QString &section, const QString &key) const;
+  Section &sectionFor(const QString &section);
+
+  std::vector<Section> m_sections;
+  QHash<QString, int> m_index; // lower-cased section name -> index
+};
+
+// Parses an integer as the profile reader does: optional sign, decimal, or
+// hexadecimal after "0x"/"0X" when the text is longer than two characters.
+bool parseProfileInt(const QString &text, int *value);
+
+} // namespace corkle

@@ -1,0 +1,76 @@
+#include "ListHelpers.h"
+
+#include "ClipKind.h"
+
+namespace corkle {
+
+int Ruijo(int a, int n) {
+  int r = 1;
+  for (int i = 0; i < n; ++i)
+    r *= a;
+  return r;
+}
+
+QString trimControls(const QString &text) {
+  qsizetype b = 0, e = text.size();
+  while (b < e && text.at(b).unicode() <= 0x20)
+    ++b;
+  while (e > b && text.at(e - 1).unicode() <= 0x20)
+    --e;
+  return text.mid(b, e - b);
+}
+
+QStringList ExtractCmdLine(const QString &separator, const QString &text) {
+  QStringList fields;
+  QString x = trimControls(text);
+  const QChar quote = QLatin1Char('"');
+  // Work on offsets into x so that long lines are split in linear time.
+  qsizetype pos = 0;
+  auto trimmedFrom = [&](qsizetype from) {
+    while (from < x.size() && x.at(from).unicode() <= 0x20)
+      ++from;
+    return from;
+  };
+  for (;;) {
+    if (pos < x.size() && x.at(pos) == quote) {
+      const qsizetype close = x.indexOf(quote, pos + 1);
+      if (close < 0) {
+        fields << trimControls(x.mid(pos + 1));
+        break;
+      }
+      fields << trimControls(x.mid(pos + 1, close - pos - 1));
+      const qsizetype sep = separator.isEmpty() ? -1 : x.indexOf(separator, close + 1);
+      if (sep < 0) break;
+      pos = trimmedFrom(sep + separator.size());
+      continue;
+    }
+    const qsizetype sep = separator.isEmpty() ? -1 : x.indexOf(separator, pos);
+    if (sep >= 0) {
+      fields << trimControls(x.mid(pos, sep - pos));
+      pos = trimmedFrom(sep + separator.size());
+      continue;
+    }
+    fields << x.mid(pos);
+    break;
+  }
+  return fields;
+}
+
+QStringList CountClip(const QStringList &names) {
+  int counts[7] = {0, 0, 0, 0, 0, 0, 0};
+  static const char *const prefixes[6] = {"Memo", "Image", "OLE", "HTML", "Label", "Table"};
+  for (const QString &name : names) {
+    for (int i = 0; i < 6; ++i) {
+      if (name.startsWith(QLatin1String(prefixes[i]))) {
+        ++counts[0];
+        ++counts[i + 1];
+      }
+    }
+  }
+  QStringList out;
+  for (int c : counts)
+    out << QString::number(c);
+  return out;
+}
+
+} // namespace corkle

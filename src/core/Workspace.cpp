@@ -1,0 +1,685 @@
+#include "Workspace.h"
+
+#include "ClipSections.h"
+#include "IniFile.h"
+#include "ListHelpers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <set>
+
+namespace corkle {
+
+namespace {
+
+const QString kGeneral = QStringLiteral("General");
+const QString kWindow = QStringLiteral("Window");
+
+// A file or folder in dir whose name matches without regard to case.
+QString findInDir(const QString &dir, const QString &name) {
+  const QString exact = QDir(dir).filePath(name);
+  if (QFileInfo::exists(exact)) return exact;
+  const QStringList entries = QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+  for (const QString &e : entries)
+    if (e.compare(name, Qt::CaseInsensitive) == 0) return QDir(dir).filePath(e);
+  return exact;
+}
+
+} // namespace
+
+// --- paths -------------------------------------------------------------------
+
+QString WorkspacePaths::iniPath() const {
+  return findInDir(dir, QStringLiteral("Corkle.INI"));
+}
+QString WorkspacePaths::backupPath() const {
+  return findInDir(dir, QStringLiteral("Corkle.001"));
+}
+QString WorkspacePaths::localDocDir() const {
+  return findInDir(dir, QStringLiteral("LocalDoc"));
+}
+
+LocalDoc::LocalDoc(QString dir) : m_dir(std::move(dir)) {
+  rescan();
+}
+
+void LocalDoc::rescan() {
+  m_files.clear();
+  const QStringList entries = QDir(m_dir).entryList(QDir::Files | QDir::Hidden);
+  for (const QString &e : entries) {
+    const QString folded = e.toCaseFolded();
+    // Two names differing only in case: keep the one in our own spelling.
+    if (!m_files.contains(folded) || KindOfName(e)) m_files.insert(folded, e);
+  }
+}
+
+QString LocalDoc::pathFor(const QString &fileName) const {
+  const auto it = m_files.constFind(fileName.toCaseFolded());
+  return QDir(m_dir).filePath(it != m_files.constEnd() ? *it : fileName);
+}
+
+bool LocalDoc::exists(const QString &fileName) const {
+  return m_files.contains(fileName.toCaseFolded());
+}
+
+QStringList LocalDoc::fileNames() const {
+  return m_files.values();
+}
+
+bool LocalDoc::rename(const QString &from, const QString &to) {
+  const QString src = pathFor(from);
+  if (exists(to)) return false;
+  if (!QFile::rename(src, QDir(m_dir).filePath(to))) return false;
+  m_files.remove(from.toCaseFolded());
+  m_files.insert(to.toCaseFolded(), to);
+  return true;
+}
+
+bool LocalDoc::remove(const QString &fileName) {
+  if (!QFile::remove(pathFor(fileName))) return false;
+  m_files.remove(fileName.toCaseFolded());
+  return true;
+}
+
+bool LocalDoc::ensureExists() const {
+  return QDir().mkpath(m_dir);
+}
+
+QString localFileName(const TClip &c) {
+  if (c.kind == TClipKind::ckImage)
+    return c.name() + QLatin1Char('.') + static_cast<const TImageClip &>(c).type;
+  return c.name() + kindDataExtension(c.kind);
+}
+
+QString dataPathOf(const TClip &c, const LocalDoc &localDoc) {
+  return c.isLocal() ? localDoc.pathFor(localFileName(c)) : c.link;
+}
+
+// --- data files --------------------------------------------------------------
+
+bool readTextDataFile(const QString &path, QString *text, TextFileFormat *format) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) {
+    text->clear();
+    return false;
+  }
+  const QByteArray bytes = f.readAll();
+  if (f.error() != QFileDevice::NoError) {
+    text->clear();
+    return false;
+  }
+  *text = decodeDataFile(bytes, format);
+  return true;
+}
+
+bool writeDataFile(const QString &path, const QByteArray &bytes, QString *error) {
+  QSaveFile f(path);
+  f.setDirectWriteFallback(false);
+  if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
+    if (error) *error = QStringLiteral("ファイル %1 に書き込めません (%2)").arg(path, f.errorString());
+    f.cancelWriting();
+    return false;
+  }
+  return true;
+}
+
+// --- scroll bars -------------------------------------------------------------
+
+namespace {
+void normalise(ScrollState &b) {
+  if (b.max < b.min) b.max = b.min;
+  if (b.max - b.min + 1 < b.page) b.page = b.max - b.min + 1;
+  b.position = std::clamp(b.position, b.min, b.max);
+  const int last = b.max - b.min - b.page + 1;
+  if (b.position > last) b.position = std::max(b.min, last);
+}
+
+QRect boardWindowRect(const TSettings &s, const ScreenInfo &screen) {
+  return QRect(s.leftMargin, s.topMargin, screen.width - s.leftMargin - s.rightMargin,
+               screen.height - s.topMargin - s.bottomMargin);
+}
+} // namespace
+
+VirtualDesk virtualDesk(const TBoard &b) {
+  return {b.px(), b.py(), b.bar2.max, b.bar1.max};
+}
+
+void layoutScrollBars(TBoard &b) {
+  b.bar1.min = b.bar2.min = 1;
+  b.bar1.page = b.window.height();
+  b.bar2.page = b.window.width();
+  if (!b.settings.vEnable) {
+    b.bar1.max = b.window.height();
+    b.bar2.max = b.window.width();
+    b.bar1.position = b.bar1.min;
+    b.bar2.position = b.bar2.min;
+  }
+  normalise(b.bar1);
+  normalise(b.bar2);
+}
+
+// --- loading -----------------------------------------------------------------
+
+namespace {
+
+struct Loader {
+  TBoard &board;
+  const IniFile &ini;
+  LocalDoc &localDoc;
+  const LoadOptions &options;
+  LoadReport &report;
+  QStringList zList;
+  SectionContext ctx;
+
+  void status(const QString &text) const {
+    if (options.status) options.status(text);
+  }
+
+  // Numbers worth trying for a kind: sections of the file and LocalDoc data
+  // files, up to the highest of the count key and the LocalDoc numbers.
+  // Any other number has neither a section nor a file, so it is skipped.
+  std::vector<int> candidates(TClipKind kind, const QString &localExt) const {
+    const QString prefix = kindPrefix(kind);
+    std::set<int> numbers;
+    int highestFile = 0;
+    for (const QString &name : localDoc.fileNames()) {
+      if (!name.startsWith(prefix, Qt::CaseInsensitive)) continue;
+      const qsizetype dot = name.indexOf(QLatin1Char('.'));
+      if (dot < 0) continue;
+      if (!localExt.isEmpty() && name.mid(dot).compare(localExt, Qt::CaseInsensitive) != 0) continue;
+      bool ok = false;
+      const int n = name.mid(prefix.size(), dot - prefix.size()).toInt(&ok);
+      if (!ok || n < 1) continue;
+      numbers.insert(n);
+      highestFile = std::max(highestFile, n);
+    }
+    const int limit = std::max(ini.readInteger(kGeneral, kindCountKey(kind), 0), highestFile);
+    for (const QString &sec : ini.sections()) {
+      if (!sec.startsWith(prefix, Qt::CaseInsensitive)) continue;
+      bool ok = false;
+      const int n = sec.mid(prefix.size()).toInt(&ok);
+      if (ok && n >= 1 && sec.mid(prefix.size()) == QString::number(n)) numbers.insert(n);
+    }
+    std::vector<int> out;
+    for (int n : numbers)
+      if (n <= limit) out.push_back(n);
+    return out;
+  }
+
+  static void replaceFirst(QStringList &list, const QString &from, const QString &to) {
+    for (QString &e : list) {
+      if (e.compare(from, Qt::CaseInsensitive) == 0) {
+        e = to;
+        return;
+      }
+    }
+  }
+  static void replaceFirst(std::array<QString, 11> &list, const QString &from, const QString &to) {
+    for (size_t i = 1; i < list.size(); ++i) {
+      if (list[i].compare(from, Qt::CaseInsensitive) == 0) {
+        list[i] = to;
+        return;
+      }
+    }
+  }
+
+  void setBounds(TClip &c, int l, int t, int w, int h) const {
+    ClampClipBounds(virtualDesk(board), l, t, w, h);
+    c.left = l;
+    c.top = t;
+    c.width = w;
+    c.height = h;
+  }
+
+  void loadGrowingKind(TClipKind kind) {
+    const QString prefix = kindPrefix(kind);
+    const QString ext = kind == TClipKind::ckImage ? QString() : kindDataExtension(kind);
+    if (kind == TClipKind::ckOLE && !board.settings.oleDefault.enabled) return;
+    int k = 0;
+    for (int i : candidates(kind, ext)) {
+      const QString s = prefix + QString::number(i);
+      const QString link = ini.readString(s, QStringLiteral("Link"), QStringLiteral("Local"));
+      const bool local = link == QLatin1String("Local");
+      const QString type = ini.readString(s, QStringLiteral("Type"), QStringLiteral("BMP"));
+      const QString oldFile = kind == TClipKind::ckImage ? s + QLatin1Char('.') + type : s + ext;
+      const QString dataPath = local ? localDoc.pathFor(oldFile) : link;
+      if (local ? !localDoc.exists(oldFile) : !QFileInfo(dataPath).isFile()) {
+        if (sectionPresent(ini, s)) report.unreadableFiles << dataPath;
+        continue;
+      }
+      ++k;
+      TClip *c = board.appendClip(kind);
+      const QString newName = c->name();
+      status(newName + QStringLiteral(" 読込中"));
+      replaceFirst(zList, s, newName);
+      replaceFirst(board.shortcuts, s, newName);
+      c->link = link;
+      readClip(*c, s, dataPath, type);
+      if (kind != TClipKind::ckOLE) {
+        board.currentClipName = newName;
+        board.pageActiveClip[static_cast<size_t>(board.settings.showLayer)] = newName;
+      }
+      if (local) {
+        const QString newFile = localFileName(*c);
+        if (newFile.compare(oldFile, Qt::CaseInsensitive) != 0) localDoc.rename(oldFile, newFile);
+      }
+    }
+  }
+
+  void readClip(TClip &c, const QString &s, const QString &dataPath, const QString &type) {
+    const TSettings &st = board.settings;
+    int l, t, w, h;
+    switch (c.kind) {
+    case TClipKind::ckTable: {
+      auto &tb = static_cast<TTableClip &>(c);
+      readBounds(ini, s, ctx, st.tableDefault.width, st.tableDefault.height, &l, &t, &w, &h);
+      setBounds(c, l, t, w, h);
+      readTableKeys(ini, s, st.tableDefault, tb);
+      readBinaryData(c, dataPath);
+      readClipFields(ini, s, c, true);
+      break;
+    }
+    case TClipKind::ckOLE: {
+      auto &o = static_cast<TOleClip &>(c);
+      readBounds(ini, s, ctx, st.oleDefault.width, st.oleDefault.height, &l, &t, &w, &h);
+      setBounds(c, l, t, w, h);
+      readOleKeys(ini, s, o);
+      readBinaryData(c, dataPath);
+      readClipFields(ini, s, c, false);
+      break;
+    }
+    case TClipKind::ckImage: {
+      auto &img = static_cast<TImageClip &>(c);
+      img.type = type.toUpper();
+      readBinaryData(c, dataPath);
+      double ratio = 1, ratioY = 1;
+      readImageKeys(ini, s, img, &ratio, &ratioY);
+      readBounds(ini, s, ctx, 200, 200, &l, &t, &w, &h);
+      setBounds(c, l, t, w, h);
+      img.naturalWidth = c.width;
+      img.naturalHeight = c.height;
+      c.width = roundHalfEven(img.naturalWidth * ratio);
+      c.height = roundHalfEven(img.naturalHeight * (img.aspect == QLatin1String("Free") ? ratioY : ratio));
+      c.width = std::max(c.width, 1);
+      c.height = std::max(c.height, 1);
+      readClipFields(ini, s, c, true);
+      break;
+    }
+    case TClipKind::ckMemo: {
+      auto &m = static_cast<TMemoClip &>(c);
+      readMemoKeys(ini, s, m);
+      readBounds(ini, s, ctx, 200, 200, &l, &t, &w, &h);
+      setBounds(c, l, t, w, h);
+      m.normalWidth = c.width;
+      m.normalHeight = c.height;
+      if (m.isMini()) {
+        c.width = st.memoDefault.miniWidth;
+        c.height = std::abs(m.font.height) + (m.border ? 2 : 0);
+      }
+      m.dataUnreadable = !readTextDataFile(dataPath, &m.text, &m.format);
+      readClipFields(ini, s, c, true);
+      break;
+    }
+    case TClipKind::ckLabel: {
+      auto &lb = static_cast<TLabelClip &>(c);
+      readBounds(ini, s, ctx, 200, 200, &l, &t, &w, &h);
+      setBounds(c, l, t, w, h);
+      readLabelKeys(ini, s, lb);
+      lb.dataUnreadable = !readTextDataFile(dataPath, &lb.text, &lb.format);
+      readClipFields(ini, s, c, true);
+      break;
+    }
+    case TClipKind::ckHTML:
+      break;
+    }
+  }
+
+  // Kinds whose contents are kept as the bytes of their file until their
+  // views decode them; written back unchanged.
+  static void readBinaryData(TClip &c, const QString &path) {
+    QFile f(path);
+    QByteArray bytes;
+    if (f.open(QIODevice::ReadOnly)) bytes = f.readAll();
+    const bool ok = f.isOpen() && f.error() == QFileDevice::NoError;
+    c.dataUnreadable = !ok;
+    if (auto *img = dynamic_cast<TImageClip *>(&c))
+      img->pictureBytes = bytes;
+    else if (auto *o = dynamic_cast<TOleClip *>(&c))
+      o->objectBytes = bytes;
+    else if (auto *t = dynamic_cast<TTableClip *>(&c))
+      t->rawData = bytes;
+  }
+
+  void loadHtml() {
+    const THtmlDefault &d = board.settings.htmlDefault;
+    int n = d.enabled ? ini.readInteger(kGeneral, QStringLiteral("HTMLNum"), 0) : 0;
+    n = std::min(n, kHtmlSlots);
+    for (int i = 1; i <= n; ++i) {
+      const QString s = QStringLiteral("HTML") + QString::number(i);
+      status(s + QStringLiteral(" 読込中"));
+      int l, t, w, h;
+      readBounds(ini, s, ctx, d.width, d.height, &l, &t, &w, &h);
+      int layer = ini.readInteger(s, QStringLiteral("Layer"), 1);
+      if (report.version <= 0.82) layer = Ruijo(2, layer - 1);
+      if (layer == 0) layer = 1;
+      const QString link = ini.readString(s, QStringLiteral("Link"), QString());
+      if (!isAcceptedPageAddress(link)) {
+        report.unreadableFiles << link;
+        continue;
+      }
+      // The lowest free slot takes it.
+      THtmlClip *slot = nullptr;
+      for (int j = 1; j <= kHtmlSlots && !slot; ++j) {
+        auto *cand = static_cast<THtmlClip *>(board.clipAt(TClipKind::ckHTML, j));
+        if (!cand->inUse()) slot = cand;
+      }
+      if (!slot) break;
+      board.lastPopupPoint = QPoint(l, t);
+      slot->link = link;
+      slot->comment = QString();
+      slot->history = QStringList{link};
+      setBounds(*slot, l, t, w, h);
+      slot->layer = layer;
+      slot->lock = ini.readString(s, QStringLiteral("Lock"), QStringLiteral("Free"));
+      slot->flag = ini.readInteger(s, QStringLiteral("Flag"), 0);
+      board.currentClipName = slot->name();
+      board.pageActiveClip[static_cast<size_t>(board.settings.showLayer)] = slot->name();
+    }
+  }
+};
+
+double parseVersion(const QString &text) {
+  bool ok = false;
+  const double v = text.trimmed().toDouble(&ok);
+  // "----" in a backup as well: the file was written by this version.
+  return ok ? v : 0.96;
+}
+
+} // namespace
+
+bool isAcceptedPageAddress(const QString &link) {
+  const QString upper = link.toUpper();
+  if (upper.startsWith(QLatin1String("HTTP://")) || upper.startsWith(QLatin1String("HTTPS://"))) return true;
+  const qsizetype dot = link.lastIndexOf(QLatin1Char('.'));
+  return dot >= 0 && pageExtensions().contains(upper.mid(dot + 1));
+}
+
+LoadReport LoadWorkspace(TBoard &board, const WorkspacePaths &paths, const LoadOptions &options) {
+  LoadReport report;
+  board.resetSlots();
+  board.currentClipName.clear();
+  board.groupMode = false;
+  board.groupMembers.clear();
+  board.dragControl.clear();
+  board.pendingLinkCommands.clear();
+
+  IniFile ini = IniFile::load(paths.iniPath());
+  if (ini.readString(kGeneral, QStringLiteral("Version"), QStringLiteral("0.80")) == QLatin1String("----")) {
+    // The last save did not finish: its backup holds the board. Without a
+    // backup the unfinished file is still better than nothing.
+    if (QFileInfo::exists(paths.backupPath())) {
+      ini = IniFile::load(paths.backupPath());
+      report.backupUsed = true;
+    }
+  }
+  report.version = parseVersion(ini.readString(kGeneral, QStringLiteral("Version"), QStringLiteral("0.80")));
+
+  TSettings &s = board.settings;
+  s = TSettings();
+  s.applyEnvironmentDefaults(board.screen, paths.dir);
+  for (int i = 0; i < kPageCount; ++i)
+    board.pageActiveClip[static_cast<size_t>(i)] =
+        ini.readString(kWindow, QStringLiteral("ActiveClip_") + QString::number(i + 1), QString());
+  readWindowSection(ini, s, board.screen);
+  board.window = boardWindowRect(s, board.screen);
+  board.bar2 = ScrollState{1, std::max(1, s.vWidth), 0, 1};
+  board.bar1 = ScrollState{1, std::max(1, s.vHeight), 0, 1};
+  board.bar2.position = std::clamp(s.bar2Position, 1, board.bar2.max);
+  board.bar1.position = std::clamp(s.bar1Position, 1, board.bar1.max);
+
+  QStringList zList;
+  const int zNum = ini.readInteger(QStringLiteral("Z-Order"), QStringLiteral("Num"), 0);
+  {
+    // Only keys that exist can name anything, so a damaged count never makes
+    // us walk two billion keys.
+    std::set<int> present;
+    for (const QString &key : ini.keys(QStringLiteral("Z-Order"))) {
+      bool ok = false;
+      const int i = key.toInt(&ok);
+      if (ok && i >= 0 && i < zNum && key == QString::number(i)) present.insert(i);
+    }
+    for (int i : present)
+      zList << ini.readString(QStringLiteral("Z-Order"), QString::number(i), QStringLiteral("----"));
+  }
+  board.shortcuts[0] = QStringLiteral("----");
+  for (int i = 1; i <= 10; ++i)
+    board.shortcuts[static_cast<size_t>(i)] = ini.readString(
+        QStringLiteral("ShortCut"), QStringLiteral("ALT+") + QString::number(i % 10), QStringLiteral("----"));
+  readLauncherSection(ini, s);
+
+  LocalDoc localDoc(paths.localDocDir());
+  Loader loader{board, ini, localDoc, options, report, zList, {}};
+  loader.ctx.settings = &s;
+  loader.ctx.centreLeft = roundHalfEven(board.screen.width * 0.5 - 100) - board.window.left();
+  loader.ctx.centreTop = roundHalfEven(board.screen.height * 0.5 - 100);
+
+  readTableDefault(ini, s.tableDefault);
+  loader.loadGrowingKind(TClipKind::ckTable);
+  readHtmlDefault(ini, s.htmlDefault);
+  loader.loadHtml();
+  readOleDefault(ini, s.oleDefault);
+  loader.loadGrowingKind(TClipKind::ckOLE);
+  readImageDefault(ini, s.imageDefault);
+  loader.loadGrowingKind(TClipKind::ckImage);
+  readMemoDefault(ini, s.memoDefault);
+  loader.loadGrowingKind(TClipKind::ckMemo);
+  readLabelDefaults(ini, s.labelDefault, s.label2Default);
+  loader.loadGrowingKind(TClipKind::ckLabel);
+
+  for (const QString &name : loader.zList) {
+    if (name.startsWith(QLatin1String("HTML")) || board.clip(name)) board.bringToFront(name);
+  }
+
+  board.currentClipName = ini.readString(kWindow, QStringLiteral("ActiveClip"), QString());
+  board.RefreshTemp();
+  layoutScrollBars(board);
+  return report;
+}
+
+// --- saving ------------------------------------------------------------------
+
+IniFile buildWorkspaceProfile(const TBoard &board) {
+  IniFile ini;
+  TSettings s = board.settings;
+  s.vWidth = board.bar2.max;
+  s.vHeight = board.bar1.max;
+  s.bar2Position = board.bar2.position;
+  s.bar1Position = board.bar1.position;
+
+  ini.writeString(kGeneral, QStringLiteral("Version"), QStringLiteral("----"));
+  writeWindowSection(ini, s);
+  writeLauncherSection(ini, s);
+
+  const QStringList z = board.zOrderForSave();
+  ini.writeInteger(QStringLiteral("Z-Order"), QStringLiteral("Num"), static_cast<int>(z.size()));
+  for (int i = 0; i < z.size(); ++i)
+    ini.writeString(QStringLiteral("Z-Order"), QString::number(i), z.at(i));
+  for (int i = 1; i <= 10; ++i)
+    ini.writeString(QStringLiteral("ShortCut"), QStringLiteral("ALT+") + QString::number(i % 10),
+                    board.shortcuts[static_cast<size_t>(i)]);
+
+  auto saved = [&board](TClipKind kind, int n) -> const TClip * {
+    const TClip *c = board.clipAt(kind, n);
+    if (!c || c->layer == kClosedLayer || board.closedList(kind).contains(c->name())) return nullptr;
+    return c;
+  };
+  auto count = [&](TClipKind kind) { ini.writeInteger(kGeneral, kindCountKey(kind), board.slotCount(kind)); };
+
+  for (int n = 1; n <= board.slotCount(TClipKind::ckMemo); ++n)
+    if (auto *c = saved(TClipKind::ckMemo, n)) writeMemoSection(ini, static_cast<const TMemoClip &>(*c));
+  count(TClipKind::ckMemo);
+  writeMemoDefault(ini, s.memoDefault);
+
+  for (int n = 1; n <= board.slotCount(TClipKind::ckLabel); ++n)
+    if (auto *c = saved(TClipKind::ckLabel, n)) writeLabelSection(ini, static_cast<const TLabelClip &>(*c));
+  count(TClipKind::ckLabel);
+  writeLabelDefaults(ini, s.labelDefault, s.label2Default);
+
+  for (int n = 1; n <= board.slotCount(TClipKind::ckImage); ++n)
+    if (auto *c = saved(TClipKind::ckImage, n)) writeImageSection(ini, static_cast<const TImageClip &>(*c));
+  count(TClipKind::ckImage);
+  writeImageDefault(ini, s.imageDefault);
+
+  writeOleDefault(ini, s.oleDefault);
+  for (int n = 1; n <= board.slotCount(TClipKind::ckOLE); ++n)
+    if (auto *c = saved(TClipKind::ckOLE, n)) writeOleSection(ini, static_cast<const TOleClip &>(*c));
+  count(TClipKind::ckOLE);
+
+  writeHtmlDefault(ini, s.htmlDefault);
+  int j = 0;
+  if (s.htmlDefault.enabled && s.htmlDefault.restore) {
+    for (int i = 1; i <= kHtmlSlots; ++i) {
+      const auto *h = static_cast<const THtmlClip *>(board.clipAt(TClipKind::ckHTML, i));
+      if ((h->layer & kPageMaskBits) == 0) continue;
+      ++j;
+      writeHtmlSection(ini, QStringLiteral("HTML") + QString::number(j), *h);
+    }
+  }
+  ini.writeInteger(kGeneral, QStringLiteral("HTMLNum"), j);
+
+  for (int n = 1; n <= board.slotCount(TClipKind::ckTable); ++n)
+    if (auto *c = saved(TClipKind::ckTable, n)) writeTableSection(ini, static_cast<const TTableClip &>(*c));
+  count(TClipKind::ckTable);
+  writeTableDefault(ini, s.tableDefault);
+
+  ini.writeString(kWindow, QStringLiteral("ActiveClip"), board.currentClipName);
+  for (int i = 0; i < kPageCount; ++i)
+    ini.writeString(kWindow, QStringLiteral("ActiveClip_") + QString::number(i + 1),
+                    board.pageActiveClip[static_cast<size_t>(i)]);
+  ini.writeString(kGeneral, QStringLiteral("Version"), QStringLiteral("0.96"));
+  return ini;
+}
+
+namespace {
+
+// The bytes a clip's data file should hold, or nothing when the save leaves
+// the file alone.
+std::optional<QByteArray> dataBytesOf(const TClip &c) {
+  switch (c.kind) {
+  case TClipKind::ckMemo: {
+    const auto &m = static_cast<const TMemoClip &>(c);
+    return encodeDataFile(m.text, m.format);
+  }
+  case TClipKind::ckLabel: {
+    const auto &l = static_cast<const TLabelClip &>(c);
+    return encodeDataFile(l.text, l.format);
+  }
+  case TClipKind::ckTable:
+    return static_cast<const TTableClip &>(c).rawData;
+  case TClipKind::ckImage:
+    if (!c.isLocal()) return std::nullopt;
+    return static_cast<const TImageClip &>(c).pictureBytes;
+  case TClipKind::ckOLE:
+    if (!c.isLocal()) return std::nullopt;
+    return static_cast<const TOleClip &>(c).objectBytes;
+  case TClipKind::ckHTML:
+    return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+bool writeClipData(const TBoard &board, LocalDoc &localDoc, QString *error) {
+  for (TClipKind kind : kSaveOrder) {
+    if (kind == TClipKind::ckHTML) continue;
+    for (int n = 1; n <= board.slotCount(kind); ++n) {
+      const TClip *c = board.clipAt(kind, n);
+      if (c->layer == kClosedLayer || board.closedList(kind).contains(c->name())) continue;
+      // What could not be read is not ours to overwrite.
+      if (c->dataUnreadable) continue;
+      const QString path = dataPathOf(*c, localDoc);
+      if (c->saveProhibited() && QFileInfo::exists(path)) continue;
+      const auto bytes = dataBytesOf(*c);
+      if (!bytes) continue;
+      if (c->isLocal() && !localDoc.ensureExists()) {
+        *error = QStringLiteral("フォルダ %1 を作成できません").arg(localDoc.dir());
+        return false;
+      }
+      if (!writeDataFile(path, *bytes, error)) return false;
+    }
+  }
+  return true;
+}
+
+} // namespace
+
+bool IsUnreferencedLocalFile(const QString &fileName, const TBoard &board, const SlotCounts &counts) {
+  const QString base = ExtractCmdLine(QStringLiteral("."), QFileInfo(fileName).fileName()).value(0);
+  struct Rule {
+    const char *word;
+    int from; // 1-based character where the number starts
+    TClipKind kind;
+    int count;
+  };
+  const Rule rules[] = {
+      {"Memo", 5, TClipKind::ckMemo, counts.memo},    {"Image", 6, TClipKind::ckImage, counts.image},
+      {"OLE", 13, TClipKind::ckOLE, counts.ole},      {"HTML", 5, TClipKind::ckHTML, counts.html},
+      {"Label", 6, TClipKind::ckLabel, counts.label}, {"Table", 6, TClipKind::ckTable, counts.table},
+  };
+  for (const Rule &r : rules) {
+    if (!base.startsWith(QLatin1String(r.word))) continue;
+    bool ok = false;
+    const int m = base.mid(r.from - 1).toInt(&ok);
+    // A name without a number of its own (MemoOld.TXT) is kept.
+    if (!ok || m < 1) return false;
+    if (m > r.count) return true;
+    if (r.kind == TClipKind::ckHTML) return false;
+    const TClip *c = board.clipAt(r.kind, m);
+    return c && !c->isLocal();
+  }
+  return false;
+}
+
+SaveReport SaveWorkspace(TBoard &board, const WorkspacePaths &paths) {
+  SaveReport report;
+  QDir().mkpath(paths.dir);
+  LocalDoc localDoc(paths.localDocDir());
+  if (!writeClipData(board, localDoc, &report.error)) {
+    report.ok = false;
+    return report;
+  }
+
+  const IniFile ini = buildWorkspaceProfile(board);
+  const QString iniPath = paths.iniPath();
+  // The previous file becomes the backup, copied whole before the new file
+  // replaces it, so that neither is ever half written.
+  QFile old(iniPath);
+  if (old.open(QIODevice::ReadOnly)) {
+    const QByteArray previous = old.readAll();
+    old.close();
+    QString ignored;
+    writeDataFile(paths.backupPath(), previous, &ignored);
+  }
+  if (!ini.save(iniPath, &report.error)) {
+    report.ok = false;
+    return report;
+  }
+
+  SlotCounts counts;
+  counts.memo = board.slotCount(TClipKind::ckMemo);
+  counts.label = board.slotCount(TClipKind::ckLabel);
+  counts.image = board.slotCount(TClipKind::ckImage);
+  counts.ole = board.slotCount(TClipKind::ckOLE);
+  counts.table = board.slotCount(TClipKind::ckTable);
+  counts.html = ini.readInteger(kGeneral, QStringLiteral("HTMLNum"), 0);
+  localDoc.rescan();
+  for (const QString &name : localDoc.fileNames())
+    if (IsUnreferencedLocalFile(name, board, counts)) localDoc.remove(name);
+  return report;
+}
+
+} // namespace corkle

@@ -1,0 +1,99 @@
+#pragma once
+// The workspace folder: the workspace file with its backup, and the
+// LocalDoc folder of the clips' own data files. Loading and saving the
+// whole board.
+
+#include "Board.h"
+#include "Geometry.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace corkle {
+
+class IniFile;
+
+struct WorkspacePaths {
+  QString dir;
+  // Existing names are found without regard to case (a board copied over
+  // from Windows may say CORKLE.INI or localdoc).
+  QString iniPath() const;
+  QString backupPath() const;
+  QString localDocDir() const;
+};
+
+// The LocalDoc folder, listed once; names are matched without regard to case.
+class LocalDoc {
+public:
+  explicit LocalDoc(QString dir);
+  void rescan();
+  const QString &dir() const { return m_dir; }
+  // The existing file of that name in any case, else the name as given.
+  QString pathFor(const QString &fileName) const;
+  bool exists(const QString &fileName) const;
+  QStringList fileNames() const;
+  bool rename(const QString &from, const QString &to);
+  bool remove(const QString &fileName);
+  bool ensureExists() const;
+
+private:
+  QString m_dir;
+  QHash<QString, QString> m_files; // case-folded name -> name on disk
+};
+
+// The file name in LocalDoc of a clip whose data is "Local".
+QString localFileName(const TClip &clip);
+// Where a clip's data lives: its LocalDoc file, or the file it is linked to.
+QString dataPathOf(const TClip &clip, const LocalDoc &localDoc);
+
+struct LoadReport {
+  bool backupUsed = false;
+  QStringList unreadableFiles;
+  double version = 0.8;
+};
+
+struct LoadOptions {
+  std::function<void(const QString &)> status; // splash status line
+};
+
+// Reads the whole workspace into the board (settings, pages, clips with
+// renumbering, stacking order, current clip, scroll bars). Never refuses a
+// file: what cannot be read takes its default.
+LoadReport LoadWorkspace(TBoard &board, const WorkspacePaths &paths, const LoadOptions &options = {});
+
+struct SaveReport {
+  bool ok = true;
+  QString error;
+};
+
+// Writes the whole board. The previous workspace file becomes the backup;
+// every file is written whole under a temporary name and renamed into
+// place, so a crash leaves either the old state with its backup or the new
+// one. LocalDoc files that no saved clip refers to are removed afterwards.
+SaveReport SaveWorkspace(TBoard &board, const WorkspacePaths &paths);
+
+// The workspace file as the save would write it (for tests and the save).
+IniFile buildWorkspaceProfile(const TBoard &board);
+
+struct SlotCounts {
+  int memo = 0, label = 0, image = 0, ole = 0, html = 0, table = 0;
+};
+bool IsUnreferencedLocalFile(const QString &fileName, const TBoard &board, const SlotCounts &counts);
+
+// The scroll bars after a load or a settings change: pages from the board
+// window, maxima from the virtual desktop (or the window when it is off).
+void layoutScrollBars(TBoard &board);
+VirtualDesk virtualDesk(const TBoard &board);
+
+// A browser clip's address is kept when it names a page file (HTM, HTML,
+// GIF) or a web address.
+bool isAcceptedPageAddress(const QString &link);
+
+// Reads a clip's text data file. Returns false (text empty) when it cannot
+// be read.
+bool readTextDataFile(const QString &path, QString *text, TextFileFormat *format);
+bool writeDataFile(const QString &path, const QByteArray &bytes, QString *error);
+
+} // namespace corkle

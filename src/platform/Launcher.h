@@ -1,0 +1,24 @@
+#pragma once
+// Opening a program, a document or a web address, as the desktop does.
+
+#include <QString>
+#include <memory>
+
+namespace corkle {
+
+class Launcher {
+public:
+  virtual ~Launcher() = default;
+  // "file" is a program (started with the arguments, split as a shell would
+  // split them but never through a shell), or a document or address opened
+  // with the desktop's handler. Failures are not reported.
+  virtual void open(const QString &file, const QString &arguments, const QString &directory) = 0;
+};
+
+// True for the files that start as programs: the extensions EXE, COM, BAT,
+// PIF, an executable file, or a desktop launcher.
+bool isProgramFile(const QString &file);
+
+std::unique_ptr<Launcher> makeLauncher();
+
+} // namespace corkle

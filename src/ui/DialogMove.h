@@ -1,0 +1,26 @@
+#pragma once
+// Small borderless dialogs move when pressed anywhere on their surface.
+
+#include <QObject>
+#include <QPoint>
+
+class QWidget;
+
+namespace corkle {
+
+class DialogMover : public QObject {
+  Q_OBJECT
+public:
+  // Watches the window and every child that does not take the press itself.
+  explicit DialogMover(QWidget *window);
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+  QWidget *m_window;
+  QPoint m_offset;
+  bool m_dragging = false;
+};
+
+} // namespace corkle

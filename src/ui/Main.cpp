@@ -1,0 +1,321 @@
+#include "Main.h"
+
+#include "About.h"
+#include "DesktopBackground.h"
+#include "Launcher.h"
+#include "MenuTable.h"
+#include "Messages.h"
+#include "Title.h"
+#include "X11Desktop.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QMenu>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+
+namespace corkle {
+
+namespace {
+const QString kVersion = QStringLiteral("0.96");
+}
+
+TForm1::TForm1(const QString &workspaceDir, bool hideIcon, Services services, QWidget *parent)
+    : QWidget(parent), m_services(std::move(services)), m_hideIcon(hideIcon) {
+  m_paths.dir = workspaceDir;
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("Corkle"));
+  Qt::WindowFlags flags = Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint;
+  if (hideIcon) flags |= Qt::Tool;
+  setWindowFlags(flags);
+  setAttribute(Qt::WA_QuitOnClose, false);
+  setFocusPolicy(Qt::StrongFocus);
+  setMouseTracking(true);
+
+  m_timer1 = new QTimer(this);
+  m_timer1->setObjectName(QStringLiteral("Timer1"));
+  connect(m_timer1, &QTimer::timeout, this, [this] { SaveWorkspace(); });
+  buildPopupMain();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::buildPopupMain() {
+  auto later = std::function<void()>();
+  const std::vector<MenuEntry> entries = {
+      {QStringLiteral("Corkle1"), QStringLiteral("// Corkle"), [this] { Corkle1Click(); }, {}, true},
+      MenuEntry::separator(),
+      {QStringLiteral("M1"),
+       QStringLiteral("テキストデータ貼り付け(&M)"),
+       later,
+       {},
+       false,
+       {{QStringLiteral("New2"), QStringLiteral("新規作成(&N)"), later, {}, true},
+        {QStringLiteral("F1"), QStringLiteral("ファイル指定(&F)"), later},
+        MenuEntry::separator(),
+        {QStringLiteral("L1"), QStringLiteral("ラベル新規作成(&L)"), later}}},
+      {QStringLiteral("I1"),
+       QStringLiteral("画像データ貼り付け(&I)"),
+       later,
+       {},
+       false,
+       {{QStringLiteral("N3"), QStringLiteral("新規作成(&N)"), later},
+        {QStringLiteral("F2"), QStringLiteral("ファイル指定(&F)"), later, {}, true}}},
+      {QStringLiteral("O1"), QStringLiteral("OLEオブジェクト貼り付け(&O)"), later},
+      {QStringLiteral("H1"),
+       QStringLiteral("HTMLデータ貼り付け(&H)"),
+       later,
+       {},
+       false,
+       {{QStringLiteral("N4"), QStringLiteral("新規作成(&N)"), later},
+        {QStringLiteral("F3"), QStringLiteral("ファイル指定(&F)"), later},
+        {QStringLiteral("U1"), QStringLiteral("URL指定(&U)"), later, {}, true},
+        {QStringLiteral("B1"), QStringLiteral("ブックマークより選択(&B)"), later}}},
+      {QStringLiteral("G2"),
+       QStringLiteral("表形式データ貼り付け(&G)"),
+       later,
+       {},
+       false,
+       {{QStringLiteral("N6"), QStringLiteral("新規作成(&N)"), later},
+        {QStringLiteral("F4"), QStringLiteral("ファイル指定(&F)"), later, {}, true}}},
+      {QStringLiteral("P1"), QStringLiteral("クリップボードデータ貼り付け(&P)"), later},
+      {QStringLiteral("Q1"), QStringLiteral("クリップボードデータ属性貼り付け(&Q)"), later},
+      MenuEntry::separator(),
+      {QStringLiteral("U2"), QStringLiteral("削除クリップの復活(&U)"), later,
+       QKeySequence(QStringLiteral("Ctrl+U"))},
+      {QStringLiteral("N23"), QStringLiteral("現在のデータを保存(&S)"), [this] { N23Click(); },
+       QKeySequence(QStringLiteral("Ctrl+S"))},
+      MenuEntry::separator(),
+      {QStringLiteral("T2"), QStringLiteral("設定(&T)"), later, QKeySequence(QStringLiteral("Ctrl+T"))},
+      {QStringLiteral("J1"),
+       QStringLiteral("頁移動(&J)"),
+       later,
+       {},
+       false,
+       {{QStringLiteral("P3"), QStringLiteral("頁を指定して移動(&P)"), later,
+         QKeySequence(QStringLiteral("Ctrl+J"))},
+        {QStringLiteral("F5"), QStringLiteral("次頁に移動(&F)"), later,
+         QKeySequence(QStringLiteral("Ctrl+F"))},
+        {QStringLiteral("B2"), QStringLiteral("前頁に移動(&B)"), later,
+         QKeySequence(QStringLiteral("Ctrl+B"))}}},
+      {QStringLiteral("L3"), QStringLiteral("クリップ選択(&L)"), later,
+       QKeySequence(QStringLiteral("Ctrl+L"))},
+      MenuEntry::separator(),
+      {QStringLiteral("K12"), QStringLiteral("ヘルプ(&H)"), later},
+      MenuEntry::separator(),
+      {QStringLiteral("N72"), QStringLiteral("最小化(&N)"), later},
+      {QStringLiteral("Q3"), QStringLiteral("保存をせずに終了(Q)"), [this] { Q3Click(); }},
+      {QStringLiteral("Exit1"), QStringLiteral("終了(&X)"), [this] { Exit1Click(); }},
+  };
+  m_popupMain = buildMenu(this, QStringLiteral("PopupMain"), entries, m_actions, this);
+}
+
+void TForm1::FormCreate() {
+  m_boardClosing = false;
+  m_shutdownPending = false;
+  m_splash = new TForm9();
+  m_splash->setAttribute(Qt::WA_DeleteOnClose);
+  m_splash->setVersion(QStringLiteral("Ver.") + kVersion);
+  m_splash->show();
+  QApplication::processEvents();
+  m_quitWithoutSaving = false;
+  if (m_services.background) {
+    m_savedWallpaper = m_services.background->wallpaper();
+    m_savedTileWallpaper = m_services.background->tiled();
+  }
+
+  if (QScreen *s = QGuiApplication::primaryScreen()) {
+    m_board.screen.width = s->geometry().width();
+    m_board.screen.height = s->geometry().height();
+  }
+  LoadOptions options;
+  options.status = [this](const QString &text) {
+    if (m_splash) m_splash->setStatus(text);
+  };
+  const LoadReport report = LoadWorkspace(m_board, m_paths, options);
+  applyTimer1();
+  if (m_splash) m_splash->close();
+
+  placeBoard();
+  winId();
+  markAsDesktopWindow(this, m_hideIcon, m_hideIcon);
+  show();
+  lower();
+  m_keepAtBottom = true;
+  m_started = true;
+  showStartReports(report);
+}
+
+void TForm1::placeBoard() {
+  const TSettings &s = m_board.settings;
+  m_board.window = QRect(s.leftMargin, s.topMargin, m_board.screen.width - s.leftMargin - s.rightMargin,
+                         m_board.screen.height - s.topMargin - s.bottomMargin);
+  setGeometry(m_board.window);
+}
+
+void TForm1::applyTimer1() {
+  // A period below one minute would save without pause.
+  m_timer1->setInterval(std::max(1, m_board.settings.autoSaveTime) * 1000 * 60);
+  if (m_board.settings.autoSave)
+    m_timer1->start();
+  else
+    m_timer1->stop();
+}
+
+void TForm1::showStartReports(const LoadReport &report) {
+  if (report.backupUsed) {
+    SaveWorkspace();
+    ShowMessage(this, QStringLiteral("管理データが不完全であったため\r\nバックアップを利用しました"));
+  }
+  if (!report.unreadableFiles.isEmpty()) {
+    ShowMessage(this, QStringLiteral("読み込めないデータが") +
+                          QString::number(report.unreadableFiles.size()) + QStringLiteral("件ありました"));
+    QStringList lines{QStringLiteral("読み込めなかったファイル一覧")};
+    lines += report.unreadableFiles;
+    QApplication::clipboard()->setText(lines.join(QStringLiteral("\r\n")));
+  }
+}
+
+bool TForm1::SaveWorkspace() {
+  const SaveReport r = corkle::SaveWorkspace(m_board, m_paths);
+  if (!r.ok) ShowError(this, r.error);
+  return r.ok;
+}
+
+// --- commands ------------------------------------------------------------------
+
+void TForm1::Corkle1Click() {
+  TAboutBox box(this);
+  box.exec();
+}
+
+void TForm1::N23Click() {
+  m_board.groupMode = false;
+  m_board.groupMembers.clear();
+  SaveWorkspace();
+}
+
+void TForm1::Q3Click() {
+  if (!AskYesNo(this, QStringLiteral("本当に保存をせずに終了してよいのですか？"))) return;
+  m_quitWithoutSaving = true;
+  close();
+}
+
+void TForm1::Exit1Click() {
+  m_quitWithoutSaving = false;
+  close();
+}
+
+// --- the close path ---------------------------------------------------------------
+
+bool TForm1::FormCloseQuery() {
+  if (m_boardClosing) return true;
+  if (m_started && !m_quitWithoutSaving && !SaveWorkspace()) return false;
+  // The board never changes the system's wallpaper, so there is nothing to
+  // put back; the board leaves the bottom of the stack.
+  if (!m_shutdownPending) m_keepAtBottom = false;
+  m_boardClosing = true;
+  m_timer1->stop();
+  hide();
+  return true;
+}
+
+void TForm1::closeEvent(QCloseEvent *event) {
+  if (!FormCloseQuery()) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+  QCoreApplication::exit(0);
+}
+
+void TForm1::requestTermination(bool sessionEnding) {
+  if (sessionEnding) m_shutdownPending = true;
+  if (m_boardClosing) {
+    QCoreApplication::exit(0);
+    return;
+  }
+  // Whatever modal loop is open ends with the application.
+  if (FormCloseQuery()) QCoreApplication::exit(0);
+}
+
+void TForm1::receiveFiles(const QStringList &files) {
+  m_pendingDrops += files;
+  if (isMinimized()) showNormal();
+}
+
+// --- the board surface -----------------------------------------------------------
+
+QPixmap TForm1::wallpaperFor(const QString &path) {
+  if (path != m_wallpaperPath) {
+    m_wallpaperPath = path;
+    m_wallpaper = path.isEmpty() ? QPixmap() : QPixmap(path);
+  }
+  return m_wallpaper;
+}
+
+void TForm1::paintEvent(QPaintEvent *) {
+  QPainter p(this);
+  p.fillRect(rect(), palette().color(QPalette::Window));
+  const TSettings &s = m_board.settings;
+  const TPageInfo &page = s.pages[static_cast<size_t>(std::clamp(s.showLayer, 0, kPageCount - 1))];
+  QString path = page.wall;
+  bool tile = page.wallTile == QLatin1String("1");
+  if (path.isEmpty()) {
+    path = m_savedWallpaper;
+    tile = m_savedTileWallpaper;
+  } else if (!QFileInfo(path).isFile()) {
+    path.clear(); // no wallpaper on this page
+  }
+  const QPixmap pix = wallpaperFor(path);
+  if (pix.isNull()) return;
+  if (tile) {
+    p.drawTiledPixmap(rect(), pix);
+  } else {
+    // Centred on the screen, as the desktop shows it.
+    const QPoint screenCentre(m_board.screen.width / 2, m_board.screen.height / 2);
+    const QPoint topLeft = screenCentre - QPoint(pix.width() / 2, pix.height() / 2) - pos();
+    p.drawPixmap(topLeft, pix);
+  }
+}
+
+void TForm1::recordPopupPoint(const QPoint &clientPos) {
+  m_board.lastPopupPoint = mapToGlobal(clientPos);
+}
+
+void TForm1::mousePressEvent(QMouseEvent *event) {
+  recordPopupPoint(event->position().toPoint());
+  QWidget::mousePressEvent(event);
+}
+
+void TForm1::mouseMoveEvent(QMouseEvent *event) {
+  recordPopupPoint(event->position().toPoint());
+  QWidget::mouseMoveEvent(event);
+}
+
+void TForm1::mouseReleaseEvent(QMouseEvent *event) {
+  recordPopupPoint(event->position().toPoint());
+  QWidget::mouseReleaseEvent(event);
+}
+
+void TForm1::mouseDoubleClickEvent(QMouseEvent *event) {
+  QWidget::mouseDoubleClickEvent(event);
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent *event) {
+  recordPopupPoint(event->pos());
+  m_popupMain->popup(event->globalPos());
+}
+
+void TForm1::changeEvent(QEvent *event) {
+  // Activation must never lift the board above other windows.
+  if (event->type() == QEvent::ActivationChange && m_keepAtBottom && isActiveWindow()) lower();
+  QWidget::changeEvent(event);
+}
+
+} // namespace corkle

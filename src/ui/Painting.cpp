@@ -1,0 +1,95 @@
+#include "Painting.h"
+
+#include <QApplication>
+#include <QPalette>
+
+namespace corkle {
+
+QColor toQColor(TColor c) {
+  const auto u = static_cast<quint32>(c);
+  if (u & 0x80000000u) {
+    const QPalette pal = QApplication::palette();
+    switch (u & 0xFFu) {
+    case 0x05:
+      return pal.color(QPalette::Base); // clWindow
+    case 0x08:
+      return pal.color(QPalette::Text); // clWindowText
+    case 0x0F:
+      return pal.color(QPalette::Button); // clBtnFace
+    case 0x10:
+      return pal.color(QPalette::Dark); // clBtnShadow
+    case 0x14:
+      return pal.color(QPalette::Light); // clBtnHighlight
+    case 0x12:
+      return pal.color(QPalette::ButtonText); // clBtnText
+    case 0x18:
+      return pal.color(QPalette::ToolTipBase); // clInfoBk
+    case 0x17:
+      return pal.color(QPalette::ToolTipText); // clInfoText
+    case 0x0D:
+      return pal.color(QPalette::Highlight);
+    case 0x0E:
+      return pal.color(QPalette::HighlightedText);
+    case 0x01:
+      return pal.color(QPalette::Window); // clBackground
+    default:
+      return pal.color(QPalette::Window);
+    }
+  }
+  return QColor(static_cast<int>(u & 0xFF), static_cast<int>((u >> 8) & 0xFF),
+                static_cast<int>((u >> 16) & 0xFF));
+}
+
+TColor fromQColor(const QColor &c) {
+  return static_cast<TColor>(static_cast<quint32>(c.red()) | (static_cast<quint32>(c.green()) << 8) |
+                             (static_cast<quint32>(c.blue()) << 16));
+}
+
+QFont toQFont(const TFontRec &f) {
+  QFont font(f.name);
+  if (f.height < 0)
+    font.setPixelSize(-f.height);
+  else if (f.height > 0)
+    font.setPixelSize(f.height);
+  font.setBold(f.bold);
+  font.setItalic(f.italic);
+  font.setUnderline(f.underline);
+  font.setStrikeOut(f.strikeOut);
+  return font;
+}
+
+TFontRec fromQFont(const QFont &font, TColor color) {
+  TFontRec f;
+  f.name = font.family();
+  if (font.pixelSize() > 0)
+    f.height = -font.pixelSize();
+  else
+    f.setSize(qRound(font.pointSizeF()));
+  f.color = color;
+  f.bold = font.bold();
+  f.italic = font.italic();
+  f.underline = font.underline();
+  f.strikeOut = font.strikeOut();
+  return f;
+}
+
+QColor fontColor(const TFontRec &f) {
+  return toQColor(f.color);
+}
+
+void installFontSubstitutions() {
+  struct Pair {
+    const char16_t *from;
+    const char *to;
+  };
+  static const Pair pairs[] = {
+      {u"ＭＳ Ｐゴシック", "IPAPGothic"}, {u"ＭＳ ゴシック", "IPAGothic"}, {u"ＭＳ Ｐ明朝", "IPAPMincho"},
+      {u"ＭＳ 明朝", "IPAMincho"},        {u"MS PGothic", "IPAPGothic"},   {u"MS Gothic", "IPAGothic"},
+      {u"MS PMincho", "IPAPMincho"},      {u"MS Mincho", "IPAMincho"},
+  };
+  for (const Pair &p : pairs)
+    QFont::insertSubstitutions(QString::fromUtf16(p.from),
+                               {QString::fromLatin1(p.to), QStringLiteral("DejaVu Sans")});
+}
+
+} // namespace corkle

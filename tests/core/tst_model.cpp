@@ -1,0 +1,307 @@
+// Clip model, list helpers and the geometry rules.
+#include "Board.h"
+#include "Geometry.h"
+#include "ListHelpers.h"
+#include "Settings.h"
+
+#include <QTest>
+
+using namespace corkle;
+
+class TestModel : public QObject {
+  Q_OBJECT
+private Q_SLOTS:
+  void ruijo_data();
+  void ruijo();
+  void extractCmdLine_data();
+  void extractCmdLine();
+  void extractCmdLineLongLine();
+  void countClip();
+  void kindOfName_data();
+  void kindOfName();
+  void pageLists();
+  void numbersAreNeverReused();
+  void refreshTempClearsUnknownName();
+  void zOrderForSavePutsBoardDrawnKindsFirst();
+  void clampClipBounds_data();
+  void clampClipBounds();
+  void snapToGrid_data();
+  void snapToGrid();
+  void resizeDirAt_data();
+  void resizeDirAt();
+  void dragStepLeftEdgePastRightEdge();
+  void dragStepAgainstDesktopEdgeKeepsGrabPoint();
+  void positionText();
+  void float23_data();
+  void float23();
+  void fontSizeAndHeight();
+};
+
+void TestModel::ruijo_data() {
+  QTest::addColumn<int>("a");
+  QTest::addColumn<int>("n");
+  QTest::addColumn<int>("result");
+  QTest::newRow("2^0") << 2 << 0 << 1;
+  QTest::newRow("2^14") << 2 << 14 << 16384;
+  QTest::newRow("2^15 closed marker") << 2 << 15 << 32768;
+  QTest::newRow("negative exponent") << 2 << -3 << 1;
+  QTest::newRow("3^3") << 3 << 3 << 27;
+}
+
+void TestModel::ruijo() {
+  QFETCH(int, a);
+  QFETCH(int, n);
+  QFETCH(int, result);
+  QCOMPARE(Ruijo(a, n), result);
+}
+
+void TestModel::extractCmdLine_data() {
+  QTest::addColumn<QString>("sep");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QStringList>("fields");
+  const QString c = QStringLiteral(",");
+  QTest::newRow("blanks trimmed") << c << QStringLiteral(" a , b ,c ") << QStringList{"a", "b", "c"};
+  QTest::newRow("quoted middle with comma")
+      << c << QStringLiteral("a,\"b,c\",d") << QStringList{"a", "b,c", "d"};
+  QTest::newRow("three quoted") << c << QStringLiteral("\"a\",\"b\",\"c\"") << QStringList{"a", "b", "c"};
+  QTest::newRow("one field") << c << QStringLiteral("abc") << QStringList{"abc"};
+  QTest::newRow("empty text") << c << QString() << QStringList{QString()};
+  QTest::newRow("trailing separator") << c << QStringLiteral("a,b,") << QStringList{"a", "b", QString()};
+  QTest::newRow("junk after closing quote ignored")
+      << c << QStringLiteral("\"a\"xyz,b") << QStringList{"a", "b"};
+  QTest::newRow("unclosed quote runs to end") << c << QStringLiteral("\"a,b") << QStringList{"a,b"};
+  QTest::newRow("quote then nothing") << c << QStringLiteral("x,\"y\"") << QStringList{"x", "y"};
+  QTest::newRow("open command with quoted path")
+      << QStringLiteral(" ") << QStringLiteral("OPEN \"C:\\My Docs\\a.txt\"")
+      << QStringList{"OPEN", "C:\\My Docs\\a.txt"};
+  QTest::newRow("file name split at dot")
+      << QStringLiteral(".") << QStringLiteral("Memo3.TXT") << QStringList{"Memo3", "TXT"};
+  QTest::newRow("control characters trimmed")
+      << c << QStringLiteral("\ta\t,\r\nb\r\n") << QStringList{"a", "b"};
+}
+
+void TestModel::extractCmdLine() {
+  QFETCH(QString, sep);
+  QFETCH(QString, text);
+  QFETCH(QStringList, fields);
+  QCOMPARE(ExtractCmdLine(sep, text), fields);
+}
+
+void TestModel::extractCmdLineLongLine() {
+  QStringList parts;
+  for (int i = 0; i < 500; ++i)
+    parts << QStringLiteral("f%1").arg(i, 3, 10, QLatin1Char('0'));
+  const QString line = parts.join(QLatin1Char(','));
+  QVERIFY(line.size() >= 2000);
+  QCOMPARE(ExtractCmdLine(QStringLiteral(","), line), parts);
+  const QString one(5000, QLatin1Char('x'));
+  QCOMPARE(ExtractCmdLine(QStringLiteral(","), one), QStringList{one});
+}
+
+void TestModel::countClip() {
+  QCOMPARE(CountClip({QStringLiteral("Memo1"), QStringLiteral("Table2"), QStringLiteral("HTML3")}),
+           (QStringList{"3", "1", "0", "0", "1", "0", "1"}));
+  QCOMPARE(CountClip({QStringLiteral("Frame1"), QStringLiteral("OLEContainer4")}),
+           (QStringList{"1", "0", "0", "1", "0", "0", "0"}));
+}
+
+void TestModel::kindOfName_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<int>("kind"); // -1 none
+  QTest::addColumn<int>("number");
+  QTest::newRow("memo") << "Memo3" << int(TClipKind::ckMemo) << 3;
+  QTest::newRow("ole") << "OLEContainer12" << int(TClipKind::ckOLE) << 12;
+  QTest::newRow("html") << "HTML9" << int(TClipKind::ckHTML) << 9;
+  QTest::newRow("label") << "Label1" << int(TClipKind::ckLabel) << 1;
+  QTest::newRow("lower case is no clip") << "memo3" << -1 << 0;
+  QTest::newRow("frame companion") << "FrameLabel1" << -1 << 0;
+  QTest::newRow("no number") << "Table" << int(TClipKind::ckTable) << 0;
+}
+
+void TestModel::kindOfName() {
+  QFETCH(QString, name);
+  QFETCH(int, kind);
+  QFETCH(int, number);
+  const auto k = KindOfName(name);
+  QCOMPARE(k ? int(*k) : -1, kind);
+  QCOMPARE(clipNumberOf(name), number);
+}
+
+void TestModel::pageLists() {
+  TBoard b;
+  auto *m1 = b.appendClip(TClipKind::ckMemo);
+  m1->layer = 3; // pages 1 and 2
+  auto *m2 = b.appendClip(TClipKind::ckMemo);
+  m2->layer = kClosedLayer;
+  auto *t1 = b.appendClip(TClipKind::ckTable);
+  t1->layer = 4;
+  auto *l1 = b.appendClip(TClipKind::ckLabel);
+  l1->layer = 1;
+  b.clipAt(TClipKind::ckHTML, 2)->layer = 1;
+
+  b.settings.showLayer = 0;
+  // Walk order: memo, image, OLE, HTML, label, table.
+  QCOMPARE(b.GetClipList(), (QStringList{"Memo1", "HTML2", "Label1"}));
+  b.settings.showLayer = 1;
+  QCOMPARE(b.GetClipList(), QStringList{"Memo1"});
+  b.settings.showLayer = 2;
+  QCOMPARE(b.GetClipList(), QStringList{"Table1"});
+  QCOMPARE(b.GetAllClipList(), (QStringList{"Memo1", "HTML2", "Label1", "Table1"}));
+  QCOMPARE(b.GetPageInfo(QStringLiteral("Memo2")), 0);
+}
+
+void TestModel::numbersAreNeverReused() {
+  TBoard b;
+  for (int i = 0; i < 3; ++i)
+    b.appendClip(TClipKind::ckMemo);
+  b.clipAt(TClipKind::ckMemo, 2)->layer = kClosedLayer;
+  b.closedList(TClipKind::ckMemo) << QStringLiteral("Memo2");
+  QCOMPARE(b.appendClip(TClipKind::ckMemo)->name(), QStringLiteral("Memo4"));
+  QVERIFY(!b.clip(QStringLiteral("Memo04")));
+  QVERIFY(!b.clip(QStringLiteral("Memo5")));
+}
+
+void TestModel::refreshTempClearsUnknownName() {
+  TBoard b;
+  b.appendClip(TClipKind::ckLabel);
+  b.currentClipName = QStringLiteral("Label1");
+  b.RefreshTemp();
+  QCOMPARE(b.currentOf(TClipKind::ckLabel), QStringLiteral("Label1"));
+  b.currentClipName = QStringLiteral("Memo7");
+  b.RefreshTemp();
+  QVERIFY(b.currentClipName.isEmpty());
+}
+
+void TestModel::zOrderForSavePutsBoardDrawnKindsFirst() {
+  TBoard b;
+  b.setZOrder({});
+  b.appendClip(TClipKind::ckMemo);
+  b.appendClip(TClipKind::ckLabel);
+  b.appendClip(TClipKind::ckImage);
+  b.bringToFront(QStringLiteral("HTML1"));
+  b.sendToBack(QStringLiteral("Memo1"));
+  QCOMPARE(b.zOrderForSave(), (QStringList{"Label1", "Image1", "Memo1", "HTML1"}));
+}
+
+void TestModel::clampClipBounds_data() {
+  QTest::addColumn<QRect>("in");
+  QTest::addColumn<QRect>("out");
+  // Virtual desktop 1000 x 800, offsets 1.
+  QTest::newRow("inside") << QRect(10, 10, 100, 100) << QRect(10, 10, 100, 100);
+  QTest::newRow("left of desktop") << QRect(-50, 10, 100, 100) << QRect(-1, 10, 100, 100);
+  QTest::newRow("too small") << QRect(10, 10, 3, -4) << QRect(10, 10, 8, 8);
+  QTest::newRow("last 32 pixels") << QRect(990, 790, 100, 100) << QRect(967, 767, 100, 100);
+}
+
+void TestModel::clampClipBounds() {
+  QFETCH(QRect, in);
+  QFETCH(QRect, out);
+  int l = in.x(), t = in.y(), w = in.width(), h = in.height();
+  ClampClipBounds(VirtualDesk{1, 1, 1000, 800}, l, t, w, h);
+  QCOMPARE(QRect(l, t, w, h), out);
+}
+
+void TestModel::snapToGrid_data() {
+  QTest::addColumn<int>("offset");
+  QTest::addColumn<int>("left");
+  QTest::addColumn<int>("snapped");
+  QTest::newRow("12 -> 15") << 1 << 12 << 15;
+  QTest::newRow("10 -> 7") << 1 << 10 << 7;
+  QTest::newRow("2 -> 7 (negative lifted)") << 1 << 2 << 7;
+  QTest::newRow("scrolled 12 -> 14") << 2 << 12 << 14;
+  QTest::newRow("scrolled 10 -> 14") << 2 << 10 << 14;
+  QTest::newRow("scrolled 2 -> 6") << 2 << 2 << 6;
+}
+
+void TestModel::snapToGrid() {
+  QFETCH(int, offset);
+  QFETCH(int, left);
+  QFETCH(int, snapped);
+  const QPoint p = SnapToGrid(VirtualDesk{offset, offset, 2000, 2000}, 8, QPoint(left, left));
+  QCOMPARE(p, QPoint(snapped, snapped));
+}
+
+void TestModel::resizeDirAt_data() {
+  QTest::addColumn<QPoint>("press");
+  QTest::addColumn<int>("dx");
+  QTest::addColumn<int>("dy");
+  QTest::newRow("3px inside bottom-right") << QPoint(197, 97) << 1 << 1;
+  QTest::newRow("middle moves") << QPoint(100, 50) << 0 << 0;
+  QTest::newRow("left edge") << QPoint(2, 50) << -1 << 0;
+  QTest::newRow("top-right") << QPoint(198, 1) << 1 << -1;
+}
+
+void TestModel::resizeDirAt() {
+  QFETCH(QPoint, press);
+  QFETCH(int, dx);
+  QFETCH(int, dy);
+  QCOMPARE(corkle::resizeDirAt(press.x(), press.y(), 200, 100, 5), (ResizeDir{dx, dy}));
+  // A clip narrower than two margins: the right test wins.
+  QCOMPARE(corkle::resizeDirAt(3, 50, 6, 100, 5).dx, 1);
+}
+
+void TestModel::dragStepLeftEdgePastRightEdge() {
+  const VirtualDesk desk{1, 1, 2000, 2000};
+  QRect b(100, 100, 50, 50);
+  QPoint anchor(2, 20);
+  // Drag the left edge 80 pixels right: width stops at 8, the left edge follows the mouse.
+  const DragStep s = dragStep(desk, b, anchor, {-1, 0}, QPoint(82, 20));
+  QCOMPARE(s.bounds, QRect(180, 100, 8, 50));
+  QCOMPARE(s.anchor, QPoint(2, 20));
+}
+
+void TestModel::dragStepAgainstDesktopEdgeKeepsGrabPoint() {
+  const VirtualDesk desk{1, 1, 2000, 2000};
+  QRect b(10, 10, 50, 50);
+  const QPoint anchor(20, 20);
+  DragStep s = dragStep(desk, b, anchor, {0, 0}, QPoint(-30, 20)); // 50 px left
+  QCOMPARE(s.bounds.left(), -1);                                   // virtual left 0
+  // The anchor keeps the unclamped shift: turning back moves the clip only
+  // once the mouse is over the grabbed point again.
+  QCOMPARE(s.anchor, QPoint(20, 20));
+  s = dragStep(desk, s.bounds, s.anchor, {0, 0}, QPoint(10, 20));
+  QCOMPARE(s.bounds.left(), -1);
+  // Right edge inward past the minimum and back widens at once.
+  s = dragStep(desk, QRect(0, 0, 50, 50), QPoint(48, 10), {1, 0}, QPoint(-20, 10));
+  QCOMPARE(s.bounds.width(), 8);
+  s = dragStep(desk, s.bounds, s.anchor, {1, 0}, QPoint(0, 10));
+  QCOMPARE(s.bounds.width(), 28);
+}
+
+void TestModel::positionText() {
+  QCOMPARE(corkle::positionText(QRect(0, 0, 200, 100), QPoint(80, 10), 1, 1),
+           QStringLiteral("(81,11)-(281,111) 200x100"));
+}
+
+void TestModel::float23_data() {
+  QTest::addColumn<double>("value");
+  QTest::addColumn<QString>("text");
+  QTest::newRow("one") << 1.0 << " 1.00000000000000E+0000";
+  QTest::newRow("two and a half") << 2.5 << " 2.50000000000000E+0000";
+  QTest::newRow("half") << 0.5 << " 5.00000000000000E-0001";
+  QTest::newRow("zero") << 0.0 << " 0.00000000000000E+0000";
+  QTest::newRow("negative") << -12.0 << "-1.20000000000000E+0001";
+}
+
+void TestModel::float23() {
+  QFETCH(double, value);
+  QFETCH(QString, text);
+  QCOMPARE(formatFloat23(value), text);
+  QCOMPARE(formatFloat23(value).size(), 23);
+  QCOMPARE(text.toDouble(), value);
+}
+
+void TestModel::fontSizeAndHeight() {
+  TFontRec f;
+  QCOMPARE(f.size(), 9);
+  f.setSize(12);
+  QCOMPARE(f.height, -16);
+  f.setHeight(-13);
+  QCOMPARE(f.size(), 10);
+  QCOMPARE(roundHalfEven(2.5), 2);
+  QCOMPARE(roundHalfEven(3.5), 4);
+  QCOMPARE(roundHalfEven(540.0 - 100), 440);
+}
+
+QTEST_GUILESS_MAIN(TestModel)
+#include "tst_model.moc"

@@ -1,0 +1,423 @@
+// Loading and saving whole workspaces: settings, renumbering, recovery,
+// data files and the LocalDoc clean-up.
+#include "Board.h"
+#include "IniFile.h"
+#include "TextCodec.h"
+#include "Workspace.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace corkle;
+
+namespace {
+
+QByteArray readAll(const QString &path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QFile f(path);
+  QVERIFY(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+}
+
+// A profile written the way Windows would: CP932, CR LF.
+void writeIni(const QString &path, const QString &text) {
+  QString t = text;
+  t.replace(QLatin1String("\n"), QLatin1String("\r\n"));
+  writeBytes(path, encodeCp932(t));
+}
+
+struct Workspace {
+  QTemporaryDir tmp;
+  WorkspacePaths paths{tmp.path()};
+  QString ini() const { return tmp.filePath("Corkle.INI"); }
+  QString local(const QString &name) const { return tmp.filePath("LocalDoc/" + name); }
+  QStringList localFiles() const {
+    QStringList l = QDir(tmp.filePath("LocalDoc")).entryList(QDir::Files);
+    l.sort();
+    return l;
+  }
+};
+
+std::unique_ptr<TBoard> loaded(const Workspace &ws, LoadReport *report = nullptr) {
+  auto b = std::make_unique<TBoard>();
+  b->screen = {1280, 800};
+  const LoadReport r = LoadWorkspace(*b, ws.paths);
+  if (report) *report = r;
+  return b;
+}
+
+QStringList sectionOrder(const QByteArray &bytes) {
+  QStringList out;
+  for (const QByteArray &line : bytes.split('\n'))
+    if (line.startsWith('[')) out << QString::fromLatin1(line.trimmed());
+  return out;
+}
+
+} // namespace
+
+class TestWorkspace : public QObject {
+  Q_OBJECT
+private Q_SLOTS:
+  void noFileGivesDefaultsAndFirstSaveLaysItOut();
+  void settingsSurviveLoadAndSave();
+  void garbageNeverStopsTheLoad();
+  void unfinishedFileReadsBackup();
+  void valueRules();
+  void renumberingClosesGaps();
+  void lostWorkspaceFileRecoversLocalDoc();
+  void saveSkipsClosedClipsAndCleansLocalDoc();
+  void saveLeavesProhibitedAndUnreadableFilesAlone();
+  void memoTextKeepsItsEncoding_data();
+  void memoTextKeepsItsEncoding();
+  void largeMemoIsNeverEmptied();
+  void linkedMemoWritesItsOwnFile();
+  void htmlSections();
+  void imageShownSize();
+  void failedSaveKeepsTheOldFile();
+  void caseInsensitiveNamesFromWindows();
+};
+
+void TestWorkspace::noFileGivesDefaultsAndFirstSaveLaysItOut() {
+  Workspace ws;
+  LoadReport report;
+  auto b = loaded(ws, &report);
+  QVERIFY(!report.backupUsed);
+  QVERIFY(report.unreadableFiles.isEmpty());
+  QCOMPARE(b->GetAllClipList(), QStringList());
+  QCOMPARE(b->window, QRect(80, 0, 1200, 800));
+  QCOMPARE(b->settings.pages[9].title, QStringLiteral("PAGE 10"));
+
+  writeBytes(ws.local("Memo1.TXT"), "stale");
+  writeBytes(ws.local("Notes.TXT"), "mine");
+  QVERIFY(SaveWorkspace(*b, ws.paths).ok);
+  const QByteArray bytes = readAll(ws.ini());
+  QVERIFY(bytes.startsWith("[General]\r\nVersion=0.96\r\nMemoNum=0\r\nLabelNum=0\r\nImageNum=0\r\n"
+                           "OLEContainerNum=0\r\nHTMLNum=0\r\nTableNum=0\r\n[Window]\r\nLeftMargin=80\r\n"));
+  QVERIFY(!bytes.contains("\n\n"));
+  QVERIFY(!QByteArray(bytes).replace("\r\n", "").contains('\n'));
+  QCOMPARE(sectionOrder(readAll(ws.ini())),
+           (QStringList{"[General]", "[Window]", "[Launcher]", "[Z-Order]", "[ShortCut]", "[MemoDefault]",
+                        "[LabelDefault]", "[Label2Default]", "[ImageDefault]", "[OLEContainerDefault]",
+                        "[HTMLDefault]", "[TableDefault]"}));
+  const IniFile ini = IniFile::load(ws.ini());
+  const QStringList window = ini.keys("Window");
+  QCOMPARE(window.mid(8, 4), (QStringList{"LayerNum", "LayerTitle1", "LayerWall1", "LayerWallTile1"}));
+  QCOMPARE(window.last(), QStringLiteral("ActiveClip_15"));
+  QCOMPARE(window.at(window.size() - 16), QStringLiteral("ActiveClip"));
+  QCOMPARE(window.at(window.size() - 17), QStringLiteral("HideIcon"));
+  QCOMPARE(ini.readInteger("Window", "V_Width", 0), 1200); // the window's width while the desktop is off
+  QCOMPARE(ini.readString("ShortCut", "ALT+0", ""), QStringLiteral("----"));
+  QCOMPARE(ini.keys("ShortCut").first(), QStringLiteral("ALT+1"));
+  QCOMPARE(ini.readString("MemoDefault", "FontName", ""), QStringLiteral("ＭＳ Ｐゴシック"));
+  QCOMPARE(ini.readInteger("MemoDefault", "Color", 0), -2147483643);
+  QCOMPARE(ini.keys("HTMLDefault"), (QStringList{"Width", "Height", "Enabled", "Bookmark", "BookmarkFile"}));
+  QCOMPARE(ws.localFiles(), QStringList{"Notes.TXT"});
+  QVERIFY(!QFile::exists(ws.tmp.filePath("Corkle.001"))); // nothing to back up yet
+  QVERIFY(SaveWorkspace(*b, ws.paths).ok);
+  QCOMPARE(readAll(ws.tmp.filePath("Corkle.001")), readAll(ws.ini()));
+}
+
+void TestWorkspace::settingsSurviveLoadAndSave() {
+  Workspace ws;
+  auto b = loaded(ws);
+  TSettings &s = b->settings;
+  s.leftMargin = 0;
+  s.topMargin = 24;
+  b->window = QRect(0, 24, 1280, 776);
+  layoutScrollBars(*b);
+  s.headerItem = 3;
+  s.hintItem = 2;
+  s.showLayer = 4;
+  s.pages[0].title = QStringLiteral("仕事 ①㈱髙");
+  s.pages[1].title = QStringLiteral("Idées 📌 한국어");
+  s.pages[2].wall = QStringLiteral("/home/u/壁紙.bmp");
+  s.pages[2].wallTile = "1";
+  s.gridScale = 16;
+  s.gridEnable = false;
+  s.autoSave = false;
+  s.autoSaveTime = 3;
+  s.clipTabColor = 0x123456;
+  s.hideIcon = false;
+  s.dropMode = 2;
+  s.memoDefault.memoApp = QStringLiteral("/usr/bin/mousepad");
+  s.memoDefault.font.name = QStringLiteral("ＭＳ 明朝");
+  s.memoDefault.font.bold = true;
+  s.htmlDefault.bookmark = 1;
+  s.tableDefault.colCount = 4;
+  b->shortcuts[3] = QStringLiteral("Memo9");
+  b->pageActiveClip[4] = QStringLiteral("Label2");
+  QVERIFY(SaveWorkspace(*b, ws.paths).ok);
+  const QByteArray first = readAll(ws.ini());
+  QVERIFY(first.contains("&#x1F4CC;"));
+
+  auto again = loaded(ws);
+  QCOMPARE(again->settings.pages[1].title, s.pages[1].title);
+  QCOMPARE(again->settings.pages[0].title, s.pages[0].title);
+  QCOMPARE(again->settings.memoDefault.font, s.memoDefault.font);
+  QCOMPARE(again->window, QRect(0, 24, 1280, 776));
+  QVERIFY(SaveWorkspace(*again, ws.paths).ok);
+  QCOMPARE(readAll(ws.ini()), first);
+}
+
+void TestWorkspace::garbageNeverStopsTheLoad() {
+  Workspace ws;
+  QByteArray junk(20000, '\0');
+  auto *rng = QRandomGenerator::global();
+  for (auto &c : junk)
+    c = char(rng->generate());
+  junk.prepend("[Window]\r\nLeftMargin=abc\r\nGridScale=-4\r\n[General]\r\nMemoNum=999999999\r\n[Z-Order]"
+               "\r\nNum=2000000000\r\n");
+  writeBytes(ws.ini(), junk);
+  auto b = loaded(ws);
+  QCOMPARE(b->settings.leftMargin, 80);
+  QCOMPARE(b->settings.gridScale, 1);
+  QCOMPARE(b->slotCount(TClipKind::ckMemo), 0);
+  QVERIFY(SaveWorkspace(*b, ws.paths).ok);
+}
+
+void TestWorkspace::unfinishedFileReadsBackup() {
+  Workspace ws;
+  writeIni(ws.ini(), "[General]\nVersion=----\n[Window]\nLeftMargin=10\n");
+  writeIni(ws.tmp.filePath("Corkle.001"), "[General]\nVersion=0.96\n[Window]\nLeftMargin=20\n");
+  LoadReport r;
+  auto b = loaded(ws, &r);
+  QVERIFY(r.backupUsed);
+  QCOMPARE(b->settings.leftMargin, 20);
+
+  // An unfinished backup is read all the same.
+  writeIni(ws.tmp.filePath("Corkle.001"), "[General]\nVersion=----\n[Window]\nLeftMargin=30\n");
+  b = loaded(ws, &r);
+  QVERIFY(r.backupUsed);
+  QCOMPARE(b->settings.leftMargin, 30);
+
+  // Without a backup the unfinished file is still better than nothing.
+  QFile::remove(ws.tmp.filePath("Corkle.001"));
+  b = loaded(ws, &r);
+  QVERIFY(!r.backupUsed);
+  QCOMPARE(b->settings.leftMargin, 10);
+}
+
+void TestWorkspace::valueRules() {
+  Workspace ws;
+  writeIni(ws.ini(), "[window]\nGRIDSCALE=0\nClipTabColor=0x0000FF\nLayerTitle3=\" quoted \"\n"
+                     "ShowLayer=99\n[General]\n");
+  auto b = loaded(ws);
+  QCOMPARE(b->settings.gridScale, 1);
+  QCOMPARE(b->settings.clipTabColor, 255);
+  QCOMPARE(b->settings.pages[2].title, QStringLiteral(" quoted "));
+  QCOMPARE(b->settings.showLayer, 0);
+}
+
+void TestWorkspace::renumberingClosesGaps() {
+  Workspace ws;
+  writeIni(ws.ini(), "[General]\nVersion=0.96\nMemoNum=3\n"
+                     "[Memo1]\nLeft=10\nTop=10\nLink=Local\nComment=one\n"
+                     "[Memo2]\nLeft=20\nTop=20\nLink=Local\nComment=two\n"
+                     "[Memo3]\nLeft=30\nTop=30\nLink=Local\nComment=three\n"
+                     "[Z-Order]\nNum=2\n0=Memo3\n1=Memo1\n[ShortCut]\nALT+1=memo3\n");
+  writeBytes(ws.local("Memo1.TXT"), "first\r\n");
+  writeBytes(ws.local("Memo3.TXT"), "third\r\n");
+  LoadReport r;
+  auto b = loaded(ws, &r);
+  QCOMPARE(r.unreadableFiles, QStringList{ws.local("Memo2.TXT")});
+  QCOMPARE(b->slotCount(TClipKind::ckMemo), 2);
+  auto *m2 = b->clipAs<TMemoClip>("Memo2");
+  QCOMPARE(m2->text, QStringLiteral("third"));
+  QCOMPARE(m2->comment, QStringLiteral("three"));
+  QCOMPARE(ws.localFiles(), (QStringList{"Memo1.TXT", "Memo2.TXT"}));
+  QCOMPARE(b->shortcuts[1], QStringLiteral("Memo2"));
+  const QStringList z = b->zOrder();
+  QVERIFY(z.indexOf("Memo1") > z.indexOf("Memo2")); // the stored stacking order
+}
+
+void TestWorkspace::lostWorkspaceFileRecoversLocalDoc() {
+  Workspace ws;
+  writeBytes(ws.local("Memo1.TXT"), "a");
+  writeBytes(ws.local("Memo2.TXT"), "b");
+  writeBytes(ws.local("Memo10.TXT"), "c");
+  writeBytes(ws.local("MemoOld.TXT"), "keep");
+  LoadReport r;
+  auto b = loaded(ws, &r);
+  QVERIFY(r.unreadableFiles.isEmpty());
+  QCOMPARE(b->slotCount(TClipKind::ckMemo), 3);
+  auto *m3 = b->clipAs<TMemoClip>("Memo3");
+  QCOMPARE(m3->text, QStringLiteral("c"));
+  QCOMPARE(QRect(m3->left, m3->top, m3->width, m3->height), QRect(460, 300, 200, 200));
+  QCOMPARE(m3->layer, 1);
+  QCOMPARE(ws.localFiles(), (QStringList{"Memo1.TXT", "Memo2.TXT", "Memo3.TXT", "MemoOld.TXT"}));
+}
+
+void TestWorkspace::saveSkipsClosedClipsAndCleansLocalDoc() {
+  Workspace ws;
+  auto b = loaded(ws);
+  for (int i = 0; i < 3; ++i)
+    static_cast<TMemoClip *>(b->appendClip(TClipKind::ckMemo))->text = "m";
+  b->clipAt(TClipKind::ckMemo, 2)->layer = kClosedLayer;
+  b->closedList(TClipKind::ckMemo) << "Memo2";
+  writeBytes(ws.local("Memo7.TXT"), "orphan");
+  writeBytes(ws.local("Notes.TXT"), "user");
+  writeBytes(ws.local("Default.bmp"), "shipped");
+  writeBytes(ws.local("HTML1.htm"), "old page");
+  QVERIFY(SaveWorkspace(*b, ws.paths).ok);
+  const IniFile ini = IniFile::load(ws.ini());
+  QVERIFY(ini.hasSection("Memo1"));
+  QVERIFY(!ini.hasSection("Memo2"));
+  QVERIFY(ini.hasSection("Memo3"));
+  QCOMPARE(ini.readInteger("General", "MemoNum", 0), 3);
+  QCOMPARE(ws.localFiles(), (QStringList{"Default.bmp", "Memo1.TXT", "Memo3.TXT", "Notes.TXT"}));
+  // The nine browsers are always listed in the stacking order.
+  QCOMPARE(ini.readInteger("Z-Order", "Num", 0), 12);
+}
+
+void TestWorkspace::saveLeavesProhibitedAndUnreadableFilesAlone() {
+  Workspace ws;
+  auto b = loaded(ws);
+  auto *m1 = static_cast<TMemoClip *>(b->appendClip(TClipKind::ckMemo));
+  auto *m2 = static_cast<TMemoClip *>(b->appendClip(TClipKind::ckMemo));
+  m1->text = "changed";
+  m1->flag = 1 | 4;
+  m2->text = QString();
+  m2->dataUnreadable = true;
+  writeBytes(ws.local("Memo1.TXT"), "original one");
+  writeBytes(ws.local("Memo2.TXT"), "original two");
+  QVERIFY(SaveWorkspace(*b, ws.paths).ok);
+  QCOMPARE(readAll(ws.local("Memo1.TXT")), QByteArray("original one"));
+  QCOMPARE(readAll(ws.local("Memo2.TXT")), QByteArray("original two"));
+  QCOMPARE(IniFile::load(ws.ini()).readInteger("Memo1", "Flag", 0), 5);
+  // Without a file, a prohibited memo is still written.
+  QFile::remove(ws.local("Memo1.TXT"));
+  QVERIFY(SaveWorkspace(*b, ws.paths).ok);
+  QCOMPARE(readAll(ws.local("Memo1.TXT")), QByteArray("changed\r\n"));
+}
+
+void TestWorkspace::memoTextKeepsItsEncoding_data() {
+  QTest::addColumn<QByteArray>("bytes");
+  QTest::addColumn<QString>("text");
+  QTest::newRow("cp932 from Windows")
+      << encodeCp932(QStringLiteral("日本語の\r\nメモ\r\n")) << QStringLiteral("日本語の\nメモ");
+  QTest::newRow("utf-8 with LF from Linux")
+      << QStringLiteral("ünïcode 📌\nzwei\n").toUtf8() << QStringLiteral("ünïcode 📌\nzwei");
+  QTest::newRow("no final break") << QByteArray("a\r\nb") << QStringLiteral("a\nb");
+}
+
+void TestWorkspace::memoTextKeepsItsEncoding() {
+  QFETCH(QByteArray, bytes);
+  QFETCH(QString, text);
+  Workspace ws;
+  writeIni(ws.ini(), "[General]\nMemoNum=1\n[Memo1]\nLeft=0\n");
+  writeBytes(ws.local("Memo1.TXT"), bytes);
+  auto b = loaded(ws);
+  QCOMPARE(b->clipAs<TMemoClip>("Memo1")->text, text);
+  QVERIFY(SaveWorkspace(*b, ws.paths).ok);
+  QCOMPARE(readAll(ws.local("Memo1.TXT")), bytes);
+}
+
+void TestWorkspace::largeMemoIsNeverEmptied() {
+  Workspace ws;
+  writeIni(ws.ini(), "[General]\nMemoNum=1\n[Memo1]\nLeft=0\n");
+  QByteArray big;
+  while (big.size() < 40000)
+    big += "line of a long memo\r\n";
+  writeBytes(ws.local("Memo1.TXT"), big);
+  auto b = loaded(ws);
+  QCOMPARE(b->clipAs<TMemoClip>("Memo1")->text.size(), big.size() - big.count('\r') - 1);
+  QVERIFY(SaveWorkspace(*b, ws.paths).ok);
+  QCOMPARE(readAll(ws.local("Memo1.TXT")), big);
+}
+
+void TestWorkspace::linkedMemoWritesItsOwnFile() {
+  Workspace ws;
+  const QString ext = ws.tmp.filePath("elsewhere/notes.txt");
+  writeBytes(ext, "outside\r\n");
+  writeIni(ws.ini(), QStringLiteral("[General]\nMemoNum=1\n[Memo1]\nLeft=0\nLink=%1\n").arg(ext));
+  writeBytes(ws.local("Memo1.TXT"), "stale local copy");
+  auto b = loaded(ws);
+  auto *m = b->clipAs<TMemoClip>("Memo1");
+  QCOMPARE(m->text, QStringLiteral("outside"));
+  m->text = "edited";
+  QVERIFY(SaveWorkspace(*b, ws.paths).ok);
+  QCOMPARE(readAll(ext), QByteArray("edited\r\n"));
+  QCOMPARE(ws.localFiles(), QStringList());
+}
+
+void TestWorkspace::htmlSections() {
+  Workspace ws;
+  writeIni(ws.ini(), "[General]\nVersion=0.80\nHTMLNum=3\n"
+                     "[HTML1]\nLeft=5\nTop=5\nLayer=3\nLink=C:\\docs\\report.doc\n"
+                     "[HTML2]\nLeft=6\nTop=6\nLayer=3\nLink=https://example.org/\nComment=not read\n"
+                     "[HTML3]\nLeft=7\nTop=7\nLayer=1\nLink=/tmp/page.htm\n");
+  LoadReport r;
+  auto b = loaded(ws, &r);
+  QCOMPARE(r.unreadableFiles, QStringList{"C:\\docs\\report.doc"});
+  auto *h1 = b->clipAs<THtmlClip>("HTML1");
+  QCOMPARE(h1->link, QStringLiteral("https://example.org/"));
+  QCOMPARE(h1->layer, 4); // page 3 of an old file
+  QCOMPARE(b->clipAs<THtmlClip>("HTML2")->link, QStringLiteral("/tmp/page.htm"));
+
+  // Slots 1 and 2 in use, slot 1 closed: the save writes one section.
+  h1->layer = kClosedLayer;
+  QVERIFY(SaveWorkspace(*b, ws.paths).ok);
+  const IniFile ini = IniFile::load(ws.ini());
+  QCOMPARE(ini.readInteger("General", "HTMLNum", 0), 1);
+  QCOMPARE(ini.readString("HTML1", "Link", ""), QStringLiteral("/tmp/page.htm"));
+  QVERIFY(!ini.hasSection("HTML2"));
+}
+
+void TestWorkspace::imageShownSize() {
+  Workspace ws;
+  writeIni(ws.ini(),
+           "[General]\nImageNum=2\n"
+           "[Image1]\nType=BMP\nLeft=0\nTop=0\nWidth=100\nHeight=50\nRatio=2\nRatioY=3\nAspect=Keep\n"
+           "[Image2]\nType=JPG\nLeft=0\nTop=0\nWidth=100\nHeight=50\nRatio=2\nRatioY=3\nAspect=Free\n");
+  writeBytes(ws.local("Image1.BMP"), "BMbytes");
+  writeBytes(ws.local("Image2.JPG"), "jpegbytes");
+  auto b = loaded(ws);
+  auto *i1 = b->clipAs<TImageClip>("Image1");
+  auto *i2 = b->clipAs<TImageClip>("Image2");
+  QCOMPARE(QSize(i1->width, i1->height), QSize(200, 100));
+  QCOMPARE(QSize(i2->width, i2->height), QSize(200, 150));
+  QVERIFY(SaveWorkspace(*b, ws.paths).ok);
+  const IniFile ini = IniFile::load(ws.ini());
+  QVERIFY(readAll(ws.ini()).contains("\r\nRatioY= 3.00000000000000E+0000\r\n"));
+  QCOMPARE(ini.readFloat("Image2", "RatioY", 0), 3.0);
+  QCOMPARE(ini.keys("Image1").first(), QStringLiteral("Type"));
+  QCOMPARE(readAll(ws.local("Image2.JPG")), QByteArray("jpegbytes"));
+}
+
+void TestWorkspace::failedSaveKeepsTheOldFile() {
+  Workspace ws;
+  auto b = loaded(ws);
+  static_cast<TMemoClip *>(b->appendClip(TClipKind::ckMemo))->text = "new";
+  writeIni(ws.ini(), "[General]\nVersion=0.96\nMemoNum=0\n");
+  const QByteArray before = readAll(ws.ini());
+  // LocalDoc cannot be created: a file stands in its way.
+  writeBytes(ws.tmp.filePath("LocalDoc"), "not a folder");
+  const SaveReport r = SaveWorkspace(*b, ws.paths);
+  QVERIFY(!r.ok);
+  QVERIFY(!r.error.isEmpty());
+  QCOMPARE(readAll(ws.ini()), before);
+}
+
+void TestWorkspace::caseInsensitiveNamesFromWindows() {
+  Workspace ws;
+  writeIni(ws.tmp.filePath("CORKLE.INI"), "[GENERAL]\nMEMONUM=1\n[MEMO1]\nLEFT=3\n");
+  writeBytes(ws.tmp.filePath("localdoc/MEMO1.TXT"), "upper");
+  auto b = loaded(ws);
+  QCOMPARE(b->clipAs<TMemoClip>("Memo1")->text, QStringLiteral("upper"));
+  QCOMPARE(b->clip("Memo1")->left, 3);
+  QVERIFY(SaveWorkspace(*b, ws.paths).ok);
+  QCOMPARE(readAll(ws.tmp.filePath("localdoc/MEMO1.TXT")), QByteArray("upper"));
+  QCOMPARE(QDir(ws.tmp.filePath("localdoc")).entryList(QDir::Files), QStringList{"MEMO1.TXT"});
+  QVERIFY(IniFile::load(ws.tmp.filePath("CORKLE.INI")).hasSection("Memo1"));
+}
+
+QTEST_GUILESS_MAIN(TestWorkspace)
+#include "tst_workspace.moc"

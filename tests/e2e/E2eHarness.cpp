@@ -1,0 +1,108 @@
+#include "E2eHarness.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QThread>
+#include <csignal>
+#include <unistd.h>
+
+QString corkleBinary() {
+  return QStringLiteral(CORKLE_BINARY);
+}
+
+XServer::XServer() {
+  for (int n = 90 + getpid() % 300; n < 1000; ++n) {
+    if (QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))) continue;
+    m_display = QStringLiteral(":%1").arg(n);
+    m_process.start(QStringLiteral("Xvfb"),
+                    {m_display, QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x800x24"),
+                     QStringLiteral("-noreset"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    if (!m_process.waitForStarted(5000)) continue;
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 5000 && m_process.state() == QProcess::Running) {
+      if (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) &&
+          !run(QStringLiteral("xdpyinfo"), {}).isEmpty())
+        return;
+      QThread::msleep(50);
+    }
+    m_process.kill();
+    m_process.waitForFinished();
+  }
+}
+
+XServer::~XServer() {
+  m_process.terminate();
+  m_process.waitForFinished(3000);
+}
+
+QProcessEnvironment XServer::environment() const {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("DISPLAY"), m_display);
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  env.remove(QStringLiteral("XAUTHORITY"));
+  return env;
+}
+
+QString XServer::run(const QString &program, const QStringList &args, int timeoutMs) const {
+  QProcess p;
+  p.setProcessEnvironment(environment());
+  p.start(program, args);
+  if (!p.waitForFinished(timeoutMs)) {
+    p.kill();
+    p.waitForFinished();
+    return {};
+  }
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+Board::Board(const XServer &x, const QString &workspace) : m_x(x), m_workspace(workspace) {
+  m_process.setProcessEnvironment(x.environment());
+  m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+}
+
+Board::~Board() {
+  if (m_process.state() != QProcess::NotRunning) {
+    m_process.kill();
+    m_process.waitForFinished(3000);
+  }
+}
+
+bool Board::start(const QStringList &extra) {
+  m_process.start(corkleBinary(), QStringList{QStringLiteral("--workspace"), m_workspace} + extra);
+  return m_process.waitForStarted(5000);
+}
+
+QString Board::waitForWindow(int timeoutMs) {
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < timeoutMs && m_process.state() == QProcess::Running) {
+    const QString ids =
+        m_x.run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                            QStringLiteral("--name"), QStringLiteral("^Corkle$")})
+            .trimmed();
+    for (const QString &id : ids.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+      if (geometry(id).width() > 100) return id;
+    QThread::msleep(100);
+  }
+  return {};
+}
+
+QRect Board::geometry(const QString &window) const {
+  const QString info = m_x.run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window});
+  auto value = [&info](const char *label) {
+    const QRegularExpression re(QString::fromLatin1(label) + QStringLiteral(":\\s+(-?\\d+)"));
+    return re.match(info).captured(1).toInt();
+  };
+  return QRect(value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"),
+               value("Height"));
+}
+
+int Board::terminate(int signal, int timeoutMs) {
+  if (m_process.state() == QProcess::NotRunning) return m_process.exitCode();
+  ::kill(static_cast<pid_t>(m_process.processId()), signal);
+  if (!m_process.waitForFinished(timeoutMs)) return -1;
+  return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
+}

@@ -1,0 +1,168 @@
+// The real board under Xvfb: its window, its file, single instance and the
+// roads out of the program.
+#include "E2eHarness.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTest>
+#include <csignal>
+
+namespace {
+
+QByteArray readAll(const QString &path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The file an empty board writes, with the workspace folder as @WS@.
+QByteArray expectedEmptyBoard(const QString &workspace) {
+  QByteArray golden = readAll(QStringLiteral(CORKLE_TEST_DATA_DIR "/empty-board.INI"));
+  return golden.replace("@WS@", workspace.toUtf8());
+}
+
+} // namespace
+
+class TestE2eShell : public QObject {
+  Q_OBJECT
+private Q_SLOTS:
+  void initTestCase();
+  void boardWindowAndItsFile();
+  void secondStartExitsAtOnce();
+  void japaneseTitlesSurvive();
+  void garbageFileStillStarts();
+  void signalWhileModalDialogIsOpen();
+  void quitWithoutSavingLeavesFilesAlone();
+
+private:
+  std::unique_ptr<XServer> m_x;
+};
+
+void TestE2eShell::initTestCase() {
+  m_x = std::make_unique<XServer>();
+  QVERIFY2(m_x->ok(), "Xvfb did not start");
+}
+
+void TestE2eShell::boardWindowAndItsFile() {
+  QTemporaryDir ws;
+  Board board(*m_x, ws.path());
+  QVERIFY(board.start());
+  const QString win = board.waitForWindow();
+  QVERIFY2(!win.isEmpty(), "no board window");
+  QCOMPARE(board.geometry(win), QRect(80, 0, 1200, 800));
+  QCOMPARE(board.terminate(SIGTERM), 0);
+  const QByteArray written = readAll(ws.filePath(QStringLiteral("Corkle.INI")));
+  QCOMPARE(written, expectedEmptyBoard(ws.path()));
+  QVERIFY(!QFile::exists(ws.filePath(QStringLiteral(".corkle.lock"))));
+}
+
+void TestE2eShell::secondStartExitsAtOnce() {
+  QTemporaryDir ws;
+  Board first(*m_x, ws.path());
+  QVERIFY(first.start());
+  QVERIFY(!first.waitForWindow().isEmpty());
+
+  Board second(*m_x, ws.path());
+  QElapsedTimer t;
+  t.start();
+  QVERIFY(second.start());
+  QVERIFY(second.process().waitForFinished(5000));
+  QVERIFY2(t.elapsed() < 1000, qPrintable(QStringLiteral("took %1 ms").arg(t.elapsed())));
+  QCOMPARE(second.process().exitCode(), 0);
+  const QString visible =
+      m_x->run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                           QStringLiteral("--name"), QStringLiteral("^Corkle$")});
+  QCOMPARE(visible.trimmed().split(QLatin1Char('\n')).size(), 1);
+  QCOMPARE(first.terminate(SIGINT), 0);
+}
+
+void TestE2eShell::japaneseTitlesSurvive() {
+  QTemporaryDir ws;
+  QByteArray input = expectedEmptyBoard(ws.path());
+  // CP932 for "仕事①", and a pin that CP932 lacks as a reference.
+  const QByteArray title1 = QByteArray("LayerTitle1=") + QByteArray::fromHex("8e648e968740");
+  input.replace("LayerTitle1=PAGE 1", title1);
+  input.replace("LayerTitle2=PAGE 2", "LayerTitle2=pin &#x1F4CC; here");
+  QFile f(ws.filePath(QStringLiteral("Corkle.INI")));
+  QVERIFY(f.open(QIODevice::WriteOnly));
+  f.write(input);
+  f.close();
+  Board board(*m_x, ws.path());
+  QVERIFY(board.start());
+  QVERIFY(!board.waitForWindow().isEmpty());
+  QCOMPARE(board.terminate(SIGTERM), 0);
+  QCOMPARE(readAll(ws.filePath(QStringLiteral("Corkle.INI"))), input);
+  QCOMPARE(readAll(ws.filePath(QStringLiteral("Corkle.001"))), input);
+}
+
+void TestE2eShell::garbageFileStillStarts() {
+  QTemporaryDir ws;
+  QFile f(ws.filePath(QStringLiteral("Corkle.INI")));
+  QVERIFY(f.open(QIODevice::WriteOnly));
+  QByteArray junk;
+  for (int i = 0; i < 4096; ++i)
+    junk.append(char((i * 7919) & 0xFF));
+  f.write("[Window]\r\nLeftMargin=zz\r\n" + junk);
+  f.close();
+  Board board(*m_x, ws.path());
+  QVERIFY(board.start());
+  const QString win = board.waitForWindow();
+  QVERIFY(!win.isEmpty());
+  QCOMPARE(board.geometry(win).left(), 80);
+  QCOMPARE(board.terminate(SIGTERM), 0);
+  QVERIFY(readAll(ws.filePath(QStringLiteral("Corkle.INI"))).contains("Version=0.96"));
+}
+
+void TestE2eShell::signalWhileModalDialogIsOpen() {
+  QTemporaryDir ws;
+  Board board(*m_x, ws.path());
+  QVERIFY(board.start());
+  QVERIFY(!board.waitForWindow().isEmpty());
+  // The board menu's first item opens the version box.
+  m_x->run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("600"),
+                                       QStringLiteral("400"), QStringLiteral("click"), QStringLiteral("3")});
+  QTest::qWait(500);
+  m_x->run(QStringLiteral("xdotool"),
+           {QStringLiteral("key"), QStringLiteral("Down"), QStringLiteral("Return")});
+  QElapsedTimer t;
+  t.start();
+  bool shown = false;
+  while (!shown && t.elapsed() < 5000) {
+    shown = !m_x->run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                  QStringLiteral("--name"), QStringLiteral("バージョン情報")})
+                 .trimmed()
+                 .isEmpty();
+    QTest::qWait(100);
+  }
+  QVERIFY2(shown, "the version box did not open");
+  QCOMPARE(board.terminate(SIGTERM), 0);
+  QVERIFY(readAll(ws.filePath(QStringLiteral("Corkle.INI"))).contains("Version=0.96"));
+}
+
+void TestE2eShell::quitWithoutSavingLeavesFilesAlone() {
+  QTemporaryDir ws;
+  const QByteArray input = expectedEmptyBoard(ws.path()).replace("GridScale=8", "GridScale=9");
+  QFile f(ws.filePath(QStringLiteral("Corkle.INI")));
+  QVERIFY(f.open(QIODevice::WriteOnly));
+  f.write(input.left(input.size() - 40)); // no longer what the board would write
+  f.close();
+  const QByteArray before = readAll(ws.filePath(QStringLiteral("Corkle.INI")));
+  Board board(*m_x, ws.path());
+  QVERIFY(board.start());
+  QVERIFY(!board.waitForWindow().isEmpty());
+  // Menu: last item but one, then Yes.
+  m_x->run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("600"),
+                                       QStringLiteral("400"), QStringLiteral("click"), QStringLiteral("3")});
+  QTest::qWait(500);
+  m_x->run(QStringLiteral("xdotool"),
+           {QStringLiteral("key"), QStringLiteral("Up"), QStringLiteral("Up"), QStringLiteral("Return")});
+  QTest::qWait(800);
+  m_x->run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+y")});
+  QVERIFY(board.process().waitForFinished(10000));
+  QCOMPARE(board.process().exitCode(), 0);
+  QCOMPARE(readAll(ws.filePath(QStringLiteral("Corkle.INI"))), before);
+  QVERIFY(!QFile::exists(ws.filePath(QStringLiteral("Corkle.001"))));
+}
+
+QTEST_GUILESS_MAIN(TestE2eShell)
+#include "tst_e2e_shell.moc"
