@@ -38,6 +38,10 @@ public:
     }
     QDesktopServices::openUrl(urlOf(file));
   }
+
+  void startProgram(const QString &program, const QStringList &arguments) override {
+    QProcess::startDetached(program, arguments);
+  }
 };
 
 } // namespace

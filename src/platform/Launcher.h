@@ -2,6 +2,7 @@
 // Opening a program, a document or a web address, as the desktop does.
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 namespace corkle {
@@ -13,6 +14,8 @@ public:
   // split them but never through a shell), or a document or address opened
   // with the desktop's handler. Failures are not reported.
   virtual void open(const QString &file, const QString &arguments, const QString &directory) = 0;
+  // Starts a program with these arguments as they are (no splitting).
+  virtual void startProgram(const QString &program, const QStringList &arguments) = 0;
 };
 
 // True for the files that start as programs: the extensions EXE, COM, BAT,

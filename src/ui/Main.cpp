@@ -2,6 +2,7 @@
 
 #include "About.h"
 #include "DesktopBackground.h"
+#include "Interaction.h"
 #include "Launcher.h"
 #include "MenuTable.h"
 #include "Messages.h"
@@ -55,8 +56,8 @@ void TForm1::buildPopupMain() {
        later,
        {},
        false,
-       {{QStringLiteral("New2"), QStringLiteral("新規作成(&N)"), later, {}, true},
-        {QStringLiteral("F1"), QStringLiteral("ファイル指定(&F)"), later},
+       {{QStringLiteral("New2"), QStringLiteral("新規作成(&N)"), [this] { NewMemoClick(); }, {}, true},
+        {QStringLiteral("F1"), QStringLiteral("ファイル指定(&F)"), [this] { OpenMemoFileClick(); }},
         MenuEntry::separator(),
         {QStringLiteral("L1"), QStringLiteral("ラベル新規作成(&L)"), later}}},
       {QStringLiteral("I1"),
@@ -97,11 +98,11 @@ void TForm1::buildPopupMain() {
        later,
        {},
        false,
-       {{QStringLiteral("P3"), QStringLiteral("頁を指定して移動(&P)"), later,
+       {{QStringLiteral("P3"), QStringLiteral("頁を指定して移動(&P)"), [this] { GoToPageClick(); },
          QKeySequence(QStringLiteral("Ctrl+J"))},
-        {QStringLiteral("F5"), QStringLiteral("次頁に移動(&F)"), later,
+        {QStringLiteral("F5"), QStringLiteral("次頁に移動(&F)"), [this] { NextPageClick(); },
          QKeySequence(QStringLiteral("Ctrl+F"))},
-        {QStringLiteral("B2"), QStringLiteral("前頁に移動(&B)"), later,
+        {QStringLiteral("B2"), QStringLiteral("前頁に移動(&B)"), [this] { PreviousPageClick(); },
          QKeySequence(QStringLiteral("Ctrl+B"))}}},
       {QStringLiteral("L3"), QStringLiteral("クリップ選択(&L)"), later,
        QKeySequence(QStringLiteral("Ctrl+L"))},
@@ -113,6 +114,8 @@ void TForm1::buildPopupMain() {
       {QStringLiteral("Exit1"), QStringLiteral("終了(&X)"), [this] { Exit1Click(); }},
   };
   m_popupMain = buildMenu(this, QStringLiteral("PopupMain"), entries, m_actions, this);
+  buildPopupMemo();
+  buildOverlays();
 }
 
 void TForm1::FormCreate() {
@@ -139,8 +142,10 @@ void TForm1::FormCreate() {
   };
   const LoadReport report = LoadWorkspace(m_board, m_paths, options);
   applyTimer1();
+  createViews();
   if (m_splash) m_splash->close();
 
+  VisibleCheck();
   placeBoard();
   winId();
   markAsDesktopWindow(this, m_hideIcon, m_hideIcon);
@@ -148,6 +153,11 @@ void TForm1::FormCreate() {
   lower();
   m_keepAtBottom = true;
   m_started = true;
+  if (m_board.settings.gridEnable) {
+    GridCheck(m_board);
+    applyAllGeometry();
+  }
+  SelectClip(QString());
   showStartReports(report);
 }
 
@@ -195,8 +205,8 @@ void TForm1::Corkle1Click() {
 }
 
 void TForm1::N23Click() {
-  m_board.groupMode = false;
-  m_board.groupMembers.clear();
+  LeaveGroupMode(m_board);
+  CheckGroupPanel();
   SaveWorkspace();
 }
 

@@ -10,17 +10,24 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class QAction;
+class QFrame;
+class QKeyEvent;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QTimer;
 
 namespace corkle {
 
 class DesktopBackground;
+class HeaderEdit;
 class Launcher;
+class MemoView;
+class SelPanel;
 class TForm9;
 
 class TForm1 : public QWidget {
@@ -48,6 +55,61 @@ public:
   // Saves the board; shows the error and returns false when it fails.
   bool SaveWorkspace();
 
+  // --- views of the clips (BoardViews.cpp) ---------------------------------
+  QWidget *viewOf(const QString &name) const { return m_views.value(name); }
+  MemoView *memoView(const QString &name) const;
+  void createView(TClip *clip);
+  void applyGeometry(TClip *clip);
+  void applyRecord(TClip *clip);
+  void applyZOrder();
+  void applyAllGeometry();
+  QLabel *labelPageTitle() const { return m_labelPageTitle; }
+  HeaderEdit *headerEdit() const { return m_edit; }
+  SelPanel *selPanel() const { return m_selPanel; }
+
+  // --- refresh operations (BoardViews.cpp) ----------------------------------
+  void VisibleCheck();
+  void SelectClip(const QString &step);
+  void HeaderRefresh();
+  void HintRefresh(const QString &name);
+  void SelPanelRefresh(const QString &name);
+  void CheckGroupPanel();
+  void RaiseOverlays();
+  void FocusCurrentClip();
+  void HeaderCommit();
+
+  // --- mouse and keys on clips (BoardInput.cpp) -----------------------------
+  void clipPress(const QString &name, Qt::MouseButton button, Qt::KeyboardModifiers mods, QPoint pos, int w,
+                 int h);
+  void clipMove(const QString &name, Qt::MouseButtons buttons, QPoint pos, int w, int h,
+                QWidget *cursorOwner);
+  void clipRelease(const QString &name, QPoint pos);
+  void headerPress(QMouseEvent *event);
+  void headerMove(QMouseEvent *event);
+  void headerRelease(QMouseEvent *event);
+  void tabPress(QMouseEvent *event);
+  void tabMove(QMouseEvent *event);
+  void tabRelease(QMouseEvent *event);
+  void memoShiftPress(MemoView *view);
+  void memoDoubleClick(MemoView *view);
+  bool GeneralKeyDown(const QString &name, QKeyEvent *event);
+  void openClipMenu(const QString &name, QPoint globalPos, bool editing = false);
+  void openClipMenuAtCorner(const QString &name);
+
+  // --- pages (BoardPages.cpp) ------------------------------------------------
+  void NextPageClick();
+  void PreviousPageClick();
+  void GoToPageClick();
+  void ClipPagesClick();
+
+  // --- memos (MemoCommands.cpp) ---------------------------------------------
+  QMenu *popupMemo() const { return m_popupMemo; }
+  QMenu *popupEdit() const { return m_popupEdit; }
+  void NewMemoClick();
+  void OpenMemoFileClick();
+  // Loads a file into the memo; false with the message shown when refused.
+  bool LoadMemoFile(TMemoClip *memo, const QString &path);
+
 public Q_SLOTS:
   // A termination signal or the end of the session: the close path runs,
   // also while a modal dialog is open.
@@ -67,6 +129,15 @@ protected:
 
 private:
   void buildPopupMain();
+  void buildPopupMemo();
+  void buildOverlays();
+  void scrollView(int dx, int dy);
+  void CheckGroupPanelAfter(const std::function<void()> &change);
+  void createViews();
+  void prepareMemoMenu();
+  TMemoClip *currentMemo() const;
+  bool writeMemoFile(TMemoClip *memo, const QString &path);
+  QString memoFilePath(TMemoClip *memo) const;
   void placeBoard();
   void applyTimer1();
   void showStartReports(const LoadReport &report);
@@ -98,6 +169,14 @@ private:
   bool m_savedTileWallpaper = false;
 
   QMenu *m_popupMain = nullptr;
+  QMenu *m_popupMemo = nullptr;
+  QMenu *m_popupEdit = nullptr;
+  QHash<QString, QWidget *> m_views;
+  QHash<QString, QFrame *> m_groupTabs;
+  QLabel *m_labelPageTitle = nullptr;
+  HeaderEdit *m_edit = nullptr;
+  SelPanel *m_selPanel = nullptr;
+  bool m_selecting = false;
   QHash<QString, QAction *> m_actions;
   QTimer *m_timer1 = nullptr;
   QPointer<TForm9> m_splash;

@@ -1,0 +1,331 @@
+#include "Interaction.h"
+
+#include "ListHelpers.h"
+#include "Workspace.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace corkle {
+
+// --- activation and groups ---------------------------------------------------
+
+bool isGroupMember(const TBoard &b, const QString &name) {
+  return b.groupMembers.contains(name);
+}
+
+void LeaveGroupMode(TBoard &b) {
+  b.groupMode = false;
+  b.groupMembers.clear();
+}
+
+void ActivateClip(TBoard &b, const QString &name, bool ctrl, QPoint press) {
+  b.dragControl = name;
+  b.bringToFront(name);
+  if (!ctrl) {
+    if (!isGroupMember(b, name)) LeaveGroupMode(b);
+  } else if (b.groupMode) {
+    if (!isGroupMember(b, name)) {
+      b.groupMembers << name;
+    } else {
+      b.groupMembers.removeAll(name);
+      if (b.groupMembers.isEmpty()) LeaveGroupMode(b);
+    }
+  } else {
+    b.groupMode = true;
+    b.groupMembers = QStringList{name};
+  }
+  b.dragAnchor = press;
+  b.currentClipName = name;
+  b.RefreshTemp();
+  b.pageActiveClip[static_cast<size_t>(b.settings.showLayer)] = name;
+}
+
+// --- dragging ----------------------------------------------------------------
+
+QList<TClip *> DragClip(TBoard &b, const QString &name, bool leftHeld, QPoint mouse) {
+  QList<TClip *> moved;
+  if (!leftHeld) {
+    b.dragControl.clear();
+    return moved;
+  }
+  TClip *c = b.clip(name);
+  if (!c || b.dragControl != name) return moved;
+  const QRect before(c->left, c->top, c->width, c->height);
+  const DragStep step =
+      dragStep(virtualDesk(b), before, b.dragAnchor, ResizeDir{b.resizeDx, b.resizeDy}, mouse);
+  const QRect after = step.bounds;
+  if (b.groupMode) {
+    const int dl = after.x() - before.x(), dt = after.y() - before.y();
+    const int dw = after.width() - before.width(), dh = after.height() - before.height();
+    for (const QString &member : std::as_const(b.groupMembers)) {
+      TClip *m = b.clip(member);
+      if (!m || m->isLocked()) continue;
+      m->left += dl;
+      m->top += dt;
+      m->width += dw;
+      m->height += dh;
+      moved << m;
+    }
+  } else {
+    c->left = after.x();
+    c->top = after.y();
+    c->width = after.width();
+    c->height = after.height();
+    moved << c;
+  }
+  b.dragAnchor = step.anchor;
+  b.currentClipName = name;
+  b.pageActiveClip[static_cast<size_t>(b.settings.showLayer)] = name;
+  b.RefreshTemp();
+  return moved;
+}
+
+void SnapClip(const TBoard &b, TClip &c) {
+  const QPoint p = SnapToGrid(virtualDesk(b), b.settings.gridScale, QPoint(c.left, c.top));
+  c.left = p.x();
+  c.top = p.y();
+}
+
+QList<TClip *> EndDrag(TBoard &b) {
+  b.dragControl.clear();
+  QList<TClip *> snapped;
+  if (!b.settings.gridEnable) return snapped;
+  const QStringList names = b.groupMode ? b.groupMembers : QStringList{b.currentClipName};
+  for (const QString &n : names) {
+    if (TClip *c = b.clip(n)) {
+      SnapClip(b, *c);
+      snapped << c;
+    }
+  }
+  return snapped;
+}
+
+QList<TClip *> GridCheck(TBoard &b) {
+  QList<TClip *> all;
+  for (TClipKind kind : kWalkOrder) {
+    for (int n = 1; n <= b.slotCount(kind); ++n) {
+      TClip *c = b.clipAt(kind, n);
+      SnapClip(b, *c);
+      all << c;
+    }
+  }
+  return all;
+}
+
+void KeepImageAspect(TImageClip &img) {
+  if (img.aspect != QLatin1String("Keep") || img.naturalWidth <= 0) return;
+  img.height = static_cast<int>(std::nearbyint(static_cast<double>(img.naturalHeight) * img.width /
+                                               static_cast<double>(img.naturalWidth)));
+}
+
+// --- pages -------------------------------------------------------------------
+
+void VisibleCheck(TBoard &b) {
+  const int bit = b.pageBit();
+  for (TClipKind kind : kWalkOrder)
+    for (int n = 1; n <= b.slotCount(kind); ++n) {
+      TClip *c = b.clipAt(kind, n);
+      c->visible = (c->layer & bit) != 0;
+    }
+  // Labels end above the picture clips after every page change.
+  for (int n = 1; n <= b.slotCount(TClipKind::ckLabel); ++n)
+    b.bringToFront(clipName(TClipKind::ckLabel, n));
+}
+
+void NextPage(TBoard &b) {
+  LeaveGroupMode(b);
+  b.settings.showLayer = b.settings.showLayer + 1 >= kPageCount ? 0 : b.settings.showLayer + 1;
+}
+
+void PreviousPage(TBoard &b) {
+  LeaveGroupMode(b);
+  b.settings.showLayer = b.settings.showLayer - 1 < 0 ? kPageCount - 1 : b.settings.showLayer - 1;
+}
+
+void GoToPage(TBoard &b, int page) {
+  if (page >= 0 && page < kPageCount) b.settings.showLayer = page;
+}
+
+bool RunPendingPageJump(TBoard &b) {
+  if (b.pendingLinkCommands.empty()) return false;
+  const auto [command, argument] = b.pendingLinkCommands.front();
+  b.pendingLinkCommands.pop_front();
+  const QString c = command.mid(1).trimmed().toUpper();
+  if (c != QLatin1String("PAGE")) return false;
+  bool ok = false;
+  const int n = argument.trimmed().toInt(&ok);
+  if (ok && n >= 1 && n <= kPageCount) b.settings.showLayer = n - 1;
+  return true;
+}
+
+QString pageMenuTitle(const TBoard &b) {
+  return QStringLiteral("// Corkle [") + b.settings.pages[static_cast<size_t>(b.settings.showLayer)].title +
+         QLatin1Char(']');
+}
+
+QString pageLabelTitle(const TBoard &b) {
+  return QStringLiteral(" [") + b.settings.pages[static_cast<size_t>(b.settings.showLayer)].title +
+         QStringLiteral("] ");
+}
+
+QStringList clipListOfPage(const TBoard &b, int page) {
+  QStringList names;
+  const int bit = Ruijo(2, page);
+  for (TClipKind kind : kWalkOrder)
+    for (int n = 1; n <= b.slotCount(kind); ++n)
+      if ((b.clipAt(kind, n)->layer & bit) != 0) names << clipName(kind, n);
+  return names;
+}
+
+QString pageCountsText(const TBoard &b, int page) {
+  const QStringList c = CountClip(clipListOfPage(b, page));
+  return QStringLiteral("Memo=%1 Image=%2 OLE=%3 HTML=%4 Label=%5").arg(c[1], c[2], c[3], c[4], c[5]);
+}
+
+// --- selection and scrolling -------------------------------------------------
+
+std::optional<QString> SelectClipTarget(TBoard &b, const QString &step) {
+  const QStringList list = b.GetClipList();
+  if (list.isEmpty()) return std::nullopt;
+  QString name = b.currentClipName;
+  if (!list.contains(name)) {
+    name = b.pageActiveClip[static_cast<size_t>(b.settings.showLayer)];
+    if (!list.contains(name)) name = list.first();
+  }
+  b.currentClipName = name;
+  b.RefreshTemp();
+  if (step == QLatin1String("L")) return name;
+  const qsizetype i = list.indexOf(name);
+  if (step == QLatin1String("B"))
+    name = list.at(i == 0 ? list.size() - 1 : i - 1);
+  else if (step == QLatin1String("F"))
+    name = list.at(i == list.size() - 1 ? 0 : i + 1);
+  b.currentClipName = name;
+  b.RefreshTemp();
+  b.pageActiveClip[static_cast<size_t>(b.settings.showLayer)] = name;
+  if (b.settings.vEnable) {
+    const TClip *c = b.clip(name);
+    const int fw = b.window.width(), fh = b.window.height();
+    int dx = 0, dy = 0;
+    if (c->left + c->width + 32 > fw || c->left - 32 < 0) dx = c->left - (fw - c->width) / 2;
+    if (c->top + c->height + 32 > fh || c->top - 32 < 0) dy = c->top - (fh - c->height) / 2;
+    ScrollChange(b, dx, dy);
+  }
+  return name;
+}
+
+QPoint ScrollChange(TBoard &b, int dx, int dy) {
+  auto clampDelta = [](const ScrollState &s, int d) {
+    if (s.position + s.page + d > s.max) d = s.max - (s.position + s.page);
+    if (s.position + d < s.min) d = s.min - s.position;
+    return d;
+  };
+  dy = clampDelta(b.bar1, dy);
+  dx = clampDelta(b.bar2, dx);
+  if (dx != 0 || dy != 0) {
+    for (TClipKind kind : kWalkOrder)
+      for (int n = 1; n <= b.slotCount(kind); ++n) {
+        TClip *c = b.clipAt(kind, n);
+        c->left -= dx;
+        c->top -= dy;
+      }
+  }
+  b.bar1.position += dy;
+  b.bar2.position += dx;
+  return {dx, dy};
+}
+
+QString rangeCaption(const TBoard &b) {
+  return QStringLiteral("(%1,%2)-(%3,%4)")
+      .arg(b.px())
+      .arg(b.py())
+      .arg(b.window.width() + b.px())
+      .arg(b.window.height() + b.py());
+}
+
+// --- header and hint ---------------------------------------------------------
+
+std::optional<QString> clipItemText(const TBoard &b, const TClip &c, int item) {
+  switch (item) {
+  case 1:
+    return c.link;
+  case 2:
+    return c.name();
+  case 3:
+    return positionText(QRect(c.left, c.top, c.width, c.height), b.window.topLeft(), b.px(), b.py());
+  case 4: {
+    QString s = c.comment;
+    if (s.isEmpty() && c.kind == TClipKind::ckMemo) {
+      const QString &text = static_cast<const TMemoClip &>(c).text;
+      s = text.left(text.indexOf(QLatin1Char('\n')));
+    }
+    if (s.isEmpty()) s = c.name();
+    return s;
+  }
+  default:
+    return std::nullopt;
+  }
+}
+
+QPoint DialogPositionCheck(QPoint p, QSize d, QSize screen) {
+  int left = p.x() - d.width() / 2;
+  if (left < 32) left = 32;
+  if (left + d.width() + 32 > screen.width()) left = screen.width() - d.width() - 32;
+  int top = p.y() - d.height() / 2;
+  if (top < 32) top = 32;
+  if (top + d.height() + 32 > screen.height()) top = screen.height() - d.height() - 32;
+  return {left, top};
+}
+
+// --- memos -------------------------------------------------------------------
+
+TMemoClip *NewMemoClip(TBoard &b) {
+  auto *m = static_cast<TMemoClip *>(b.appendClip(TClipKind::ckMemo));
+  const TMemoDefault &d = b.settings.memoDefault;
+  m->color = d.color;
+  m->font = d.font;
+  m->border = d.border;
+  int l = b.lastPopupPoint.x() - b.window.left();
+  int t = b.lastPopupPoint.y() - b.window.top();
+  int w = d.width, h = d.height;
+  ClampClipBounds(virtualDesk(b), l, t, w, h);
+  m->left = l;
+  m->top = t;
+  m->width = w;
+  m->height = h;
+  m->visible = true;
+  m->normalWidth = w;
+  m->normalHeight = h;
+  m->layer = Ruijo(2, b.settings.showLayer);
+  m->format = TextFileFormat{}; // new files are UTF-8
+  b.currentClipName = m->name();
+  b.pageActiveClip[static_cast<size_t>(b.settings.showLayer)] = m->name();
+  b.RefreshTemp();
+  if (b.settings.gridEnable) SnapClip(b, *m);
+  return m;
+}
+
+bool MemoToMini(TBoard &b, TMemoClip &m) {
+  if (m.isLocked() || m.state != QLatin1String("Equal")) return false;
+  m.normalWidth = m.width;
+  m.normalHeight = m.height;
+  m.width = b.settings.memoDefault.miniWidth;
+  m.height = std::abs(m.font.height) + (m.border ? 2 : 0);
+  m.state = QStringLiteral("Mini");
+  return true;
+}
+
+bool MemoToNormal(TBoard &, TMemoClip &m) {
+  if (m.isLocked() || m.state != QLatin1String("Mini")) return false;
+  m.width = m.normalWidth;
+  m.height = m.normalHeight;
+  m.state = QStringLiteral("Equal");
+  return true;
+}
+
+QString memoDataPath(const TBoard &, const TMemoClip &m, const QString &localDocDir) {
+  return dataPathOf(m, LocalDoc(localDocDir));
+}
+
+} // namespace corkle

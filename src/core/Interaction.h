@@ -1,0 +1,72 @@
+#pragma once
+// The board's interaction rules on the state alone: activating, dragging
+// and snapping clips, groups, pages, selection and scrolling. Views call
+// these and then follow the records.
+
+#include "Board.h"
+#include "Geometry.h"
+
+#include <QList>
+#include <QPoint>
+#include <QSize>
+#include <optional>
+
+namespace corkle {
+
+// A press on a clip: it comes to the front, joins or leaves the group
+// (Ctrl), becomes current and remembered for the page, and arms a drag.
+void ActivateClip(TBoard &board, const QString &name, bool ctrl, QPoint press);
+void LeaveGroupMode(TBoard &board);
+bool isGroupMember(const TBoard &board, const QString &name);
+
+// One step of a drag of the named clip to the mouse point (in the clip's
+// own coordinates). Returns the clips whose bounds changed.
+QList<TClip *> DragClip(TBoard &board, const QString &name, bool leftHeld, QPoint mouse);
+// The release: snaps to the grid when it is on. Returns the snapped clips.
+QList<TClip *> EndDrag(TBoard &board);
+// Snaps the clip's position (not its size) to the grid.
+void SnapClip(const TBoard &board, TClip &clip);
+QList<TClip *> GridCheck(TBoard &board);
+// The keep-aspect rule of a picture on release.
+void KeepImageAspect(TImageClip &image);
+
+// Pages.
+void VisibleCheck(TBoard &board); // visibility of every clip for the current page
+void NextPage(TBoard &board);
+void PreviousPage(TBoard &board);
+void GoToPage(TBoard &board, int page); // 0-based
+// Consumes one queued link command; true when it asked for a page redraw.
+bool RunPendingPageJump(TBoard &board);
+QString pageMenuTitle(const TBoard &board);  // "// Corkle [title]"
+QString pageLabelTitle(const TBoard &board); // " [title] "
+// "Memo=m Image=i OLE=o HTML=h Label=l" for one page.
+QString pageCountsText(const TBoard &board, int page);
+QStringList clipListOfPage(const TBoard &board, int page);
+
+// SelectClip: the clip to select for the step ("L", "F", "B" or empty), or
+// nothing when the page has no clips. Scrolls it into view when the virtual
+// desktop is on.
+std::optional<QString> SelectClipTarget(TBoard &board, const QString &step);
+
+// Scrolls the view by (dx, dy), clamped to the virtual desktop; every clip
+// moves the other way. Returns the deltas applied.
+QPoint ScrollChange(TBoard &board, int dx, int dy);
+QString rangeCaption(const TBoard &board);
+
+// What the header and the hint show for an item (1 data name, 2 clip name,
+// 3 position and size, 4 comment); nothing for any other item.
+std::optional<QString> clipItemText(const TBoard &board, const TClip &clip, int item);
+
+// Places a dialog centred on the last popup point, 32 pixels inside the screen.
+QPoint DialogPositionCheck(QPoint popupPoint, QSize dialog, QSize screen);
+
+// Memos.
+inline constexpr qint64 kMemoFileLimit = 32000;
+inline const char *const kMsgTooLarge = "32KB以上のファイルは読み込めません";
+TMemoClip *NewMemoClip(TBoard &board);
+bool MemoToMini(TBoard &board, TMemoClip &memo);   // "縮小表示"
+bool MemoToNormal(TBoard &board, TMemoClip &memo); // "等倍表示"
+// A memo's own data file path.
+QString memoDataPath(const TBoard &board, const TMemoClip &memo, const QString &localDocDir);
+
+} // namespace corkle

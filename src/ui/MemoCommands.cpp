@@ -1,0 +1,321 @@
+// The memo's menus and commands.
+#include "Interaction.h"
+#include "Launcher.h"
+#include "Main.h"
+#include "MemoView.h"
+#include "MenuTable.h"
+#include "Messages.h"
+#include "Painting.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QMenu>
+#include <QMimeData>
+
+namespace corkle {
+
+namespace {
+// The board's open and save dialogs share one filter list; commands pick
+// their entry by index (1 text, 3 HTML, 4 CSV, 5 attribute files).
+const QStringList &boardFilters() {
+  static const QStringList filters = {
+      QStringLiteral("テキストファイル (*.TXT *.txt)"), QStringLiteral("すべてのファイル (*)"),
+      QStringLiteral("HTMLファイル (*.HTM *.HTML *.htm *.html)"), QStringLiteral("CSVファイル (*.CSV *.csv)"),
+      QStringLiteral("属性ファイル(*.CKA) (*.CKA *.cka)")};
+  return filters;
+}
+
+QString fileDialog(QWidget *parent, bool save, const QString &preset, int filterIndex) {
+  QFileDialog dialog(parent);
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog.setNameFilters(boardFilters());
+  dialog.selectNameFilter(boardFilters().value(filterIndex - 1));
+  if (!preset.isEmpty()) dialog.selectFile(preset);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().first();
+}
+} // namespace
+
+TMemoClip *TForm1::currentMemo() const {
+  return dynamic_cast<TMemoClip *>(m_board.clip(m_board.currentOf(TClipKind::ckMemo)));
+}
+
+QString TForm1::memoFilePath(TMemoClip *memo) const {
+  return memoDataPath(m_board, *memo, m_paths.localDocDir());
+}
+
+void TForm1::buildPopupMemo() {
+  auto on = [this](void (TForm1::*handler)(TMemoClip *)) {
+    return std::function<void()>([this, handler] {
+      if (TMemoClip *m = currentMemo()) (this->*handler)(m);
+    });
+  };
+  auto cmd = [this](auto f) {
+    return std::function<void()>([this, f] {
+      if (TMemoClip *m = currentMemo()) f(m);
+    });
+  };
+  auto later = std::function<void()>();
+  auto refreshView = [this](TMemoClip *m) {
+    applyRecord(m);
+    HeaderRefresh();
+    HintRefresh(m->name());
+    SelPanelRefresh(m->name());
+  };
+  const std::vector<MenuEntry> entries = {
+      {QStringLiteral("N5"),
+       QStringLiteral("// テキストデータ"),
+       cmd([this](TMemoClip *m) { ShowMessage(this, m->name() + QStringLiteral(" : ") + m->link); }),
+       {},
+       true},
+      MenuEntry::separator(),
+      {QStringLiteral("KO1"), QStringLiteral("開く(&O)"), cmd([this](TMemoClip *m) {
+         const QString path = fileDialog(this, false, m->isLocal() ? QString() : m->link, 1);
+         if (!path.isEmpty()) LoadMemoFile(m, path);
+       })},
+      {QStringLiteral("K3"), QStringLiteral("閉じる(&C)"), later},
+      {QStringLiteral("KR1"), QStringLiteral("再読み込み(&R)"), cmd([this](TMemoClip *m) {
+         const QString link = m->link;
+         if (LoadMemoFile(m, memoFilePath(m))) m->link = link;
+         HeaderRefresh();
+       })},
+      {QStringLiteral("K2"), QStringLiteral("上書き保存(&S)"),
+       cmd([this](TMemoClip *m) { writeMemoFile(m, memoFilePath(m)); })},
+      {QStringLiteral("KA1"), QStringLiteral("名前を付けて保存(&A)"), cmd([this](TMemoClip *m) {
+         const QString path = fileDialog(this, true, m->isLocal() ? QString() : m->link, 1);
+         if (path.isEmpty() || !writeMemoFile(m, path)) return;
+         m->link = path;
+         HeaderRefresh();
+         HintRefresh(m->name());
+       })},
+      {QStringLiteral("L2"), QStringLiteral("ローカルデータとして保存(&L)"), cmd([this](TMemoClip *m) {
+         const QString link = m->link;
+         m->link = QStringLiteral("Local");
+         QDir().mkpath(m_paths.localDocDir());
+         if (!writeMemoFile(m, memoFilePath(m))) {
+           m->link = link;
+           return;
+         }
+         HeaderRefresh();
+         HintRefresh(m->name());
+       })},
+      {QStringLiteral("K14"), QStringLiteral("保存禁止(&K)"), cmd([this](TMemoClip *m) {
+         m->flag ^= 1;
+         prepareMemoMenu();
+       })},
+      MenuEntry::separator(),
+      {QStringLiteral("P10"), QStringLiteral("属性データ読み込み(&P)"), later},
+      {QStringLiteral("T7"), QStringLiteral("ラベルに変換(&T)"), later},
+      {QStringLiteral("G1"), QStringLiteral("他のソフトで編集(&G)"), cmd([this](TMemoClip *m) {
+         const QString path = memoFilePath(m);
+         if (!writeMemoFile(m, path)) return;
+         const QString app = m_board.settings.memoDefault.memoApp;
+         if (!app.isEmpty() && QFileInfo(app).isFile())
+           m_services.launcher->startProgram(app, {path});
+         else
+           m_services.launcher->open(path, QString(), QString());
+       })},
+      MenuEntry::separator(),
+      {QStringLiteral("K15"), QStringLiteral("コピー(&C)"),
+       cmd([](TMemoClip *m) { QApplication::clipboard()->setText(m->text); })},
+      {QStringLiteral("Paste1"), QStringLiteral("貼り付け(&P)"), cmd([this](TMemoClip *m) {
+         const QMimeData *data = QApplication::clipboard()->mimeData();
+         if (!data || !data->hasText()) {
+           ShowMessage(this, QStringLiteral("テキストデータではありません"));
+           return;
+         }
+         m->text = data->text();
+         if (MemoView *v = memoView(m->name())) {
+           v->reloadText();
+           m->dataUnreadable = false;
+         }
+       })},
+      {QStringLiteral("N7"), QStringLiteral("属性コピー(&R)"), later},
+      {QStringLiteral("N12"), QStringLiteral("属性貼り付け(&Q)"), later},
+      MenuEntry::separator(),
+      {QStringLiteral("KU5"), QStringLiteral("最も上へ(&U)"), cmd([this](TMemoClip *m) {
+         m_board.bringToFront(m->name());
+         if (QWidget *v = viewOf(m->name())) v->raise();
+         RaiseOverlays();
+       })},
+      {QStringLiteral("KL5"), QStringLiteral("最も下へ(&L)"), cmd([this](TMemoClip *m) {
+         m_board.sendToBack(m->name());
+         if (QWidget *v = viewOf(m->name())) v->lower();
+       })},
+      MenuEntry::separator(),
+      {QStringLiteral("KW1"), QStringLiteral("枠表示(&W)"), cmd([refreshView](TMemoClip *m) {
+         m->border = !m->border;
+         refreshView(m);
+       })},
+      {QStringLiteral("S1"), QStringLiteral("スクロールバー表示(&B)"), cmd([refreshView](TMemoClip *m) {
+         m->scrollV = !m->scrollV;
+         refreshView(m);
+       })},
+      {QStringLiteral("V1"), QStringLiteral("表示のみ(&V)"), cmd([refreshView](TMemoClip *m) {
+         m->readOnly = !m->readOnly;
+         refreshView(m);
+       })},
+      {QStringLiteral("R7"), QStringLiteral("位置・サイズロック(&S)"),
+       cmd([](TMemoClip *m) { m->lock = m->isLocked() ? QStringLiteral("Free") : QStringLiteral("Lock"); })},
+      {QStringLiteral("O2"), QStringLiteral("等倍表示(&E)"), cmd([this, refreshView](TMemoClip *m) {
+         if (MemoToNormal(m_board, *m)) refreshView(m);
+       })},
+      {QStringLiteral("T1"), QStringLiteral("縮小表示(&T)"), cmd([this, refreshView](TMemoClip *m) {
+         if (!MemoToMini(m_board, *m)) return;
+         if (MemoView *v = memoView(m->name())) v->moveCursor(QTextCursor::Start);
+         refreshView(m);
+       })},
+      MenuEntry::separator(),
+      {QStringLiteral("G3"), QStringLiteral("リンク実行(&G)"), later},
+      {QStringLiteral("N9"), QStringLiteral("リンク設定(&L)"), later},
+      {QStringLiteral("P2"), QStringLiteral("ページ設定(&P)"), [this] { ClipPagesClick(); }},
+      {QStringLiteral("KB1"), QStringLiteral("背景色変更(&B)"), cmd([this, refreshView](TMemoClip *m) {
+         const QColor c = QColorDialog::getColor(toQColor(m->color), this);
+         if (!c.isValid()) return;
+         m->color = fromQColor(c);
+         refreshView(m);
+       })},
+      {QStringLiteral("KF3"), QStringLiteral("フォント変更(&F)"), cmd([this, refreshView](TMemoClip *m) {
+         bool ok = false;
+         const QFont f = QFontDialog::getFont(&ok, toQFont(m->font), this);
+         if (!ok) return;
+         m->font = fromQFont(f, m->font.color);
+         refreshView(m);
+       })},
+      {QStringLiteral("C1"), QStringLiteral("コメント設定(&C)"), cmd([this](TMemoClip *m) {
+         bool ok = false;
+         const QString text =
+             QInputDialog::getText(this, QStringLiteral("コメント設定"), QStringLiteral("コメント"),
+                                   QLineEdit::Normal, m->comment, &ok);
+         if (!ok) return;
+         m->comment = text;
+         HeaderRefresh();
+         HintRefresh(m->name());
+       })},
+      {QStringLiteral("D1"), QStringLiteral("デフォルト設定(&D)"), cmd([this](TMemoClip *m) {
+         if (!AskOkCancel(this, QStringLiteral("この状態をデフォルトとしますか"))) return;
+         TMemoDefault &d = m_board.settings.memoDefault;
+         d.width = m->width;
+         d.height = m->height;
+         d.color = m->color;
+         d.border = m->border;
+         d.font = m->font; // a copy: later changes to the memo leave it alone
+       })},
+      {QStringLiteral("R1"), QStringLiteral("デフォルト読込(&R)"), cmd([this](TMemoClip *m) {
+         const TMemoDefault &d = m_board.settings.memoDefault;
+         m->width = d.width;
+         m->height = d.height;
+         m->color = d.color;
+         m->border = d.border;
+         m->font = d.font;
+         applyRecord(m);
+         HeaderRefresh();
+         HintRefresh(m->name());
+         SelectClip(QStringLiteral("L"));
+       })},
+      {QStringLiteral("K8"), QStringLiteral("ショートカット設定(&K)"), later},
+      MenuEntry::separator(),
+      {QStringLiteral("Main1"), QStringLiteral("メインメニュー(&M)"),
+       [this] { m_popupMain->popup(m_board.lastPopupPoint); }},
+  };
+  Q_UNUSED(on);
+  m_popupMemo = buildMenu(this, QStringLiteral("PopupMemo"), entries, m_actions, nullptr);
+  for (const char *name : {"KW1", "S1", "V1", "R7", "K14"})
+    m_actions.value(QString::fromLatin1(name))->setCheckable(true);
+
+  auto edit = [this](auto f) {
+    return std::function<void()>([this, f] {
+      if (MemoView *v = memoView(m_board.currentClipName)) f(v);
+    });
+  };
+  const std::vector<MenuEntry> editEntries = {
+      {QStringLiteral("Cut1"), QStringLiteral("切り取り(&T)"), edit([](MemoView *v) { v->cut(); })},
+      {QStringLiteral("Copy1"), QStringLiteral("コピー(&C)"), edit([](MemoView *v) { v->copy(); })},
+      {QStringLiteral("Paste2"), QStringLiteral("貼り付け(&P)"), edit([](MemoView *v) { v->paste(); })},
+      {QStringLiteral("Delete1"), QStringLiteral("削除(&D)"),
+       edit([](MemoView *v) { v->textCursor().removeSelectedText(); })},
+      {QStringLiteral("SelectAll1"), QStringLiteral("すべて選択(&A)"),
+       edit([](MemoView *v) { v->selectAll(); })},
+  };
+  m_popupEdit = buildMenu(this, QStringLiteral("PopupEdit"), editEntries, m_actions, nullptr);
+}
+
+void TForm1::prepareMemoMenu() {
+  TMemoClip *m = currentMemo();
+  if (!m) return;
+  auto a = [this](const char *name) { return m_actions.value(QString::fromLatin1(name)); };
+  a("KW1")->setChecked(m->border);
+  a("S1")->setChecked(m->scrollV);
+  a("V1")->setChecked(m->readOnly);
+  a("N5")->setText(QStringLiteral("// テキストデータ [") + m->name() + QLatin1Char(']'));
+  a("R7")->setChecked(m->isLocked());
+  a("O2")->setEnabled(!m->isLocked());
+  a("T1")->setEnabled(!m->isLocked());
+  const bool prohibited = m->saveProhibited();
+  a("K14")->setChecked(prohibited);
+  a("K2")->setEnabled(!prohibited);
+  a("KA1")->setEnabled(!prohibited);
+  a("L2")->setEnabled(!prohibited);
+}
+
+bool TForm1::LoadMemoFile(TMemoClip *memo, const QString &path) {
+  const QFileInfo fi(path);
+  bool loaded = false;
+  if (fi.isFile() && fi.size() > kMemoFileLimit) {
+    ShowMessage(this, QString::fromUtf8(kMsgTooLarge));
+  } else {
+    QString text;
+    TextFileFormat format;
+    if (!readTextDataFile(path, &text, &format)) {
+      ShowError(this, QStringLiteral("ファイル %1 を開けません").arg(path));
+    } else {
+      memo->text = text;
+      memo->format = format;
+      memo->link = path;
+      memo->dataUnreadable = false;
+      if (MemoView *v = memoView(memo->name())) v->reloadText();
+      loaded = true;
+    }
+  }
+  HeaderRefresh();
+  HintRefresh(memo->name());
+  return loaded;
+}
+
+bool TForm1::writeMemoFile(TMemoClip *memo, const QString &path) {
+  QString error;
+  if (!writeDataFile(path, encodeDataFile(memo->text, memo->format), &error)) {
+    ShowError(this, error);
+    return false;
+  }
+  memo->dataUnreadable = false;
+  return true;
+}
+
+void TForm1::NewMemoClick() {
+  TMemoClip *m = NewMemoClip(m_board);
+  createView(m);
+  applyZOrder();
+  HeaderRefresh();
+  HintRefresh(m->name());
+  if (isVisible())
+    if (QWidget *v = viewOf(m->name())) v->setFocus();
+  SelectClip(QStringLiteral("L"));
+}
+
+void TForm1::OpenMemoFileClick() {
+  NewMemoClick();
+  if (TMemoClip *m = currentMemo()) {
+    const QString path = fileDialog(this, false, QString(), 1);
+    if (!path.isEmpty()) LoadMemoFile(m, path);
+  }
+}
+
+} // namespace corkle

@@ -1,0 +1,41 @@
+#pragma once
+// The memo clip: editable plain text. A plain press and drag moves or
+// resizes the memo; only a Shift+press works on the text selection.
+
+#include "Clip.h"
+
+#include <QPlainTextEdit>
+
+namespace corkle {
+
+class TForm1;
+
+class MemoView : public QPlainTextEdit {
+  Q_OBJECT
+public:
+  MemoView(TForm1 *board, TMemoClip *memo);
+  TMemoClip *memo() const { return m_memo; }
+  // Shows the record: bounds, colours, font, border, scroll bar, read-only.
+  void applyRecord();
+  void applyGeometry();
+  // Puts the record's text into the control.
+  void reloadText();
+  // Switches between the memo's own menu and the text-editing menu.
+  void setEditingMenu(bool editing) { m_editingMenu = editing; }
+  bool editingMenu() const { return m_editingMenu; }
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+  void keyPressEvent(QKeyEvent *event) override;
+  void contextMenuEvent(QContextMenuEvent *event) override;
+  void focusInEvent(QFocusEvent *event) override;
+
+private:
+  QPoint toClip(QPoint viewportPos) const;
+  TForm1 *m_board;
+  TMemoClip *m_memo;
+  bool m_editingMenu = false;
+  bool m_applying = false;
+};
+
+} // namespace corkle

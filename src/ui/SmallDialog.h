@@ -1,0 +1,31 @@
+#pragma once
+// The look of the program's small dialogs: no caption bar, a bold heading
+// on a disabled background panel, "了解(&Y)" and "取消(&N)", moved by
+// pressing anywhere, placed near where their menu was opened.
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace corkle {
+
+class SmallDialog : public QDialog {
+  Q_OBJECT
+public:
+  SmallDialog(QWidget *parent, const QString &caption, const QString &heading, QSize size);
+  // Centred on the point, kept 32 pixels inside the screen.
+  void placeAt(QPoint popupPoint);
+  QPushButton *okButton() const { return m_ok; }
+  QPushButton *cancelButton() const { return m_cancel; }
+
+protected:
+  // Call once the dialog's own controls exist.
+  void finish();
+
+private:
+  QPushButton *m_ok;
+  QPushButton *m_cancel;
+};
+
+} // namespace corkle

@@ -1,0 +1,348 @@
+// The board window with real widgets on the offscreen platform: dragging,
+// resizing, groups, pages, the header and the memo commands.
+#include "DesktopBackground.h"
+#include "Interaction.h"
+#include "Launcher.h"
+#include "Main.h"
+#include "MemoView.h"
+#include "Overlays.h"
+#include "Workspace.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace corkle;
+
+namespace {
+
+class FakeBackground : public DesktopBackground {
+public:
+  QString wallpaper() override { return {}; }
+  bool tiled() override { return false; }
+};
+
+class FakeLauncher : public Launcher {
+public:
+  QStringList opened;
+  void open(const QString &file, const QString &args, const QString &) override {
+    opened << file + "|" + args;
+  }
+  void startProgram(const QString &program, const QStringList &args) override {
+    opened << program + "|" + args.join(",");
+  }
+};
+
+void writeBytes(const QString &path, const QByteArray &bytes) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QFile f(path);
+  QVERIFY(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+}
+
+QByteArray readAll(const QString &path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Answers the next message box or dialog that opens.
+void answerNextDialog(int key = Qt::Key_Return) {
+  QTimer::singleShot(50, [key] {
+    if (QWidget *w = QApplication::activeModalWidget()) QTest::keyClick(w, Qt::Key(key));
+  });
+}
+
+struct Fixture {
+  QTemporaryDir tmp;
+  FakeLauncher *launcher = nullptr;
+  std::unique_ptr<TForm1> form;
+
+  void start(const QString &ini = QString()) {
+    if (!ini.isEmpty()) {
+      QString t = ini;
+      t.replace("\n", "\r\n");
+      writeBytes(tmp.filePath("Corkle.INI"), t.toUtf8());
+      // Every memo of the profile gets its data file.
+      for (int n = 1; n <= 9; ++n)
+        if (ini.contains(QStringLiteral("[Memo%1]").arg(n)) &&
+            !QFile::exists(tmp.filePath(QStringLiteral("LocalDoc/Memo%1.TXT").arg(n))))
+          writeBytes(tmp.filePath(QStringLiteral("LocalDoc/Memo%1.TXT").arg(n)),
+                     "memo " + QByteArray::number(n));
+    }
+    auto l = std::make_unique<FakeLauncher>();
+    launcher = l.get();
+    form = std::make_unique<TForm1>(tmp.path(), true,
+                                    TForm1::Services{std::make_unique<FakeBackground>(), std::move(l)});
+    form->FormCreate();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+  }
+  TBoard &board() { return form->board(); }
+  MemoView *memo(const char *name) { return form->memoView(QString::fromLatin1(name)); }
+  TMemoClip *rec(const char *name) { return board().clipAs<TMemoClip>(QString::fromLatin1(name)); }
+};
+
+// Positions on the 8-pixel grid of the virtual desktop (offsets 1).
+const char *kThreeMemos = "[General]\nMemoNum=3\n[Window]\nGridEnable=1\nHeaderItem=3\n"
+                          "[Memo1]\nLeft=103\nTop=79\nWidth=200\nHeight=100\nLayer=1\n"
+                          "[Memo2]\nLeft=399\nTop=79\nWidth=200\nHeight=100\nLayer=1\n"
+                          "[Memo3]\nLeft=103\nTop=295\nWidth=200\nHeight=100\nLayer=2\n";
+
+// The three memos with extra keys in one memo's section.
+QString threeMemosWith(const char *section, const char *keys) {
+  QString ini = QString::fromLatin1(kThreeMemos);
+  const QString head = QStringLiteral("[%1]\n").arg(QString::fromLatin1(section));
+  return ini.replace(head, head + QString::fromLatin1(keys));
+}
+
+} // namespace
+
+class TestBoardUi : public QObject {
+  Q_OBJECT
+private Q_SLOTS:
+  void init() { m_f = std::make_unique<Fixture>(); }
+  void cleanup() { m_f.reset(); }
+  void onlyTheCurrentPageShows();
+  void dragMovesAndSnaps();
+  void cornerPressResizes();
+  void lockedMemoStaysPut();
+  void shiftPressEditsTextInstead();
+  void ctrlPressBuildsAGroupThatMovesTogether();
+  void pagesWrapAndRememberTheirClip();
+  void headerShowsPlaceAndStoresComment();
+  void doubleClickTogglesMini();
+  void memoFileLimit();
+  void longTypedMemoSurvivesRestart();
+  void newMemoAtThePopupPoint();
+  void menuOpeningRules();
+
+private:
+  std::unique_ptr<Fixture> m_f;
+};
+
+void TestBoardUi::onlyTheCurrentPageShows() {
+  m_f->start(QString::fromLatin1(kThreeMemos));
+  QVERIFY(m_f->memo("Memo1")->isVisible());
+  QVERIFY(m_f->memo("Memo2")->isVisible());
+  QVERIFY(!m_f->memo("Memo3")->isVisible());
+  QCOMPARE(m_f->form->labelPageTitle()->text(), QStringLiteral(" [PAGE 1] "));
+  QCOMPARE(m_f->form->action("Corkle1")->text(), QStringLiteral("// Corkle [PAGE 1]"));
+}
+
+void TestBoardUi::dragMovesAndSnaps() {
+  m_f->start(QString::fromLatin1(kThreeMemos));
+  MemoView *v = m_f->memo("Memo1");
+  QWidget *vp = v->viewport();
+  // Each move is given in the memo's frame as it is at that moment.
+  QTest::mousePress(vp, Qt::LeftButton, Qt::NoModifier, QPoint(50, 40));
+  for (int i = 1; i <= 12; ++i) {
+    QMouseEvent move(QEvent::MouseMove, QPoint(50 + 8, 40 + 6), vp->mapToGlobal(QPoint(58, 46)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(vp, &move);
+  }
+  QCOMPARE(m_f->rec("Memo1")->left, 199);
+  QCOMPARE(m_f->rec("Memo1")->top, 151);
+  // One more step off the grid: virtual (203, 155) snaps to (200, 152).
+  QMouseEvent move(QEvent::MouseMove, QPoint(52, 42), vp->mapToGlobal(QPoint(52, 42)), Qt::NoButton,
+                   Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(vp, &move);
+  QCOMPARE(m_f->rec("Memo1")->left, 201);
+  QTest::mouseRelease(vp, Qt::LeftButton, Qt::NoModifier, QPoint(50, 40));
+  QCOMPARE(m_f->rec("Memo1")->left, 199);
+  QCOMPARE(m_f->rec("Memo1")->top, 151);
+  QCOMPARE(v->geometry(), QRect(199, 151, 200, 100));
+  QCOMPARE(m_f->board().currentClipName, QStringLiteral("Memo1"));
+  // The header follows with the place and size.
+  QCOMPARE(m_f->form->headerEdit()->geometry(), QRect(199, 135, 200, 14));
+  QCOMPARE(m_f->form->headerEdit()->text(), QStringLiteral("(280,152)-(480,252) 200x100"));
+  QCOMPARE(m_f->form->selPanel()->geometry(), QRect(399, 151, 32, 100));
+}
+
+void TestBoardUi::cornerPressResizes() {
+  m_f->start(QString::fromLatin1(kThreeMemos));
+  QWidget *vp = m_f->memo("Memo2")->viewport();
+  const QPoint corner = vp->mapFrom(m_f->memo("Memo2"), QPoint(197, 97));
+  QTest::mousePress(vp, Qt::LeftButton, Qt::NoModifier, corner);
+  QMouseEvent move(QEvent::MouseMove, corner + QPoint(30, 20), vp->mapToGlobal(corner + QPoint(30, 20)),
+                   Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(vp, &move);
+  QTest::mouseRelease(vp, Qt::LeftButton, Qt::NoModifier, corner + QPoint(30, 20));
+  QCOMPARE(QSize(m_f->rec("Memo2")->width, m_f->rec("Memo2")->height), QSize(230, 120));
+  QCOMPARE(m_f->rec("Memo2")->left, 399); // the size is not snapped
+}
+
+void TestBoardUi::lockedMemoStaysPut() {
+  m_f->start(QString::fromLatin1(kThreeMemos));
+  m_f->rec("Memo1")->lock = "Lock";
+  QWidget *vp = m_f->memo("Memo1")->viewport();
+  QTest::mousePress(vp, Qt::LeftButton, Qt::NoModifier, QPoint(50, 40));
+  QMouseEvent move(QEvent::MouseMove, QPoint(90, 90), vp->mapToGlobal(QPoint(90, 90)), Qt::NoButton,
+                   Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(vp, &move);
+  QTest::mouseRelease(vp, Qt::LeftButton, Qt::NoModifier, QPoint(90, 90));
+  QCOMPARE(m_f->rec("Memo1")->left, 103);
+  QCOMPARE(m_f->board().currentClipName, QStringLiteral("Memo1")); // still selectable
+}
+
+void TestBoardUi::shiftPressEditsTextInstead() {
+  m_f->start(QString::fromLatin1(kThreeMemos));
+  QWidget *vp = m_f->memo("Memo2")->viewport();
+  QTest::mousePress(vp, Qt::LeftButton, Qt::ShiftModifier, QPoint(50, 40));
+  QMouseEvent move(QEvent::MouseMove, QPoint(90, 90), vp->mapToGlobal(QPoint(90, 90)), Qt::NoButton,
+                   Qt::LeftButton, Qt::ShiftModifier);
+  QApplication::sendEvent(vp, &move);
+  QTest::mouseRelease(vp, Qt::LeftButton, Qt::ShiftModifier, QPoint(90, 90));
+  QCOMPARE(m_f->rec("Memo2")->left, 399);
+  QCOMPARE(m_f->board().currentClipName, QStringLiteral("Memo2"));
+  QVERIFY(m_f->memo("Memo2")->editingMenu());
+}
+
+void TestBoardUi::ctrlPressBuildsAGroupThatMovesTogether() {
+  m_f->start(QString::fromLatin1(kThreeMemos));
+  QWidget *vp1 = m_f->memo("Memo1")->viewport();
+  QWidget *vp2 = m_f->memo("Memo2")->viewport();
+  QTest::mouseClick(vp1, Qt::LeftButton, Qt::ControlModifier, QPoint(50, 40));
+  QTest::mouseClick(vp2, Qt::LeftButton, Qt::ControlModifier, QPoint(50, 40));
+  QCOMPARE(m_f->board().groupMembers, (QStringList{"Memo1", "Memo2"}));
+  auto *tab = m_f->form->findChild<QLabel *>("PanelMemo2");
+  QVERIFY(tab);
+  QCOMPARE(tab->text(), QStringLiteral("2"));
+  m_f->rec("Memo2")->lock = "Lock";
+  // A plain press on a member keeps the group; dragging moves every unlocked member.
+  QTest::mousePress(vp1, Qt::LeftButton, Qt::NoModifier, QPoint(50, 40));
+  QMouseEvent move(QEvent::MouseMove, QPoint(66, 40), vp1->mapToGlobal(QPoint(66, 40)), Qt::NoButton,
+                   Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(vp1, &move);
+  QTest::mouseRelease(vp1, Qt::LeftButton, Qt::NoModifier, QPoint(66, 40));
+  QCOMPARE(m_f->board().groupMembers.size(), 2);
+  QCOMPARE(m_f->rec("Memo1")->left, 119);
+  QCOMPARE(m_f->rec("Memo2")->left, 399); // locked
+  // Ctrl+press on a member removes it; the last one ends group mode.
+  QTest::mouseClick(vp1, Qt::LeftButton, Qt::ControlModifier, QPoint(50, 40));
+  QTest::mouseClick(vp2, Qt::LeftButton, Qt::ControlModifier, QPoint(50, 40));
+  QVERIFY(!m_f->board().groupMode);
+  QVERIFY(!m_f->form->findChild<QLabel *>("PanelMemo2"));
+}
+
+void TestBoardUi::pagesWrapAndRememberTheirClip() {
+  m_f->start(QString::fromLatin1(kThreeMemos).replace("[Window]\n", "[Window]\nLayerTitle2=買い物\n"));
+  QTest::mouseClick(m_f->memo("Memo2")->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 40));
+  m_f->form->action("F5")->trigger();
+  QCOMPARE(m_f->board().settings.showLayer, 1);
+  QVERIFY(m_f->memo("Memo3")->isVisible());
+  QVERIFY(!m_f->memo("Memo1")->isVisible());
+  QCOMPARE(m_f->form->labelPageTitle()->text(), QStringLiteral(" [買い物] "));
+  QCOMPARE(m_f->board().currentClipName, QStringLiteral("Memo3"));
+  m_f->form->action("B2")->trigger();
+  QCOMPARE(m_f->board().currentClipName, QStringLiteral("Memo2"));
+  m_f->form->action("B2")->trigger();
+  QCOMPARE(m_f->board().settings.showLayer, 14);
+  QVERIFY(!m_f->form->selPanel()->isVisible()); // no clips on page 15
+  // The page-title label turns pages too.
+  QTest::mouseClick(m_f->form->labelPageTitle(), Qt::LeftButton);
+  QCOMPARE(m_f->board().settings.showLayer, 0);
+  QTest::mouseClick(m_f->form->labelPageTitle(), Qt::LeftButton, Qt::ShiftModifier);
+  QCOMPARE(m_f->board().settings.showLayer, 14);
+}
+
+void TestBoardUi::headerShowsPlaceAndStoresComment() {
+  m_f->start(QString::fromLatin1(kThreeMemos));
+  m_f->board().settings.headerItem = 4;
+  m_f->rec("Memo1")->text = "first line\nsecond";
+  QTest::mouseClick(m_f->memo("Memo1")->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 40));
+  HeaderEdit *edit = m_f->form->headerEdit();
+  QCOMPARE(edit->text(), QStringLiteral("first line"));
+  edit->setText("a comment");
+  QTest::keyClick(edit, Qt::Key_Return);
+  QCOMPARE(m_f->rec("Memo1")->comment, QStringLiteral("a comment"));
+  QCOMPARE(m_f->memo("Memo1")->toolTip(), QStringLiteral("a comment"));
+}
+
+void TestBoardUi::doubleClickTogglesMini() {
+  m_f->start(threeMemosWith("Memo1", "Border=1\n"));
+  QWidget *vp = m_f->memo("Memo1")->viewport();
+  QTest::mouseDClick(vp, Qt::LeftButton, Qt::NoModifier, QPoint(50, 40));
+  QCOMPARE(m_f->rec("Memo1")->state, QStringLiteral("Mini"));
+  QCOMPARE(m_f->memo("Memo1")->size(), QSize(80, 14));
+  // A press near the corner of a reduced memo moves instead of resizing.
+  QTest::mousePress(m_f->memo("Memo1")->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(76, 10));
+  QCOMPARE(m_f->board().resizeDx, 0);
+  QTest::mouseRelease(m_f->memo("Memo1")->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(76, 10));
+  QTest::mouseDClick(m_f->memo("Memo1")->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 5));
+  QCOMPARE(m_f->memo("Memo1")->size(), QSize(200, 100));
+  // Locked: the menu's mini command changes nothing.
+  m_f->rec("Memo1")->lock = "Lock";
+  m_f->form->action("T1")->trigger();
+  QCOMPARE(m_f->rec("Memo1")->state, QStringLiteral("Equal"));
+}
+
+void TestBoardUi::memoFileLimit() {
+  m_f->start(QString::fromLatin1(kThreeMemos));
+  const QString exact = m_f->tmp.filePath("exact.txt");
+  const QString over = m_f->tmp.filePath("over.txt");
+  writeBytes(exact, QByteArray(32000, 'a'));
+  writeBytes(over, QByteArray(32001, 'b'));
+  TMemoClip *m = m_f->rec("Memo1");
+  QVERIFY(m_f->form->LoadMemoFile(m, exact));
+  QCOMPARE(m->link, exact);
+  QCOMPARE(m_f->memo("Memo1")->toPlainText().size(), 32000);
+  answerNextDialog();
+  QVERIFY(!m_f->form->LoadMemoFile(m, over));
+  QCOMPARE(m->link, exact);
+  QCOMPARE(m->text.size(), 32000);
+}
+
+void TestBoardUi::longTypedMemoSurvivesRestart() {
+  m_f->start(QString::fromLatin1(kThreeMemos));
+  const QString longText = QString(40000, QChar(u'あ'));
+  m_f->memo("Memo1")->setPlainText(longText);
+  QVERIFY(m_f->form->SaveWorkspace());
+  const QString dir = m_f->tmp.path();
+  m_f->form.reset();
+  Fixture again;
+  again.tmp.remove();
+  auto l = std::make_unique<FakeLauncher>();
+  TForm1 form(dir, true, TForm1::Services{std::make_unique<FakeBackground>(), std::move(l)});
+  form.FormCreate();
+  QCOMPARE(form.board().clipAs<TMemoClip>("Memo1")->text, longText);
+  QCOMPARE(form.memoView("Memo1")->toPlainText(), longText);
+}
+
+void TestBoardUi::newMemoAtThePopupPoint() {
+  m_f->start(QString::fromLatin1(kThreeMemos));
+  m_f->board().lastPopupPoint = m_f->form->mapToGlobal(QPoint(500, 400));
+  m_f->form->action("New2")->trigger();
+  TMemoClip *m = m_f->rec("Memo4");
+  QVERIFY(m);
+  QCOMPARE(m->layer, 1);
+  QCOMPARE(QSize(m->width, m->height), QSize(199, 39));
+  QCOMPARE(QPoint(m->left, m->top), QPoint(503, 399)); // snapped
+  QVERIFY(m_f->memo("Memo4")->isVisible());
+  QCOMPARE(m_f->board().currentClipName, QStringLiteral("Memo4"));
+  QVERIFY(m_f->form->selPanel()->isVisible());
+}
+
+void TestBoardUi::menuOpeningRules() {
+  m_f->start(threeMemosWith("Memo2", "Flag=1\nLock=Lock\n"));
+  m_f->board().currentClipName = "Memo2";
+  m_f->board().RefreshTemp();
+  m_f->form->openClipMenu("Memo2", QPoint(10, 10));
+  QCOMPARE(m_f->form->action("N5")->text(), QStringLiteral("// テキストデータ [Memo2]"));
+  QVERIFY(m_f->form->action("K14")->isChecked());
+  QVERIFY(!m_f->form->action("K2")->isEnabled());
+  QVERIFY(!m_f->form->action("KA1")->isEnabled());
+  QVERIFY(m_f->form->action("R7")->isChecked());
+  QVERIFY(!m_f->form->action("T1")->isEnabled());
+  QVERIFY(!m_f->form->action("K3")->isEnabled()); // closing comes with its own feature
+  m_f->form->popupMemo()->hide();
+  m_f->form->action("K14")->trigger();
+  QCOMPARE(m_f->rec("Memo2")->flag, 0);
+  QVERIFY(m_f->form->action("K2")->isEnabled());
+}
+
+QTEST_MAIN(TestBoardUi)
+#include "tst_board_ui.moc"
