@@ -45,10 +45,6 @@ void writeBytes(const QString &path, const QByteArray &bytes) {
   f.write(bytes);
 }
 
-QByteArray readAll(const QString &path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // Answers the next message box or dialog that opens.
 void answerNextDialog(int key = Qt::Key_Return) {
