@@ -15,8 +15,6 @@ MemoView::MemoView(TForm1 *board, TMemoClip *memo) : QPlainTextEdit(board), m_bo
   setTabChangesFocus(false);      // tabs are typed
   setLineWrapMode(QPlainTextEdit::WidgetWidth);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  // Tight margins, so that a reduced memo still shows its first line.
-  document()->setDocumentMargin(1);
   viewport()->installEventFilter(this);
   viewport()->setMouseTracking(true);
   setMouseTracking(true);
@@ -49,6 +47,8 @@ void MemoView::applyRecord() {
   setPalette(pal);
   setFont(toQFont(m_memo->font));
   setFrameShape(m_memo->border ? QFrame::Box : QFrame::NoFrame);
+  // Tight margins, so that a reduced memo still shows its first line.
+  document()->setDocumentMargin(m_memo->isMini() ? 0 : 1);
   setLineWidth(1);
   setVerticalScrollBarPolicy(m_memo->scrollV ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
   setReadOnly(m_memo->readOnly);

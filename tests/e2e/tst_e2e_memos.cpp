@@ -1,0 +1,118 @@
+// Memos on the real board under Xvfb: the real mouse drags one, the keys
+// and the page-title label turn pages, and the file keeps what happened.
+#include "E2eHarness.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
+#include <csignal>
+
+namespace {
+
+void writeBytes(const QString &path, const QByteArray &bytes) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QFile f(path);
+  QVERIFY(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+}
+
+QByteArray readAll(const QString &path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString keyOf(const QByteArray &ini, const QString &section, const QString &key) {
+  const QString text = QString::fromLatin1(ini);
+  const qsizetype at = text.indexOf(QStringLiteral("[%1]\r\n").arg(section));
+  if (at < 0) return {};
+  const QRegularExpression re(QStringLiteral("\r\n%1=([^\r]*)\r\n").arg(key));
+  const auto m = re.match(text, at);
+  return m.hasMatch() ? m.captured(1) : QString();
+}
+
+// Memo1 and Memo2 on page 1, Memo3 on page 2, all on the 8-pixel grid.
+void writeBoard(const QString &dir) {
+  const QByteArray ini = "[General]\r\nVersion=0.96\r\nMemoNum=3\r\n[Window]\r\nLayerTitle2=second\r\n"
+                         "[Memo1]\r\nLeft=103\r\nTop=79\r\nWidth=240\r\nHeight=120\r\nLayer=1\r\n"
+                         "[Memo2]\r\nLeft=503\r\nTop=79\r\nWidth=200\r\nHeight=100\r\nLayer=1\r\n"
+                         "[Memo3]\r\nLeft=103\r\nTop=295\r\nWidth=200\r\nHeight=100\r\nLayer=2\r\n";
+  writeBytes(dir + "/Corkle.INI", ini);
+  writeBytes(dir + "/LocalDoc/Memo1.TXT", QByteArray::fromHex("93fa967b8cea") + "\r\n"); // 日本語
+  writeBytes(dir + "/LocalDoc/Memo2.TXT", QStringLiteral("ünïcode 📌\nline two\n").toUtf8());
+  writeBytes(dir + "/LocalDoc/Memo3.TXT", "page two\r\n");
+}
+
+} // namespace
+
+class TestE2eMemos : public QObject {
+  Q_OBJECT
+private Q_SLOTS:
+  void initTestCase() {
+    m_x = std::make_unique<XServer>();
+    QVERIFY2(m_x->ok(), "Xvfb did not start");
+  }
+  void realMouseDragSnapsAndIsSaved();
+  void keysAndTitleLabelTurnPages();
+
+private:
+  void xdo(const QStringList &args) { m_x->run(QStringLiteral("xdotool"), args); }
+  std::unique_ptr<XServer> m_x;
+};
+
+void TestE2eMemos::realMouseDragSnapsAndIsSaved() {
+  QTemporaryDir ws;
+  writeBoard(ws.path());
+  Board board(*m_x, ws.path());
+  QVERIFY(board.start());
+  QVERIFY(!board.waitForWindow().isEmpty());
+  QTest::qWait(300);
+  // Memo1's middle is at client (223, 139), screen (303, 139).
+  xdo({"mousemove", "303", "139"});
+  QTest::qWait(100);
+  xdo({"mousedown", "1"});
+  QTest::qWait(100);
+  for (int i = 1; i <= 5; ++i) {
+    xdo({"mousemove", QString::number(303 + i * 20), QString::number(139 + i * 13)});
+    QTest::qWait(60);
+  }
+  xdo({"mouseup", "1"});
+  QTest::qWait(300);
+  QCOMPARE(board.terminate(SIGTERM), 0);
+  const QByteArray ini = readAll(ws.filePath("Corkle.INI"));
+  // Moved by (100, 65): virtual (204, 145) snaps to (208, 144).
+  QCOMPARE(keyOf(ini, "Memo1", "Left"), QStringLiteral("207"));
+  QCOMPARE(keyOf(ini, "Memo1", "Top"), QStringLiteral("143"));
+  QCOMPARE(keyOf(ini, "Memo2", "Left"), QStringLiteral("503"));
+  // The texts come back as they were read.
+  QCOMPARE(readAll(ws.filePath("LocalDoc/Memo1.TXT")), QByteArray::fromHex("93fa967b8cea") + "\r\n");
+  QCOMPARE(readAll(ws.filePath("LocalDoc/Memo2.TXT")), QStringLiteral("ünïcode 📌\nline two\n").toUtf8());
+}
+
+void TestE2eMemos::keysAndTitleLabelTurnPages() {
+  QTemporaryDir ws;
+  writeBoard(ws.path());
+  Board board(*m_x, ws.path());
+  QVERIFY(board.start());
+  QVERIFY(!board.waitForWindow().isEmpty());
+  QTest::qWait(300);
+  xdo({"mousemove", "303", "139", "click", "1"}); // focus a memo on the board
+  QTest::qWait(200);
+  xdo({"key", "ctrl+f"});
+  QTest::qWait(200);
+  xdo({"key", "ctrl+f"});
+  QTest::qWait(200);
+  xdo({"key", "ctrl+b"});
+  QTest::qWait(200);
+  // Page 2 now; the title label at (32, 32) goes one page on.
+  xdo({"mousemove", "120", "38", "click", "1"});
+  QTest::qWait(300);
+  QCOMPARE(board.terminate(SIGTERM), 0);
+  const QByteArray ini = readAll(ws.filePath("Corkle.INI"));
+  QCOMPARE(keyOf(ini, "Window", "ShowLayer"), QStringLiteral("2"));
+  // Page 2 remembers the clip that was current there.
+  QCOMPARE(keyOf(ini, "Window", "ActiveClip_2"), QStringLiteral("Memo3"));
+}
+
+QTEST_GUILESS_MAIN(TestE2eMemos)
+#include "tst_e2e_memos.moc"
