@@ -133,7 +133,8 @@ struct TTableClip : TClip {
   int colCount = 10, rowCount = 10, fixedCols = 0, fixedRows = 0;
   QList<int> colWidths;
   bool scrollV = false, scrollH = false;
-  QByteArray rawData; // the CSV as read, written back as it is
+  QList<QStringList> cells; // RowCount rows of ColCount cells
+  TextFileFormat format;
 };
 
 std::unique_ptr<TClip> makeClip(TClipKind kind, int number);

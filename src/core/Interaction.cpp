@@ -1,6 +1,7 @@
 #include "Interaction.h"
 
 #include "ListHelpers.h"
+#include "TableCodec.h"
 #include "Workspace.h"
 
 #include <algorithm>
@@ -278,6 +279,96 @@ QPoint DialogPositionCheck(QPoint p, QSize d, QSize screen) {
   return {left, top};
 }
 
+// --- closing ---------------------------------------------------------------
+
+void CloseClip(TBoard &b, const QString &name) {
+  TClip *c = b.clip(name);
+  if (!c || c->layer == kClosedLayer) return;
+  for (size_t i = 1; i < b.shortcuts.size(); ++i) {
+    if (b.shortcuts[i] == name) {
+      b.shortcuts[i] = QStringLiteral("----");
+      break;
+    }
+  }
+  if (c->kind != TClipKind::ckHTML) b.closedList(c->kind) << name;
+  c->visible = false;
+  QStringList list = b.GetClipList();
+  qsizetype idx = list.indexOf(b.currentClipName);
+  c->layer = kClosedLayer;
+  list = b.GetClipList();
+  if (list.isEmpty()) {
+    b.currentClipName.clear();
+    return;
+  }
+  if (idx < 0) idx = 0;
+  if (idx >= list.size()) idx = list.size() - 1;
+  b.currentClipName = list.at(idx);
+  b.RefreshTemp();
+  b.pageActiveClip[static_cast<size_t>(b.settings.showLayer)] = b.currentClipName;
+}
+
+// --- new clips -----------------------------------------------------------
+
+namespace {
+// Places a new clip at the last popup point, on the current page, current.
+void placeNewClip(TBoard &b, TClip &c, int w, int h, bool clamp) {
+  int l = b.lastPopupPoint.x() - b.window.left();
+  int t = b.lastPopupPoint.y() - b.window.top();
+  if (clamp) ClampClipBounds(virtualDesk(b), l, t, w, h);
+  c.left = l;
+  c.top = t;
+  c.width = w;
+  c.height = h;
+  c.visible = true;
+  c.layer = Ruijo(2, b.settings.showLayer);
+  b.currentClipName = c.name();
+  b.pageActiveClip[static_cast<size_t>(b.settings.showLayer)] = c.name();
+  b.RefreshTemp();
+  if (b.settings.gridEnable) SnapClip(b, c);
+}
+} // namespace
+
+TLabelClip *NewLabelClip(TBoard &b) {
+  auto *l = static_cast<TLabelClip *>(b.appendClip(TClipKind::ckLabel));
+  const TLabelDefault &d = b.settings.labelDefault;
+  l->color = d.color;
+  l->transparent = d.transparent;
+  l->font = d.font;
+  l->alignment = std::clamp(d.alignment, 0, 2);
+  l->layout = std::clamp(d.layout, 0, 2);
+  l->raised = d.style == QLatin1String("Raised");
+  l->bevelWidth = d.frameWidth;
+  l->format = TextFileFormat{};
+  placeNewClip(b, *l, d.width, d.height, true);
+  return l;
+}
+
+TImageClip *NewImageClip(TBoard &b) {
+  auto *img = static_cast<TImageClip *>(b.appendClip(TClipKind::ckImage));
+  placeNewClip(b, *img, 200, 100, false);
+  img->naturalWidth = img->width;
+  img->naturalHeight = img->height;
+  return img;
+}
+
+TTableClip *NewTableClip(TBoard &b) {
+  auto *t = static_cast<TTableClip *>(b.appendClip(TClipKind::ckTable));
+  const TTableDefault &d = b.settings.tableDefault;
+  t->color = d.color;
+  t->font = d.font;
+  t->colCount = std::max(1, d.colCount);
+  t->rowCount = std::max(1, d.rowCount);
+  t->fixedCols = std::clamp(d.fixedCols, 0, t->colCount - 1);
+  t->fixedRows = std::clamp(d.fixedRows, 0, t->rowCount - 1);
+  t->scrollV = d.scrollV;
+  t->scrollH = d.scrollH;
+  t->colWidths = QList<int>(t->colCount, 64);
+  t->format = TextFileFormat{};
+  normaliseCells(*t);
+  placeNewClip(b, *t, d.width, d.height, true);
+  return t;
+}
+
 // --- memos -------------------------------------------------------------------
 
 TMemoClip *NewMemoClip(TBoard &b) {
@@ -286,23 +377,10 @@ TMemoClip *NewMemoClip(TBoard &b) {
   m->color = d.color;
   m->font = d.font;
   m->border = d.border;
-  int l = b.lastPopupPoint.x() - b.window.left();
-  int t = b.lastPopupPoint.y() - b.window.top();
-  int w = d.width, h = d.height;
-  ClampClipBounds(virtualDesk(b), l, t, w, h);
-  m->left = l;
-  m->top = t;
-  m->width = w;
-  m->height = h;
-  m->visible = true;
-  m->normalWidth = w;
-  m->normalHeight = h;
-  m->layer = Ruijo(2, b.settings.showLayer);
   m->format = TextFileFormat{}; // new files are UTF-8
-  b.currentClipName = m->name();
-  b.pageActiveClip[static_cast<size_t>(b.settings.showLayer)] = m->name();
-  b.RefreshTemp();
-  if (b.settings.gridEnable) SnapClip(b, *m);
+  placeNewClip(b, *m, d.width, d.height, true);
+  m->normalWidth = m->width;
+  m->normalHeight = m->height;
   return m;
 }
 

@@ -60,6 +60,16 @@ std::optional<QString> clipItemText(const TBoard &board, const TClip &clip, int 
 // Places a dialog centred on the last popup point, 32 pixels inside the screen.
 QPoint DialogPositionCheck(QPoint popupPoint, QSize dialog, QSize screen);
 
+// Closes a clip: off every page, out of the shortcuts, into its kind's
+// closed list; the next clip of the page becomes current. Its LocalDoc file
+// goes with the next save, so nothing is lost before the board is saved.
+void CloseClip(TBoard &board, const QString &name);
+
+// New clips at the last popup point, current on the current page.
+TLabelClip *NewLabelClip(TBoard &board);
+TImageClip *NewImageClip(TBoard &board);
+TTableClip *NewTableClip(TBoard &board);
+
 // Memos.
 inline constexpr qint64 kMemoFileLimit = 32000;
 inline const char *const kMsgTooLarge = "32KB以上のファイルは読み込めません";

@@ -3,6 +3,7 @@
 #include "ClipSections.h"
 #include "IniFile.h"
 #include "ListHelpers.h"
+#include "TableCodec.h"
 
 #include <QDir>
 #include <QFile>
@@ -351,8 +352,13 @@ struct Loader {
       img->pictureBytes = bytes;
     else if (auto *o = dynamic_cast<TOleClip *>(&c))
       o->objectBytes = bytes;
-    else if (auto *t = dynamic_cast<TTableClip *>(&c))
-      t->rawData = bytes;
+    else if (auto *t = dynamic_cast<TTableClip *>(&c)) {
+      // The board's own file loads whole: the size limit is for opening files.
+      if (ok)
+        TableDecode(*t, decodeDataFile(bytes, &t->format), true);
+      else
+        normaliseCells(*t);
+    }
   }
 
   void loadHtml() {
@@ -579,8 +585,7 @@ std::optional<QByteArray> dataBytesOf(const TClip &c) {
     const auto &l = static_cast<const TLabelClip &>(c);
     return encodeDataFile(l.text, l.format);
   }
-  case TClipKind::ckTable:
-    return static_cast<const TTableClip &>(c).rawData;
+  case TClipKind::ckTable: return tableFileBytes(static_cast<const TTableClip &>(c));
   case TClipKind::ckImage:
     if (!c.isLocal()) return std::nullopt;
     return static_cast<const TImageClip &>(c).pictureBytes;
@@ -679,6 +684,12 @@ SaveReport SaveWorkspace(TBoard &board, const WorkspacePaths &paths) {
   localDoc.rescan();
   for (const QString &name : localDoc.fileNames())
     if (IsUnreferencedLocalFile(name, board, counts)) localDoc.remove(name);
+  // Closed clips are gone from the saved board now; so are their own files.
+  for (TClipKind kind : kSaveOrder) {
+    if (kind == TClipKind::ckHTML) continue;
+    for (const QString &closed : board.closedList(kind))
+      if (const TClip *c = board.clip(closed); c && c->isLocal()) localDoc.remove(localFileName(*c));
+  }
   return report;
 }
 

@@ -1,0 +1,146 @@
+#include "TableCodec.h"
+
+#include "ListHelpers.h"
+
+#include <algorithm>
+
+namespace corkle {
+
+void normaliseCells(TTableClip &t) {
+  t.rowCount = std::max(1, t.rowCount);
+  t.colCount = std::max(1, t.colCount);
+  t.cells.resize(t.rowCount);
+  for (QStringList &row : t.cells) {
+    while (row.size() < t.colCount) row.append(QString());
+    if (row.size() > t.colCount) row.resize(t.colCount);
+  }
+  while (t.colWidths.size() < t.colCount) t.colWidths.append(t.colWidths.isEmpty() ? 64 : t.colWidths.last());
+  if (t.colWidths.size() > t.colCount) t.colWidths.resize(t.colCount);
+}
+
+void TableDecode(TTableClip &t, const QString &text, bool whole, int col, int row) {
+  normaliseCells(t);
+  if (whole) {
+    for (QStringList &r : t.cells)
+      for (QString &c : r) c.clear();
+    col = 0;
+    row = 0;
+  }
+  QStringList lines = text.split(QLatin1Char('\n'));
+  for (QString &l : lines)
+    if (l.endsWith(QLatin1Char('\r'))) l.chop(1);
+  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+  for (int i = 0; i < lines.size(); ++i) {
+    const QStringList fields = ExtractCmdLine(QStringLiteral(","), lines.at(i));
+    // Grow to where the block really lands, so nothing pasted at the cursor
+    // ends up in cells that are neither shown nor saved.
+    t.rowCount = std::max(t.rowCount, row + i + 1);
+    t.colCount = std::max(t.colCount, col + static_cast<int>(fields.size()));
+    normaliseCells(t);
+    for (int j = 0; j < fields.size(); ++j) t.cells[row + i][col + j] = fields.at(j);
+  }
+}
+
+QString TableEncode(const TTableClip &t, bool whole, const QRect &sel, bool limit, bool *cut) {
+  if (cut) *cut = false;
+  QRect range = whole ? QRect(0, 0, t.colCount, t.rowCount) : sel.normalized();
+  range = range.intersected(QRect(0, 0, t.colCount, t.rowCount));
+  QString text;
+  for (int r = range.top(); r <= range.bottom(); ++r) {
+    if (limit && text.size() >= kTableTextLimit) {
+      if (cut) *cut = true;
+      break;
+    }
+    QStringList fields;
+    for (int c = range.left(); c <= range.right(); ++c)
+      fields << (r < t.cells.size() && c < t.cells.at(r).size() ? t.cells.at(r).at(c) : QString());
+    text += fields.join(QLatin1Char(','));
+    text += QLatin1String("\r\n");
+  }
+  return text;
+}
+
+QByteArray tableFileBytes(const TTableClip &t) {
+  QString text = TableEncode(t, true);
+  text.chop(2); // the format writes the last line break
+  text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  TextFileFormat format = t.format;
+  format.finalBreak = true;
+  return encodeDataFile(text, format);
+}
+
+void insertRow(TTableClip &t, int row) {
+  normaliseCells(t);
+  row = std::clamp(row, 0, t.rowCount);
+  t.cells.insert(row, QStringList(QList<QString>(t.colCount)));
+  ++t.rowCount;
+}
+
+void deleteRow(TTableClip &t, int row) {
+  normaliseCells(t);
+  if (row < 0 || row >= t.rowCount) return;
+  t.cells.removeAt(row);
+  if (t.rowCount > 1)
+    --t.rowCount;
+  else
+    t.cells.append(QStringList(QList<QString>(t.colCount)));
+  normaliseCells(t);
+}
+
+void insertColumn(TTableClip &t, int col) {
+  normaliseCells(t);
+  col = std::clamp(col, 0, t.colCount);
+  for (QStringList &r : t.cells) r.insert(col, QString());
+  t.colWidths.insert(col, t.colWidths.value(col, 64));
+  ++t.colCount;
+}
+
+void deleteColumn(TTableClip &t, int col) {
+  normaliseCells(t);
+  if (col < 0 || col >= t.colCount) return;
+  for (QStringList &r : t.cells) r.removeAt(col);
+  t.colWidths.removeAt(col);
+  if (t.colCount > 1) {
+    --t.colCount;
+  } else {
+    for (QStringList &r : t.cells) r.append(QString());
+    t.colWidths.append(64);
+  }
+  normaliseCells(t);
+}
+
+int prefixSearchKey(const TTableClip &t, PrefixSearch &s, const QString &key, bool backspace) {
+  if (key == QLatin1String("\x1b") || key == QLatin1String("\r") || key == QLatin1String("\n")) s.text.clear();
+  if (backspace) s.text.chop(1);
+  if (t.readOnly != QLatin1String("1")) {
+    s.panelVisible = false;
+    s.text.clear();
+    return -1;
+  }
+  bool ok = false;
+  const int accCol = t.accCol.toInt(&ok);
+  if (!ok || accCol <= 0) {
+    s.panelVisible = false;
+    s.text.clear();
+    return -1;
+  }
+  int found = -1;
+  const QString c = trimControls(key);
+  if (!c.isEmpty()) {
+    // Letters compare without regard to case.
+    s.text += c.toUpper();
+    for (int r = 0; r < t.rowCount && r < t.cells.size(); ++r) {
+      const QString cell = accCol - 1 < t.cells.at(r).size() ? t.cells.at(r).at(accCol - 1) : QString();
+      if (cell.toUpper().startsWith(s.text)) {
+        found = r;
+        break;
+      }
+    }
+  } else if (!backspace || s.text.isEmpty()) {
+    s.text.clear();
+  }
+  s.panelVisible = !s.text.isEmpty();
+  return found;
+}
+
+} // namespace corkle

@@ -1,0 +1,43 @@
+#pragma once
+// The table clip's rows as CSV text, and the row and column commands.
+
+#include "Clip.h"
+
+#include <QRect>
+#include <QString>
+
+namespace corkle {
+
+// Keeps the cell matrix at RowCount x ColCount.
+void normaliseCells(TTableClip &table);
+
+// Reads CSV lines into the grid, from the top-left (whole) or from the cell
+// (col, row). The grid grows to hold every line and field, never shrinks.
+void TableDecode(TTableClip &table, const QString &text, bool whole, int col = 0, int row = 0);
+
+// Lines of comma-joined cells, each ended by CR LF: the whole grid, or the
+// selection. With a limit, rows stop once the text reaches 32000
+// characters (the row that crossed it stays whole) and *cut tells.
+inline constexpr int kTableTextLimit = 32000;
+QString TableEncode(const TTableClip &table, bool whole, const QRect &selection = QRect(), bool limit = false,
+                    bool *cut = nullptr);
+
+// The whole table as its data file holds it, in the file's own encoding.
+QByteArray tableFileBytes(const TTableClip &table);
+
+void insertRow(TTableClip &table, int row);
+void deleteRow(TTableClip &table, int row);
+void insertColumn(TTableClip &table, int col);
+void deleteColumn(TTableClip &table, int col);
+
+// The prefix search of a read-only table: the letters typed so far, and
+// the row they find.
+struct PrefixSearch {
+  QString text;
+  bool panelVisible = false;
+};
+// Handles one typed key (Esc and Enter clear, Backspace shortens). Returns
+// the row to make current, or -1.
+int prefixSearchKey(const TTableClip &table, PrefixSearch &search, const QString &key, bool backspace);
+
+} // namespace corkle

@@ -1,0 +1,223 @@
+// Rules of the label, picture and table clips that need no widget: the
+// table's CSV text and commands, picture sizes and the frame's bevel.
+#include "FrameShade.h"
+#include "ImageRules.h"
+#include "TableCodec.h"
+
+#include <QTest>
+
+using namespace corkle;
+
+namespace {
+void sized(TTableClip &t, int cols, int rows) {
+  t.colCount = cols;
+  t.rowCount = rows;
+  normaliseCells(t);
+}
+} // namespace
+
+class TestClipKinds : public QObject {
+  Q_OBJECT
+private Q_SLOTS:
+  void decodeGrowsTheGrid();
+  void decodeAtCursorKeepsEveryCell();
+  void encodeEmptyGrid();
+  void encodeLimitKeepsTheCrossingRow();
+  void encodeWithoutLimitKeepsEverything();
+  void quotedFieldsAndJapanese();
+  void rowAndColumnCommands();
+  void prefixSearch();
+  void imageSizes_data();
+  void imageSizes();
+  void pastedMetafileType();
+  void bevelOverUniformBackground();
+  void bevelWidths_data();
+  void bevelWidths();
+};
+
+void TestClipKinds::decodeGrowsTheGrid() {
+  TTableClip t(1);
+  sized(t, 2, 2);
+  TableDecode(t, "a,b,c\r\nd,e\r\nf\r\n", true);
+  QCOMPARE(t.colCount, 3);
+  QCOMPARE(t.rowCount, 3);
+  QCOMPARE(t.cells[0], (QStringList{"a", "b", "c"}));
+  QCOMPARE(t.cells[1], (QStringList{"d", "e", ""}));
+  QCOMPARE(t.cells[2], (QStringList{"f", "", ""}));
+  // Decoding whole again clears what was there; the grid never shrinks.
+  TableDecode(t, "x\n", true);
+  QCOMPARE(t.cells[0], (QStringList{"x", "", ""}));
+  QCOMPARE(t.cells[2], (QStringList{"", "", ""}));
+  QCOMPARE(t.rowCount, 3);
+}
+
+void TestClipKinds::decodeAtCursorKeepsEveryCell() {
+  TTableClip t(1);
+  sized(t, 3, 3);
+  TableDecode(t, "1,2,3\n4,5,6\n", false, 2, 2);
+  QCOMPARE(t.colCount, 5);
+  QCOMPARE(t.rowCount, 4);
+  QCOMPARE(t.cells[3][4], QStringLiteral("6"));
+  // Everything pasted is saved.
+  QVERIFY(TableEncode(t, true).contains(",,4,5,6\r\n"));
+}
+
+void TestClipKinds::encodeEmptyGrid() {
+  TTableClip t(1);
+  sized(t, 3, 2);
+  QCOMPARE(TableEncode(t, true), QStringLiteral(",,\r\n,,\r\n"));
+  TTableClip s(1);
+  sized(s, 3, 3);
+  TableDecode(s, "a,b,c\nd,e,f\ng,h,i\n", true);
+  QCOMPARE(TableEncode(s, false, QRect(QPoint(1, 1), QPoint(2, 2))), QStringLiteral("e,f\r\nh,i\r\n"));
+}
+
+void TestClipKinds::encodeLimitKeepsTheCrossingRow() {
+  TTableClip t(1);
+  sized(t, 10, 10);
+  // Each row: 10 cells of 500 characters = 5009 + 2 characters; row 7 crosses 32000.
+  for (auto &row : t.cells)
+    for (auto &cell : row) cell = QString(500, QLatin1Char('x'));
+  bool cut = false;
+  const QString text = TableEncode(t, true, QRect(), true, &cut);
+  QVERIFY(cut);
+  QCOMPARE(text.count(QLatin1String("\r\n")), 7);
+}
+
+void TestClipKinds::encodeWithoutLimitKeepsEverything() {
+  TTableClip t(1);
+  sized(t, 10, 10);
+  for (auto &row : t.cells)
+    for (auto &cell : row) cell = QString(500, QLatin1Char('x'));
+  bool cut = true;
+  const QString text = TableEncode(t, true, QRect(), false, &cut);
+  QVERIFY(!cut);
+  QCOMPARE(text.count(QLatin1String("\r\n")), 10);
+  TTableClip back(1);
+  sized(back, 1, 1);
+  TableDecode(back, text, true);
+  QCOMPARE(back.cells, t.cells);
+}
+
+void TestClipKinds::quotedFieldsAndJapanese() {
+  TTableClip t(1);
+  sized(t, 2, 1);
+  TableDecode(t, "名前,\"東京, 日本\"\r\n", true);
+  QCOMPARE(t.cells[0], (QStringList{"名前", "東京, 日本"}));
+}
+
+void TestClipKinds::rowAndColumnCommands() {
+  TTableClip t(1);
+  sized(t, 3, 10);
+  t.cells[4][1] = "keep";
+  insertColumn(t, 1);
+  QCOMPARE(t.colCount, 4);
+  QCOMPARE(t.cells[4][1], QString());
+  QCOMPARE(t.cells[4][2], QStringLiteral("keep"));
+  insertRow(t, 4);
+  QCOMPARE(t.rowCount, 11);
+  QCOMPARE(t.cells[5][2], QStringLiteral("keep"));
+  deleteRow(t, 5);
+  deleteColumn(t, 2);
+  QCOMPARE(t.rowCount, 10);
+  QCOMPARE(t.colCount, 3);
+  TTableClip one(1);
+  sized(one, 2, 1);
+  one.cells[0][0] = "x";
+  deleteRow(one, 0);
+  QCOMPARE(one.rowCount, 1);
+  QCOMPARE(one.cells[0], (QStringList{"", ""}));
+  deleteColumn(one, 0);
+  deleteColumn(one, 0);
+  QCOMPARE(one.colCount, 1);
+}
+
+void TestClipKinds::prefixSearch() {
+  TTableClip t(1);
+  sized(t, 2, 4);
+  TableDecode(t, "1,zeta\n2,abacus\n3,Abc\n4,b\n", true);
+  t.readOnly = "1";
+  t.accCol = "2";
+  PrefixSearch s;
+  QCOMPARE(prefixSearchKey(t, s, "a", false), 1);
+  QCOMPARE(prefixSearchKey(t, s, "B", false), 1);
+  QCOMPARE(s.text, QStringLiteral("AB"));
+  QCOMPARE(prefixSearchKey(t, s, "c", false), 2);
+  // Backspace shortens without searching again; a blank clears.
+  QCOMPARE(prefixSearchKey(t, s, "\b", true), -1);
+  QCOMPARE(s.text, QStringLiteral("AB"));
+  QVERIFY(s.panelVisible);
+  QCOMPARE(prefixSearchKey(t, s, " ", false), -1);
+  QVERIFY(s.text.isEmpty());
+  QVERIFY(!s.panelVisible);
+  // Editable tables do not search.
+  t.readOnly = "0";
+  QCOMPARE(prefixSearchKey(t, s, "z", false), -1);
+}
+
+void TestClipKinds::imageSizes_data() {
+  QTest::addColumn<QSize>("natural");
+  QTest::addColumn<QSize>("reduced");
+  QTest::addColumn<int>("minZoom");
+  QTest::newRow("400x100") << QSize(400, 100) << QSize(200, 50) << 16;
+  QTest::newRow("50x50 grows") << QSize(50, 50) << QSize(100, 100) << 64;
+  QTest::newRow("64x64") << QSize(64, 64) << QSize(100, 100) << 50;
+}
+
+void TestClipKinds::imageSizes() {
+  QFETCH(QSize, natural);
+  QFETCH(QSize, reduced);
+  QFETCH(int, minZoom);
+  QCOMPARE(reducedSize(natural, 100), reduced);
+  QCOMPARE(minimumZoom(natural), minZoom);
+  QVERIFY(isReducedSize(reduced, 100));
+  QVERIFY(!isReducedSize(natural * 3, 100));
+  QCOMPARE(zoomedSize(natural, 1), QSize(natural.width() * minZoom / 100, natural.height() * minZoom / 100));
+}
+
+void TestClipKinds::pastedMetafileType() {
+  QCOMPARE(QString::fromLatin1(corkle::pastedMetafileType(QSize(1024, 10))), QStringLiteral("EMF"));
+  QCOMPARE(QString::fromLatin1(corkle::pastedMetafileType(QSize(1023, 1023))), QStringLiteral("WMF"));
+}
+
+void TestClipKinds::bevelOverUniformBackground() {
+  QImage bg(20, 10, QImage::Format_RGB32);
+  bg.fill(qRgb(100, 100, 100));
+  QImage out;
+  shadeBevel(out, bg, true, 1, BevelShape::Box);
+  QCOMPARE(QColor(out.pixel(5, 0)), QColor(177, 177, 177));
+  QCOMPARE(QColor(out.pixel(0, 5)), QColor(177, 177, 177));
+  QCOMPARE(QColor(out.pixel(5, 9)), QColor(50, 50, 50));
+  QCOMPARE(QColor(out.pixel(19, 5)), QColor(50, 50, 50));
+  QCOMPARE(qAlpha(out.pixel(5, 5)), 0); // the inside shows what is beneath
+  shadeBevel(out, bg, false, 1, BevelShape::Box);
+  QCOMPARE(QColor(out.pixel(5, 0)), QColor(50, 50, 50));
+  QCOMPARE(Lighten(qRgb(0, 255, 100)), qRgb(127, 255, 177));
+  QCOMPARE(Darken(qRgb(255, 1, 100)), qRgb(127, 0, 50));
+}
+
+void TestClipKinds::bevelWidths_data() {
+  QTest::addColumn<int>("width");
+  QTest::addColumn<int>("shadedPixels");
+  QTest::newRow("0 draws nothing") << 0 << 0;
+  QTest::newRow("negative draws nothing") << -2 << 0;
+  QTest::newRow("1 ring") << 1 << 36;
+  QTest::newRow("3 rings") << 3 << 36 + 28 + 20;
+  QTest::newRow("wider than half") << 8 << 36 + 28 + 20 + 12 + 4;
+}
+
+void TestClipKinds::bevelWidths() {
+  QFETCH(int, width);
+  QFETCH(int, shadedPixels);
+  QImage bg(10, 10, QImage::Format_RGB32);
+  bg.fill(qRgb(100, 100, 100));
+  QImage out;
+  shadeBevel(out, bg, true, width, BevelShape::Box);
+  int n = 0;
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 10; ++x) n += qAlpha(out.pixel(x, y)) ? 1 : 0;
+  QCOMPARE(n, shadedPixels);
+}
+
+QTEST_GUILESS_MAIN(TestClipKinds)
+#include "tst_clipkinds.moc"
