@@ -7,7 +7,9 @@ QRgb Lighten(QRgb c) {
   return qRgba(up(qRed(c)), up(qGreen(c)), up(qBlue(c)), qAlpha(c));
 }
 
-QRgb Darken(QRgb c) { return qRgba(qRed(c) / 2, qGreen(c) / 2, qBlue(c) / 2, qAlpha(c)); }
+QRgb Darken(QRgb c) {
+  return qRgba(qRed(c) / 2, qGreen(c) / 2, qBlue(c) / 2, qAlpha(c));
+}
 
 namespace {
 
@@ -58,7 +60,9 @@ void shadeBevel(QImage &out, const QImage &beneath, bool raised, int bw, BevelSh
   const QRgb la = raised ? lineLight : lineDark;
   const QRgb lb = raised ? lineDark : lineLight;
   switch (shape) {
-  case BevelShape::Box: ring.rings(0, 0, w - 1, h - 1, a, b, bw); break;
+  case BevelShape::Box:
+    ring.rings(0, 0, w - 1, h - 1, a, b, bw);
+    break;
   case BevelShape::Frame:
     ring.rings(1, 1, w - 1, h - 1, b, b, bw);
     ring.rings(0, 0, w - 2, h - 2, a, a, bw);

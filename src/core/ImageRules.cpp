@@ -6,7 +6,9 @@
 namespace corkle {
 
 namespace {
-int R(double v) { return static_cast<int>(std::nearbyint(v)); }
+int R(double v) {
+  return static_cast<int>(std::nearbyint(v));
+}
 } // namespace
 
 QSize reducedSize(QSize n, int s) {
@@ -27,9 +29,12 @@ QSize zoomedSize(QSize n, int percent) {
 
 bool isReducedSize(QSize shown, int s) {
   if (s <= 0) return false;
-  return std::fabs(static_cast<double>(shown.width()) * shown.height() / (static_cast<double>(s) * s) - 1.0) < 0.05;
+  return std::fabs(static_cast<double>(shown.width()) * shown.height() / (static_cast<double>(s) * s) - 1.0) <
+         0.05;
 }
 
-const char *pastedMetafileType(QSize n) { return n.width() >= 1024 || n.height() >= 1024 ? "EMF" : "WMF"; }
+const char *pastedMetafileType(QSize n) {
+  return n.width() >= 1024 || n.height() >= 1024 ? "EMF" : "WMF";
+}
 
 } // namespace corkle

@@ -11,10 +11,12 @@ void normaliseCells(TTableClip &t) {
   t.colCount = std::max(1, t.colCount);
   t.cells.resize(t.rowCount);
   for (QStringList &row : t.cells) {
-    while (row.size() < t.colCount) row.append(QString());
+    while (row.size() < t.colCount)
+      row.append(QString());
     if (row.size() > t.colCount) row.resize(t.colCount);
   }
-  while (t.colWidths.size() < t.colCount) t.colWidths.append(t.colWidths.isEmpty() ? 64 : t.colWidths.last());
+  while (t.colWidths.size() < t.colCount)
+    t.colWidths.append(t.colWidths.isEmpty() ? 64 : t.colWidths.last());
   if (t.colWidths.size() > t.colCount) t.colWidths.resize(t.colCount);
 }
 
@@ -22,7 +24,8 @@ void TableDecode(TTableClip &t, const QString &text, bool whole, int col, int ro
   normaliseCells(t);
   if (whole) {
     for (QStringList &r : t.cells)
-      for (QString &c : r) c.clear();
+      for (QString &c : r)
+        c.clear();
     col = 0;
     row = 0;
   }
@@ -37,7 +40,8 @@ void TableDecode(TTableClip &t, const QString &text, bool whole, int col, int ro
     t.rowCount = std::max(t.rowCount, row + i + 1);
     t.colCount = std::max(t.colCount, col + static_cast<int>(fields.size()));
     normaliseCells(t);
-    for (int j = 0; j < fields.size(); ++j) t.cells[row + i][col + j] = fields.at(j);
+    for (int j = 0; j < fields.size(); ++j)
+      t.cells[row + i][col + j] = fields.at(j);
   }
 }
 
@@ -52,8 +56,14 @@ QString TableEncode(const TTableClip &t, bool whole, const QRect &sel, bool limi
       break;
     }
     QStringList fields;
-    for (int c = range.left(); c <= range.right(); ++c)
-      fields << (r < t.cells.size() && c < t.cells.at(r).size() ? t.cells.at(r).at(c) : QString());
+    for (int c = range.left(); c <= range.right(); ++c) {
+      QString cell = r < t.cells.size() && c < t.cells.at(r).size() ? t.cells.at(r).at(c) : QString();
+      // A comma inside a cell would split it in two when read back; the
+      // reader takes a field in double quotes whole.
+      if (cell.contains(QLatin1Char(',')) && !cell.contains(QLatin1Char('"')))
+        cell = QLatin1Char('"') + cell + QLatin1Char('"');
+      fields << cell;
+    }
     text += fields.join(QLatin1Char(','));
     text += QLatin1String("\r\n");
   }
@@ -90,7 +100,8 @@ void deleteRow(TTableClip &t, int row) {
 void insertColumn(TTableClip &t, int col) {
   normaliseCells(t);
   col = std::clamp(col, 0, t.colCount);
-  for (QStringList &r : t.cells) r.insert(col, QString());
+  for (QStringList &r : t.cells)
+    r.insert(col, QString());
   t.colWidths.insert(col, t.colWidths.value(col, 64));
   ++t.colCount;
 }
@@ -98,19 +109,22 @@ void insertColumn(TTableClip &t, int col) {
 void deleteColumn(TTableClip &t, int col) {
   normaliseCells(t);
   if (col < 0 || col >= t.colCount) return;
-  for (QStringList &r : t.cells) r.removeAt(col);
+  for (QStringList &r : t.cells)
+    r.removeAt(col);
   t.colWidths.removeAt(col);
   if (t.colCount > 1) {
     --t.colCount;
   } else {
-    for (QStringList &r : t.cells) r.append(QString());
+    for (QStringList &r : t.cells)
+      r.append(QString());
     t.colWidths.append(64);
   }
   normaliseCells(t);
 }
 
 int prefixSearchKey(const TTableClip &t, PrefixSearch &s, const QString &key, bool backspace) {
-  if (key == QLatin1String("\x1b") || key == QLatin1String("\r") || key == QLatin1String("\n")) s.text.clear();
+  if (key == QLatin1String("\x1b") || key == QLatin1String("\r") || key == QLatin1String("\n"))
+    s.text.clear();
   if (backspace) s.text.chop(1);
   if (t.readOnly != QLatin1String("1")) {
     s.panelVisible = false;

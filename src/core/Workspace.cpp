@@ -585,7 +585,8 @@ std::optional<QByteArray> dataBytesOf(const TClip &c) {
     const auto &l = static_cast<const TLabelClip &>(c);
     return encodeDataFile(l.text, l.format);
   }
-  case TClipKind::ckTable: return tableFileBytes(static_cast<const TTableClip &>(c));
+  case TClipKind::ckTable:
+    return tableFileBytes(static_cast<const TTableClip &>(c));
   case TClipKind::ckImage:
     if (!c.isLocal()) return std::nullopt;
     return static_cast<const TImageClip &>(c).pictureBytes;

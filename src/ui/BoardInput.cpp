@@ -103,8 +103,10 @@ void TForm1::clipMove(const QString &name, Qt::MouseButtons buttons, QPoint pos,
 }
 
 void TForm1::clipRelease(const QString &name, QPoint pos) {
-  if (TClip *c = m_board.clip(name))
-    m_board.lastPopupPoint = mapToGlobal(QPoint(c->left + pos.x(), c->top + pos.y()));
+  TClip *c = m_board.clip(name);
+  if (!c) return;
+  m_board.lastPopupPoint = mapToGlobal(QPoint(c->left + pos.x(), c->top + pos.y()));
+  if (c->kind == TClipKind::ckImage) keepAspectOnRelease(name);
   for (TClip *c : EndDrag(m_board))
     applyGeometry(c);
   CheckGroupPanel();
@@ -163,7 +165,19 @@ void TForm1::headerMove(QMouseEvent *event) {
   }
 }
 
+void TForm1::keepAspectOnRelease(const QString &name) {
+  const QStringList names = m_board.groupMode ? m_board.groupMembers : QStringList{name};
+  for (const QString &n : names) {
+    if (auto *img = m_board.clipAs<TImageClip>(n)) {
+      KeepImageAspect(*img);
+      applyGeometry(img);
+      if (n == m_board.currentClipName) m_selPanel->resize(m_selPanel->width(), img->height);
+    }
+  }
+}
+
 void TForm1::headerRelease(QMouseEvent *) {
+  if (TClip *c = m_board.currentClip(); c && c->kind == TClipKind::ckImage) keepAspectOnRelease(c->name());
   for (TClip *c : EndDrag(m_board))
     applyGeometry(c);
   CheckGroupPanel();
@@ -224,7 +238,7 @@ void TForm1::memoDoubleClick(MemoView *view) {
   if (dbl == QLatin1String("Mini")) {
     const bool changed = m->isMini() ? MemoToNormal(m_board, *m) : MemoToMini(m_board, *m);
     if (changed) {
-      view->applyGeometry();
+      view->applyRecord();
       view->moveCursor(QTextCursor::Start);
       HeaderRefresh();
       HintRefresh(m->name());
@@ -256,11 +270,21 @@ bool TForm1::GeneralKeyDown(const QString &name, QKeyEvent *event) {
   }
   const Qt::KeyboardModifiers mods = event->modifiers();
   TClip *c = m_board.currentClip();
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !(mods & Qt::ShiftModifier) && c &&
+      c->kind == TClipKind::ckLabel) {
+    EditLabelData(static_cast<TLabelClip *>(c));
+    return true;
+  }
   if (event->key() == Qt::Key_Insert && !(mods & (Qt::ShiftModifier | Qt::ControlModifier))) {
     if (c && c->kind == TClipKind::ckMemo) {
       auto *m = static_cast<TMemoClip *>(c);
       m->readOnly = !m->readOnly;
       applyRecord(m);
+      return true;
+    }
+    if (c && c->kind == TClipKind::ckTable) {
+      m_board.RefreshTemp();
+      m_actions.value(QStringLiteral("V2"))->trigger();
       return true;
     }
     return false;
@@ -307,15 +331,31 @@ void TForm1::openClipMenu(const QString &name, QPoint globalPos, bool editing) {
   TClip *c = m_board.clip(name);
   if (!c) return;
   m_board.lastPopupPoint = globalPos;
-  if (c->kind == TClipKind::ckMemo) {
-    if (editing) {
-      m_popupEdit->popup(globalPos);
-      return;
-    }
-    m_board.currentClipName = name;
-    m_board.RefreshTemp();
+  if (c->kind == TClipKind::ckMemo && editing) {
+    m_popupEdit->popup(globalPos);
+    return;
+  }
+  m_board.currentClipName = name;
+  m_board.RefreshTemp();
+  switch (c->kind) {
+  case TClipKind::ckMemo:
     prepareMemoMenu();
     m_popupMemo->popup(globalPos);
+    break;
+  case TClipKind::ckLabel:
+    prepareLabelMenu();
+    m_popupLabel->popup(globalPos);
+    break;
+  case TClipKind::ckImage:
+    prepareImageMenu();
+    m_popupImage->popup(globalPos);
+    break;
+  case TClipKind::ckTable:
+    prepareTableMenu();
+    m_popupTable->popup(globalPos);
+    break;
+  default:
+    break;
   }
 }
 

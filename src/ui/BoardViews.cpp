@@ -1,11 +1,15 @@
 // The views of the clips and the refresh operations that keep the header,
 // the tab, the group tabs and the page title in step with the board.
+#include "ClipInput.h"
+#include "ImageView.h"
 #include "Interaction.h"
+#include "LabelView.h"
 #include "Main.h"
 #include "MemoView.h"
 #include "Messages.h"
 #include "Overlays.h"
 #include "Painting.h"
+#include "TableView.h"
 
 #include <QFileInfo>
 #include <QFrame>
@@ -16,11 +20,25 @@ namespace corkle {
 MemoView *TForm1::memoView(const QString &name) const {
   return qobject_cast<MemoView *>(m_views.value(name));
 }
+LabelView *TForm1::labelView(const QString &name) const {
+  return qobject_cast<LabelView *>(m_views.value(name));
+}
+ImageView *TForm1::imageView(const QString &name) const {
+  return qobject_cast<ImageView *>(m_views.value(name));
+}
+TableView *TForm1::tableView(const QString &name) const {
+  return qobject_cast<TableView *>(m_views.value(name));
+}
 
 void TForm1::buildOverlays() {
   m_labelPageTitle = new PageTitleLabel(this);
   m_edit = new HeaderEdit(this);
   m_selPanel = new SelPanel(this);
+  m_accKeyPanel = new QLabel(this);
+  m_accKeyPanel->setObjectName(QStringLiteral("AccKeyPanel"));
+  m_accKeyPanel->setAutoFillBackground(true);
+  m_accKeyPanel->setFrameShape(QFrame::Box);
+  m_accKeyPanel->hide();
 }
 
 void TForm1::createView(TClip *clip) {
@@ -30,8 +48,36 @@ void TForm1::createView(TClip *clip) {
   case TClipKind::ckMemo:
     view = new MemoView(this, static_cast<TMemoClip *>(clip));
     break;
+  case TClipKind::ckLabel: {
+    auto *label = static_cast<TLabelClip *>(clip);
+    view = new LabelView(this, label);
+    auto *frame = new TFrame(this, label->name());
+    m_frames.insert(label->name(), frame);
+    // The frame lies over its label and takes its mouse.
+    auto *input = new ClipInput(this, frame, frame, label->name());
+    input->beforePress = [frame] { frame->invalidateBeneath(); };
+    input->onDoubleClick = [] {}; // a label's double-click runs its link
+    frame->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(frame, &QWidget::customContextMenuRequested, this,
+            [this, frame, name = label->name()](QPoint p) { openClipMenu(name, frame->mapToGlobal(p)); });
+    break;
+  }
+  case TClipKind::ckImage: {
+    auto *image = static_cast<TImageClip *>(clip);
+    auto *iv = new ImageView(this, image);
+    auto *input = new ClipInput(this, iv, iv, image->name());
+    input->onDoubleClick = [this, image] { imageDoubleClick(image); };
+    iv->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(iv, &QWidget::customContextMenuRequested, this,
+            [this, iv, name = image->name()](QPoint p) { openClipMenu(name, iv->mapToGlobal(p)); });
+    view = iv;
+    break;
+  }
+  case TClipKind::ckTable:
+    view = new TableView(this, static_cast<TTableClip *>(clip));
+    break;
   default:
-    return; // the other kinds are kept in the board and saved, not yet shown
+    return; // web pages and embedded objects are kept in the board and saved
   }
   m_views.insert(clip->name(), view);
   HintRefresh(clip->name());
@@ -45,11 +91,31 @@ void TForm1::createViews() {
 }
 
 void TForm1::applyGeometry(TClip *clip) {
-  if (auto *m = memoView(clip->name())) m->applyGeometry();
+  QWidget *v = m_views.value(clip->name());
+  if (!v) return;
+  v->setGeometry(clip->left, clip->top, clip->width, clip->height);
+  v->setVisible(clip->visible);
+  if (TFrame *f = m_frames.value(clip->name())) {
+    f->setGeometry(v->geometry());
+    f->setVisible(clip->visible);
+  }
 }
 
 void TForm1::applyRecord(TClip *clip) {
   if (auto *m = memoView(clip->name())) m->applyRecord();
+  if (auto *l = labelView(clip->name())) {
+    l->applyRecord();
+    if (TFrame *f = m_frames.value(clip->name())) {
+      auto *rec = static_cast<TLabelClip *>(clip);
+      f->setRaised(rec->raised);
+      f->setBevelWidth(rec->bevelWidth);
+      f->setMonoColor(!rec->transparent);
+      f->invalidateBeneath();
+    }
+  }
+  if (auto *i = imageView(clip->name())) i->applyRecord();
+  if (auto *t = tableView(clip->name())) t->applyRecord();
+  applyGeometry(clip);
 }
 
 void TForm1::applyAllGeometry() {
@@ -59,12 +125,24 @@ void TForm1::applyAllGeometry() {
 }
 
 void TForm1::applyZOrder() {
-  for (const QString &name : m_board.zOrder())
-    if (QWidget *v = m_views.value(name)) v->raise();
+  // Labels and pictures are drawn on the board itself, beneath the clips
+  // that are windows of their own; a label's frame lies just above it.
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const QString &name : m_board.zOrder()) {
+      const auto kind = KindOfName(name);
+      const bool graphic = kind && (*kind == TClipKind::ckLabel || *kind == TClipKind::ckImage);
+      if (graphic != (pass == 0)) continue;
+      if (QWidget *v = m_views.value(name)) v->raise();
+      if (TFrame *f = m_frames.value(name)) f->raise();
+    }
+  }
+  for (QFrame *tab : std::as_const(m_groupTabs))
+    tab->raise();
   RaiseOverlays();
 }
 
 void TForm1::RaiseOverlays() {
+  if (m_accKeyPanel && m_accKeyPanel->isVisible()) m_accKeyPanel->raise();
   if (m_labelPageTitle) m_labelPageTitle->raise();
   if (m_edit) m_edit->raise();
   if (m_selPanel) m_selPanel->raise();
@@ -81,6 +159,8 @@ void TForm1::VisibleCheck() {
   m_labelPageTitle->adjustSize();
   m_labelPageTitle->setVisible(m_board.settings.showPageTitle);
   update(); // the page's wallpaper
+  for (TFrame *f : std::as_const(m_frames))
+    f->invalidateBeneath();
   if (isVisible()) SelectClip(QString());
 }
 
@@ -124,7 +204,11 @@ void TForm1::HintRefresh(const QString &name) {
   TClip *c = m_board.clip(name);
   QWidget *v = m_views.value(name);
   if (!c || !v) return;
-  if (const auto text = clipItemText(m_board, *c, m_board.settings.hintItem)) v->setToolTip(*text);
+  if (const auto text = clipItemText(m_board, *c, m_board.settings.hintItem)) {
+    v->setToolTip(*text);
+    // The frame lies over its label and takes its mouse, so it shows the hint.
+    if (TFrame *f = m_frames.value(name)) f->setToolTip(*text);
+  }
 }
 
 void TForm1::SelPanelRefresh(const QString &name) {
@@ -135,6 +219,10 @@ void TForm1::SelPanelRefresh(const QString &name) {
   else
     m_selPanel->setGeometry(c->left + c->width, c->top, m_board.settings.clipTabWidth, c->height);
   m_selPanel->setColor(toQColor(m_board.settings.clipTabColor));
+  if (TFrame *f = m_frames.value(name)) {
+    f->setGeometry(c->left, c->top, c->width, c->height);
+    f->raise();
+  }
 }
 
 void TForm1::CheckGroupPanel() {
@@ -221,6 +309,20 @@ void TForm1::HeaderCommit() {
   default:
     break;
   }
+}
+
+} // namespace corkle
+
+namespace corkle {
+
+void TForm1::CloseClipClick(const QString &name) {
+  TClip *c = m_board.clip(name);
+  if (!c) return;
+  m_edit->hide();
+  CloseClip(m_board, name);
+  applyGeometry(c);
+  CheckGroupPanel();
+  if (!m_board.groupMode) SelectClip(QString());
 }
 
 } // namespace corkle

@@ -59,14 +59,18 @@ void TForm1::buildPopupMain() {
        {{QStringLiteral("New2"), QStringLiteral("新規作成(&N)"), [this] { NewMemoClick(); }, {}, true},
         {QStringLiteral("F1"), QStringLiteral("ファイル指定(&F)"), [this] { OpenMemoFileClick(); }},
         MenuEntry::separator(),
-        {QStringLiteral("L1"), QStringLiteral("ラベル新規作成(&L)"), later}}},
+        {QStringLiteral("L1"), QStringLiteral("ラベル新規作成(&L)"), [this] { NewLabelClick(); }}}},
       {QStringLiteral("I1"),
        QStringLiteral("画像データ貼り付け(&I)"),
        later,
        {},
        false,
-       {{QStringLiteral("N3"), QStringLiteral("新規作成(&N)"), later},
-        {QStringLiteral("F2"), QStringLiteral("ファイル指定(&F)"), later, {}, true}}},
+       {{QStringLiteral("N3"), QStringLiteral("新規作成(&N)"), [this] { NewImageClick(); }},
+        {QStringLiteral("F2"),
+         QStringLiteral("ファイル指定(&F)"),
+         [this] { OpenImageFileClick(); },
+         {},
+         true}}},
       {QStringLiteral("O1"), QStringLiteral("OLEオブジェクト貼り付け(&O)"), later},
       {QStringLiteral("H1"),
        QStringLiteral("HTMLデータ貼り付け(&H)"),
@@ -82,8 +86,12 @@ void TForm1::buildPopupMain() {
        later,
        {},
        false,
-       {{QStringLiteral("N6"), QStringLiteral("新規作成(&N)"), later},
-        {QStringLiteral("F4"), QStringLiteral("ファイル指定(&F)"), later, {}, true}}},
+       {{QStringLiteral("N6"), QStringLiteral("新規作成(&N)"), [this] { NewTableClick(); }},
+        {QStringLiteral("F4"),
+         QStringLiteral("ファイル指定(&F)"),
+         [this] { OpenTableFileClick(); },
+         {},
+         true}}},
       {QStringLiteral("P1"), QStringLiteral("クリップボードデータ貼り付け(&P)"), later},
       {QStringLiteral("Q1"), QStringLiteral("クリップボードデータ属性貼り付け(&Q)"), later},
       MenuEntry::separator(),
@@ -115,6 +123,9 @@ void TForm1::buildPopupMain() {
   };
   m_popupMain = buildMenu(this, QStringLiteral("PopupMain"), entries, m_actions, this);
   buildPopupMemo();
+  buildPopupLabel();
+  buildPopupImage();
+  buildPopupTable();
   buildOverlays();
 }
 

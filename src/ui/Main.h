@@ -4,6 +4,7 @@
 // the board state and every road out of the program.
 
 #include "Board.h"
+#include "TableCodec.h"
 #include "Workspace.h"
 
 #include <QHash>
@@ -25,9 +26,13 @@ namespace corkle {
 
 class DesktopBackground;
 class HeaderEdit;
+class ImageView;
+class LabelView;
 class Launcher;
 class MemoView;
 class SelPanel;
+class TFrame;
+class TableView;
 class TForm9;
 
 class TForm1 : public QWidget {
@@ -58,6 +63,10 @@ public:
   // --- views of the clips (BoardViews.cpp) ---------------------------------
   QWidget *viewOf(const QString &name) const { return m_views.value(name); }
   MemoView *memoView(const QString &name) const;
+  LabelView *labelView(const QString &name) const;
+  TFrame *frameOf(const QString &labelName) const { return m_frames.value(labelName); }
+  ImageView *imageView(const QString &name) const;
+  TableView *tableView(const QString &name) const;
   void createView(TClip *clip);
   void applyGeometry(TClip *clip);
   void applyRecord(TClip *clip);
@@ -92,6 +101,8 @@ public:
   void tabRelease(QMouseEvent *event);
   void memoShiftPress(MemoView *view);
   void memoDoubleClick(MemoView *view);
+  void imageDoubleClick(TImageClip *image);
+  void keepAspectOnRelease(const QString &name);
   bool GeneralKeyDown(const QString &name, QKeyEvent *event);
   void openClipMenu(const QString &name, QPoint globalPos, bool editing = false);
   void openClipMenuAtCorner(const QString &name);
@@ -101,6 +112,38 @@ public:
   void PreviousPageClick();
   void GoToPageClick();
   void ClipPagesClick();
+
+  // --- closing -----------------------------------------------------------------
+  void CloseClipClick(const QString &name);
+
+  // --- labels (LabelCommands.cpp) -------------------------------------------
+  QMenu *popupLabel() const { return m_popupLabel; }
+  void NewLabelClick();
+  bool LoadLabelFile(TLabelClip *label, const QString &path);
+  bool SaveLabelFile(TLabelClip *label, const QString &path);
+  void AutoSizeLabel(TLabelClip *label);
+  void EditLabelData(TLabelClip *label);
+  void MemoToLabel(TMemoClip *memo);
+  void LabelToMemo(TLabelClip *label);
+
+  // --- pictures (ImageCommands.cpp) -----------------------------------------
+  QMenu *popupImage() const { return m_popupImage; }
+  void NewImageClick();
+  void OpenImageFileClick();
+  bool LoadImageFile(TImageClip *image, const QString &path);
+  void ReduceImage(TImageClip *image);
+  void NaturalSizeImage(TImageClip *image);
+  void PasteImage(TImageClip *image);
+
+  // --- tables (TableCommands.cpp) -------------------------------------------
+  QMenu *popupTable() const { return m_popupTable; }
+  void NewTableClick();
+  void OpenTableFileClick();
+  bool LoadTableFile(TTableClip *table, const QString &path);
+  bool SaveTableFile(TTableClip *table, const QString &path);
+  void tableSearchKey(TableView *view, QKeyEvent *event);
+  void tableSearchEnd();
+  QLabel *accKeyPanel() const { return m_accKeyPanel; }
 
   // --- memos (MemoCommands.cpp) ---------------------------------------------
   QMenu *popupMemo() const { return m_popupMemo; }
@@ -130,6 +173,18 @@ protected:
 private:
   void buildPopupMain();
   void buildPopupMemo();
+  void buildPopupLabel();
+  void buildPopupImage();
+  void buildPopupTable();
+  void prepareLabelMenu();
+  void prepareImageMenu();
+  void prepareTableMenu();
+  TLabelClip *currentLabel() const;
+  TImageClip *currentImage() const;
+  TTableClip *currentTable() const;
+  QString dataFilePath(TClip *clip) const;
+  // A new clip: its view, then the refreshes every creation ends with.
+  void afterNewClip(TClip *clip);
   void buildOverlays();
   void scrollView(int dx, int dy);
   void CheckGroupPanelAfter(const std::function<void()> &change);
@@ -171,6 +226,12 @@ private:
   QMenu *m_popupMain = nullptr;
   QMenu *m_popupMemo = nullptr;
   QMenu *m_popupEdit = nullptr;
+  QMenu *m_popupLabel = nullptr;
+  QMenu *m_popupImage = nullptr;
+  QMenu *m_popupTable = nullptr;
+  QHash<QString, TFrame *> m_frames;
+  QLabel *m_accKeyPanel = nullptr;
+  PrefixSearch m_search;
   QHash<QString, QWidget *> m_views;
   QHash<QString, QFrame *> m_groupTabs;
   QLabel *m_labelPageTitle = nullptr;

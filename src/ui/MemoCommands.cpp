@@ -1,4 +1,5 @@
 // The memo's menus and commands.
+#include "FileDialogs.h"
 #include "Interaction.h"
 #include "Launcher.h"
 #include "Main.h"
@@ -19,29 +20,6 @@
 #include <QMimeData>
 
 namespace corkle {
-
-namespace {
-// The board's open and save dialogs share one filter list; commands pick
-// their entry by index (1 text, 3 HTML, 4 CSV, 5 attribute files).
-const QStringList &boardFilters() {
-  static const QStringList filters = {
-      QStringLiteral("テキストファイル (*.TXT *.txt)"), QStringLiteral("すべてのファイル (*)"),
-      QStringLiteral("HTMLファイル (*.HTM *.HTML *.htm *.html)"), QStringLiteral("CSVファイル (*.CSV *.csv)"),
-      QStringLiteral("属性ファイル(*.CKA) (*.CKA *.cka)")};
-  return filters;
-}
-
-QString fileDialog(QWidget *parent, bool save, const QString &preset, int filterIndex) {
-  QFileDialog dialog(parent);
-  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  dialog.setNameFilters(boardFilters());
-  dialog.selectNameFilter(boardFilters().value(filterIndex - 1));
-  if (!preset.isEmpty()) dialog.selectFile(preset);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  return dialog.selectedFiles().first();
-}
-} // namespace
 
 TMemoClip *TForm1::currentMemo() const {
   return dynamic_cast<TMemoClip *>(m_board.clip(m_board.currentOf(TClipKind::ckMemo)));
@@ -80,7 +58,8 @@ void TForm1::buildPopupMemo() {
          const QString path = fileDialog(this, false, m->isLocal() ? QString() : m->link, 1);
          if (!path.isEmpty()) LoadMemoFile(m, path);
        })},
-      {QStringLiteral("K3"), QStringLiteral("閉じる(&C)"), later},
+      {QStringLiteral("K3"), QStringLiteral("閉じる(&C)"),
+       cmd([this](TMemoClip *m) { CloseClipClick(m->name()); })},
       {QStringLiteral("KR1"), QStringLiteral("再読み込み(&R)"), cmd([this](TMemoClip *m) {
          const QString link = m->link;
          if (LoadMemoFile(m, memoFilePath(m))) m->link = link;
@@ -112,7 +91,8 @@ void TForm1::buildPopupMemo() {
        })},
       MenuEntry::separator(),
       {QStringLiteral("P10"), QStringLiteral("属性データ読み込み(&P)"), later},
-      {QStringLiteral("T7"), QStringLiteral("ラベルに変換(&T)"), later},
+      {QStringLiteral("T7"), QStringLiteral("ラベルに変換(&T)"),
+       cmd([this](TMemoClip *m) { MemoToLabel(m); })},
       {QStringLiteral("G1"), QStringLiteral("他のソフトで編集(&G)"), cmd([this](TMemoClip *m) {
          const QString path = memoFilePath(m);
          if (!writeMemoFile(m, path)) return;

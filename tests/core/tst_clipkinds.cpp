@@ -77,7 +77,8 @@ void TestClipKinds::encodeLimitKeepsTheCrossingRow() {
   sized(t, 10, 10);
   // Each row: 10 cells of 500 characters = 5009 + 2 characters; row 7 crosses 32000.
   for (auto &row : t.cells)
-    for (auto &cell : row) cell = QString(500, QLatin1Char('x'));
+    for (auto &cell : row)
+      cell = QString(500, QLatin1Char('x'));
   bool cut = false;
   const QString text = TableEncode(t, true, QRect(), true, &cut);
   QVERIFY(cut);
@@ -88,7 +89,8 @@ void TestClipKinds::encodeWithoutLimitKeepsEverything() {
   TTableClip t(1);
   sized(t, 10, 10);
   for (auto &row : t.cells)
-    for (auto &cell : row) cell = QString(500, QLatin1Char('x'));
+    for (auto &cell : row)
+      cell = QString(500, QLatin1Char('x'));
   bool cut = true;
   const QString text = TableEncode(t, true, QRect(), false, &cut);
   QVERIFY(!cut);
@@ -104,6 +106,13 @@ void TestClipKinds::quotedFieldsAndJapanese() {
   sized(t, 2, 1);
   TableDecode(t, "名前,\"東京, 日本\"\r\n", true);
   QCOMPARE(t.cells[0], (QStringList{"名前", "東京, 日本"}));
+  // A cell with a comma is written so that it reads back as one cell.
+  const QString text = TableEncode(t, true);
+  QCOMPARE(text, QStringLiteral("名前,\"東京, 日本\"\r\n"));
+  TTableClip back(2);
+  sized(back, 1, 1);
+  TableDecode(back, text, true);
+  QCOMPARE(back.cells, t.cells);
 }
 
 void TestClipKinds::rowAndColumnCommands() {
@@ -215,7 +224,8 @@ void TestClipKinds::bevelWidths() {
   shadeBevel(out, bg, true, width, BevelShape::Box);
   int n = 0;
   for (int y = 0; y < 10; ++y)
-    for (int x = 0; x < 10; ++x) n += qAlpha(out.pixel(x, y)) ? 1 : 0;
+    for (int x = 0; x < 10; ++x)
+      n += qAlpha(out.pixel(x, y)) ? 1 : 0;
   QCOMPARE(n, shadedPixels);
 }
 

@@ -71,6 +71,8 @@ void TestModel::extractCmdLine_data() {
       << c << QStringLiteral("\"a\"xyz,b") << QStringList{"a", "b"};
   QTest::newRow("unclosed quote runs to end") << c << QStringLiteral("\"a,b") << QStringList{"a,b"};
   QTest::newRow("quote then nothing") << c << QStringLiteral("x,\"y\"") << QStringList{"x", "y"};
+  QTest::newRow("quoted last field with comma")
+      << c << QStringLiteral("Paris,France,\"a, b\"") << QStringList{"Paris", "France", "a, b"};
   QTest::newRow("open command with quoted path")
       << QStringLiteral(" ") << QStringLiteral("OPEN \"C:\\My Docs\\a.txt\"")
       << QStringList{"OPEN", "C:\\My Docs\\a.txt"};

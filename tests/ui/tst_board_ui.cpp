@@ -45,7 +45,6 @@ void writeBytes(const QString &path, const QByteArray &bytes) {
   f.write(bytes);
 }
 
-
 // Answers the next message box or dialog that opens.
 void answerNextDialog(int key = Qt::Key_Return) {
   QTimer::singleShot(50, [key] {
@@ -333,11 +332,19 @@ void TestBoardUi::menuOpeningRules() {
   QVERIFY(!m_f->form->action("KA1")->isEnabled());
   QVERIFY(m_f->form->action("R7")->isChecked());
   QVERIFY(!m_f->form->action("T1")->isEnabled());
-  QVERIFY(!m_f->form->action("K3")->isEnabled()); // closing comes with its own feature
+  QVERIFY(!m_f->form->action("K8")->isEnabled()); // shortcuts come with their own feature
   m_f->form->popupMemo()->hide();
   m_f->form->action("K14")->trigger();
   QCOMPARE(m_f->rec("Memo2")->flag, 0);
   QVERIFY(m_f->form->action("K2")->isEnabled());
+  // Closing: off every page, the next clip of the page current, the file kept until the save.
+  m_f->form->action("K3")->trigger();
+  QCOMPARE(m_f->rec("Memo2")->layer, kClosedLayer);
+  QVERIFY(!m_f->memo("Memo2")->isVisible());
+  QCOMPARE(m_f->board().currentClipName, QStringLiteral("Memo1"));
+  QVERIFY(QFile::exists(m_f->tmp.filePath("LocalDoc/Memo2.TXT")));
+  QVERIFY(m_f->form->SaveWorkspace());
+  QVERIFY(!QFile::exists(m_f->tmp.filePath("LocalDoc/Memo2.TXT")));
 }
 
 QTEST_MAIN(TestBoardUi)

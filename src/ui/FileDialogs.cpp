@@ -1,0 +1,40 @@
+#include "FileDialogs.h"
+
+#include <QFileDialog>
+
+namespace corkle {
+
+namespace {
+const QStringList &boardFilters() {
+  static const QStringList filters = {
+      QStringLiteral("テキストファイル (*.TXT *.txt)"), QStringLiteral("すべてのファイル (*)"),
+      QStringLiteral("HTMLファイル (*.HTM *.HTML *.htm *.html)"), QStringLiteral("CSVファイル (*.CSV *.csv)"),
+      QStringLiteral("属性ファイル(*.CKA) (*.CKA *.cka)")};
+  return filters;
+}
+
+QString run(QWidget *parent, bool save, const QString &preset, const QStringList &filters, int index) {
+  QFileDialog dialog(parent);
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog.setNameFilters(filters);
+  dialog.selectNameFilter(filters.value(index - 1));
+  if (!preset.isEmpty()) dialog.selectFile(preset);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().first();
+}
+} // namespace
+
+QString fileDialog(QWidget *parent, bool save, const QString &preset, int filterIndex) {
+  return run(parent, save, preset, boardFilters(), filterIndex);
+}
+
+QString pictureDialog(QWidget *parent, bool save, const QString &preset) {
+  const QStringList filters = {
+      QStringLiteral(
+          "画像ファイル (*.BMP *.bmp *.ICO *.ico *.JPG *.jpg *.JPEG *.jpeg *.WMF *.wmf *.EMF *.emf)"),
+      QStringLiteral("すべてのファイル (*)")};
+  return run(parent, save, preset, filters, 1);
+}
+
+} // namespace corkle

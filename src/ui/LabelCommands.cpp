@@ -1,0 +1,404 @@
+// The label's menu and commands: files, data editing, auto size, the frame,
+// and the conversions between labels and memos.
+#include "ClipCommands.h"
+#include "FileDialogs.h"
+#include "Interaction.h"
+#include "LabelView.h"
+#include "Launcher.h"
+#include "Main.h"
+#include "MemoView.h"
+#include "Messages.h"
+#include "Overlays.h"
+#include "Painting.h"
+#include "TextEdit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+
+namespace corkle {
+
+TLabelClip *TForm1::currentLabel() const {
+  return dynamic_cast<TLabelClip *>(m_board.clip(m_board.currentOf(TClipKind::ckLabel)));
+}
+
+QString TForm1::dataFilePath(TClip *clip) const {
+  return dataPathOf(*clip, LocalDoc(m_paths.localDocDir()));
+}
+
+void TForm1::buildPopupLabel() {
+  auto cmd = [this](auto f) {
+    return std::function<void()>([this, f] {
+      if (TLabelClip *l = currentLabel()) f(l);
+    });
+  };
+  auto later = std::function<void()>();
+  auto refresh = [this](TLabelClip *l) {
+    applyRecord(l);
+    HeaderRefresh();
+    HintRefresh(l->name());
+    SelPanelRefresh(l->name());
+  };
+  auto align = [cmd, refresh](int a) {
+    return cmd([a, refresh](TLabelClip *l) {
+      l->alignment = a;
+      refresh(l);
+    });
+  };
+  auto layout = [cmd, refresh](int a) {
+    return cmd([a, refresh](TLabelClip *l) {
+      l->layout = a;
+      refresh(l);
+    });
+  };
+  const std::vector<MenuEntry> entries = {
+      {QStringLiteral("N39"),
+       QStringLiteral("// テキストデータ"),
+       cmd([this](TLabelClip *l) { ClipCommands::ShowTitle(*this, *l); }),
+       {},
+       true},
+      MenuEntry::separator(),
+      {QStringLiteral("Open4"), QStringLiteral("開く(&O)"), cmd([this](TLabelClip *l) {
+         const QString path = fileDialog(this, false, l->isLocal() ? QString() : l->link, 1);
+         if (!path.isEmpty()) LoadLabelFile(l, path);
+       })},
+      {QStringLiteral("Close4"), QStringLiteral("閉じる(&C)"),
+       cmd([this](TLabelClip *l) { CloseClipClick(l->name()); })},
+      {QStringLiteral("R10"), QStringLiteral("再読み込み(&R)"), cmd([this](TLabelClip *l) {
+         const QString link = l->link;
+         if (LoadLabelFile(l, dataFilePath(l))) l->link = link;
+         HeaderRefresh();
+       })},
+      {QStringLiteral("Save2"), QStringLiteral("上書き保存(&S)"),
+       cmd([this](TLabelClip *l) { SaveLabelFile(l, dataFilePath(l)); })},
+      {QStringLiteral("SaveAs2"), QStringLiteral("名前を付けて保存(&A)"), cmd([this](TLabelClip *l) {
+         const QString path = fileDialog(this, true, l->isLocal() ? QString() : l->link, 1);
+         if (path.isEmpty() || !SaveLabelFile(l, path)) return;
+         l->link = path;
+         HeaderRefresh();
+         HintRefresh(l->name());
+       })},
+      {QStringLiteral("L8"), QStringLiteral("ローカルデータとして保存(&L)"), cmd([this](TLabelClip *l) {
+         const QString link = l->link;
+         l->link = QStringLiteral("Local");
+         QDir().mkpath(m_paths.localDocDir());
+         if (!SaveLabelFile(l, dataFilePath(l))) {
+           l->link = link;
+           return;
+         }
+         HeaderRefresh();
+         HintRefresh(l->name());
+       })},
+      {QStringLiteral("K16"), QStringLiteral("保存禁止(&K)"), cmd([this](TLabelClip *l) {
+         l->flag ^= 1;
+         prepareLabelMenu();
+       })},
+      MenuEntry::separator(),
+      {QStringLiteral("P11"), QStringLiteral("属性データ読み込み(&P)"), later},
+      {QStringLiteral("T8"), QStringLiteral("メモに変換(&T)"),
+       cmd([this](TLabelClip *l) { LabelToMemo(l); })},
+      {QStringLiteral("G6"), QStringLiteral("他のソフトで編集(&G)"), cmd([this](TLabelClip *l) {
+         const QString path = dataFilePath(l);
+         if (SaveLabelFile(l, path)) m_services.launcher->open(path, QString(), QString());
+       })},
+      {QStringLiteral("E1"), QStringLiteral("データ編集(&E)"),
+       cmd([this](TLabelClip *l) { EditLabelData(l); })},
+      MenuEntry::separator(),
+      {QStringLiteral("C5"), QStringLiteral("コピー(&C)"),
+       cmd([](TLabelClip *l) { QApplication::clipboard()->setText(l->text); })},
+      {QStringLiteral("Paste5"), QStringLiteral("貼り付け(&P)"), cmd([this](TLabelClip *l) {
+         const QMimeData *data = QApplication::clipboard()->mimeData();
+         if (!data || !data->hasText()) {
+           ShowMessage(this, QStringLiteral("テキストデータではありません"));
+           return;
+         }
+         l->text = data->text();
+         l->dataUnreadable = false;
+         applyRecord(l);
+       })},
+      {QStringLiteral("R8"), QStringLiteral("属性コピー(&R)"), later},
+      {QStringLiteral("Q4"), QStringLiteral("属性貼り付け(&Q)"), later},
+      MenuEntry::separator(),
+      {QStringLiteral("U3"), QStringLiteral("最も上へ(&U)"),
+       cmd([this](TLabelClip *l) { ClipCommands::BringToFront(*this, *l); })},
+      {QStringLiteral("L6"), QStringLiteral("最も下へ(&L)"),
+       cmd([this](TLabelClip *l) { ClipCommands::SendToBack(*this, *l); })},
+      {QStringLiteral("S7"), QStringLiteral("位置・サイズロック(&S)"),
+       cmd([](TLabelClip *l) { ClipCommands::ToggleLock(*l); })},
+      {QStringLiteral("A2"), QStringLiteral("サイズ自動調整(&A)"),
+       cmd([this](TLabelClip *l) { AutoSizeLabel(l); })},
+      MenuEntry::separator(),
+      {QStringLiteral("N44"), QStringLiteral("リンク実行(&G)"), later},
+      {QStringLiteral("L7"), QStringLiteral("リンク設定(&L)"), later},
+      ClipCommands::pagesEntry(*this, QStringLiteral("P8")),
+      {QStringLiteral("N50"), QStringLiteral("透過表示(&T)"), cmd([refresh](TLabelClip *l) {
+         l->transparent = !l->transparent;
+         refresh(l);
+       })},
+      {QStringLiteral("N45"), QStringLiteral("背景色変更(&B)"), cmd([this, refresh](TLabelClip *l) {
+         const QColor c = QColorDialog::getColor(toQColor(l->color), this);
+         if (!c.isValid()) return;
+         l->color = fromQColor(c);
+         refresh(l);
+       })},
+      {QStringLiteral("N46"), QStringLiteral("フォント変更(&F)"), cmd([this, refresh](TLabelClip *l) {
+         bool ok = false;
+         const QFont f = QFontDialog::getFont(&ok, toQFont(l->font), this);
+         if (!ok) return;
+         l->font = fromQFont(f, l->font.color);
+         refresh(l);
+       })},
+      MenuEntry::separator(),
+      {QStringLiteral("N51"), QStringLiteral("左端揃え(&L)"), align(0)},
+      {QStringLiteral("N52"), QStringLiteral("中央揃え(&C)"), align(1)},
+      {QStringLiteral("N53"), QStringLiteral("右端揃え(&R)"), align(2)},
+      MenuEntry::separator(),
+      {QStringLiteral("N55"), QStringLiteral("上端表示(&T)"), layout(0)},
+      {QStringLiteral("N56"), QStringLiteral("中央表示(&M)"), layout(1)},
+      {QStringLiteral("N57"), QStringLiteral("下端表示(&B)"), layout(2)},
+      MenuEntry::separator(),
+      {QStringLiteral("N61"), QStringLiteral("凸型(&R)"), cmd([refresh](TLabelClip *l) {
+         l->raised = true;
+         refresh(l);
+       })},
+      {QStringLiteral("N62"), QStringLiteral("凹型(&L)"), cmd([refresh](TLabelClip *l) {
+         l->raised = false;
+         refresh(l);
+       })},
+      {QStringLiteral("N64"), QStringLiteral("フレーム幅(&W)"), cmd([this, refresh](TLabelClip *l) {
+         bool ok = false;
+         const QString answer =
+             QInputDialog::getText(this, QStringLiteral("フレーム幅"), QStringLiteral("値を入力して下さい"),
+                                   QLineEdit::Normal, QString::number(l->bevelWidth), &ok);
+         if (!ok) return;
+         bool isInt = false;
+         const int w = answer.trimmed().toInt(&isInt);
+         if (!isInt) {
+           ShowError(this, QStringLiteral("'%1' は整数ではありません").arg(answer));
+           return;
+         }
+         if (w >= 0) {
+           l->bevelWidth = w;
+           refresh(l);
+         }
+       })},
+      MenuEntry::separator(),
+      {QStringLiteral("N47"), QStringLiteral("コメント設定(&C)"),
+       cmd([this](TLabelClip *l) { ClipCommands::EditComment(*this, *l); })},
+      {QStringLiteral("N48"), QStringLiteral("デフォルト設定(&D)"), cmd([this](TLabelClip *l) {
+         if (!AskOkCancel(this, QStringLiteral("この状態をデフォルトとしますか"))) return;
+         TLabelDefault &d = m_board.settings.labelDefault;
+         d.width = l->width;
+         d.height = l->height;
+         d.color = l->color;
+         d.font = l->font;
+         d.transparent = l->transparent;
+         d.alignment = l->alignment;
+         d.layout = l->layout;
+         d.style = l->raised ? QStringLiteral("Raised") : QStringLiteral("Lowered");
+         d.frameWidth = l->bevelWidth;
+       })},
+      {QStringLiteral("N49"), QStringLiteral("デフォルト読込(&R)"), cmd([this](TLabelClip *l) {
+         const TLabelDefault &d = m_board.settings.labelDefault;
+         l->width = d.width;
+         l->height = d.height;
+         l->color = d.color;
+         l->font = d.font;
+         l->transparent = d.transparent;
+         l->alignment = std::clamp(d.alignment, 0, 2);
+         l->layout = std::clamp(d.layout, 0, 2);
+         l->raised = d.style == QLatin1String("Raised");
+         l->bevelWidth = d.frameWidth;
+         applyRecord(l);
+         HeaderRefresh();
+         HintRefresh(l->name());
+         SelectClip(QStringLiteral("L"));
+       })},
+      {QStringLiteral("K9"), QStringLiteral("ショートカット設定(&K)"), later},
+      MenuEntry::separator(),
+      ClipCommands::mainMenuEntry(*this, QStringLiteral("M2")),
+  };
+  m_popupLabel = buildMenu(this, QStringLiteral("PopupLabel"), entries, m_actions, nullptr);
+  for (const char *name : {"K16", "S7", "N50", "N51", "N52", "N53", "N55", "N56", "N57", "N61", "N62"})
+    m_actions.value(QString::fromLatin1(name))->setCheckable(true);
+}
+
+void TForm1::prepareLabelMenu() {
+  TLabelClip *l = currentLabel();
+  if (!l) return;
+  auto a = [this](const char *name) { return m_actions.value(QString::fromLatin1(name)); };
+  a("N39")->setText(QStringLiteral("// テキストデータ [") + l->name() + QLatin1Char(']'));
+  a("S7")->setChecked(l->isLocked());
+  a("A2")->setEnabled(!l->isLocked());
+  a("N50")->setChecked(l->transparent);
+  a("N61")->setChecked(l->raised);
+  a("N62")->setChecked(!l->raised);
+  a("N64")->setText(QStringLiteral("フレーム幅(&W) [%1]").arg(l->bevelWidth));
+  a("N51")->setChecked(l->alignment == 0);
+  a("N52")->setChecked(l->alignment == 1);
+  a("N53")->setChecked(l->alignment == 2);
+  a("N55")->setChecked(l->layout == 0);
+  a("N56")->setChecked(l->layout == 1);
+  a("N57")->setChecked(l->layout == 2);
+  const bool prohibited = l->saveProhibited();
+  a("K16")->setChecked(prohibited);
+  a("Save2")->setEnabled(!prohibited);
+  a("SaveAs2")->setEnabled(!prohibited);
+  a("L8")->setEnabled(!prohibited);
+}
+
+bool TForm1::LoadLabelFile(TLabelClip *label, const QString &path) {
+  const QFileInfo fi(path);
+  bool loaded = false;
+  if (fi.isFile() && fi.size() > kMemoFileLimit) {
+    ShowMessage(this, QString::fromUtf8(kMsgTooLarge));
+  } else {
+    QString text;
+    TextFileFormat format;
+    if (!readTextDataFile(path, &text, &format)) {
+      ShowError(this, QStringLiteral("ファイル %1 を開けません").arg(path));
+    } else {
+      label->text = text;
+      label->format = format;
+      label->link = path;
+      label->dataUnreadable = false;
+      applyRecord(label);
+      loaded = true;
+    }
+  }
+  HeaderRefresh();
+  HintRefresh(label->name());
+  return loaded;
+}
+
+bool TForm1::SaveLabelFile(TLabelClip *label, const QString &path) {
+  QString error;
+  // The file holds the caption exactly, with no line break of its own.
+  TextFileFormat format = label->format;
+  format.finalBreak = false;
+  if (!writeDataFile(path, encodeDataFile(label->text, format), &error)) {
+    ShowError(this, error);
+    return false;
+  }
+  label->dataUnreadable = false;
+  return true;
+}
+
+void TForm1::AutoSizeLabel(TLabelClip *label) {
+  const QFontMetrics fm(toQFont(label->font));
+  const QRect extent =
+      fm.boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignLeft | Qt::AlignTop, label->text);
+  const TLabelDefault &d = m_board.settings.labelDefault;
+  if (LabelView *v = labelView(label->name())) v->wordWrap = false;
+  label->width = extent.width() + 2 * d.marginH;
+  label->height = std::max(extent.height(), fm.height()) + 2 * d.marginV;
+  label->alignment = 1;
+  label->layout = 1;
+  applyRecord(label);
+  HeaderRefresh();
+  HintRefresh(label->name());
+  SelPanelRefresh(label->name());
+}
+
+void TForm1::EditLabelData(TLabelClip *label) {
+  TForm12 form(this);
+  form.setGeometry(label->left - 4 + x(), label->top - 4 + y(), label->width + 8, label->height + 44);
+  QFont f = toQFont(label->font);
+  form.memo()->setFont(f);
+  QPalette pal = form.memo()->palette();
+  pal.setColor(QPalette::Text, Qt::black);
+  form.memo()->setPalette(pal);
+  form.memo()->setPlainText(label->text);
+  form.exec();
+  label->left = form.x() + 4 - x();
+  label->top = form.y() + 4 - y();
+  label->width = form.width() - 8;
+  label->height = form.height() - 44;
+  label->text = form.memo()->toPlainText();
+  label->dataUnreadable = false;
+  applyRecord(label);
+  HeaderRefresh();
+  HintRefresh(label->name());
+  SelectClip(QStringLiteral("L"));
+  if (isVisible() && m_selPanel->isVisible()) m_selPanel->selEdit()->setFocus();
+}
+
+void TForm1::NewLabelClick() {
+  TLabelClip *l = NewLabelClip(m_board);
+  afterNewClip(l);
+  if (isVisible() && m_selPanel->isVisible()) m_selPanel->selEdit()->setFocus();
+}
+
+void TForm1::afterNewClip(TClip *clip) {
+  createView(clip);
+  applyRecord(clip);
+  applyZOrder();
+  HeaderRefresh();
+  HintRefresh(clip->name());
+  SelectClip(QStringLiteral("L"));
+}
+
+void TForm1::MemoToLabel(TMemoClip *memo) {
+  if (!m_board.clip(memo->name())) return;
+  TLabelClip *l = NewLabelClip(m_board);
+  l->left = memo->left;
+  l->top = memo->top;
+  l->width = memo->width;
+  l->height = memo->height;
+  l->font = memo->font;
+  l->color = memo->color;
+  l->transparent = false;
+  l->layer = memo->layer;
+  l->execFile = memo->execFile;
+  l->execDir = memo->execDir;
+  l->execDoc = memo->execDoc;
+  l->comment = memo->comment;
+  l->lock = memo->lock;
+  l->text = memo->text;
+  createView(l);
+  m_board.currentClipName = memo->name();
+  CloseClipClick(memo->name());
+  m_board.currentClipName = l->name();
+  m_board.RefreshTemp();
+  applyRecord(l);
+  applyZOrder();
+  SelectClip(QString());
+}
+
+void TForm1::LabelToMemo(TLabelClip *label) {
+  if (!m_board.clip(label->name())) return;
+  TMemoClip *m = NewMemoClip(m_board);
+  m->left = label->left;
+  m->top = label->top;
+  m->width = m->normalWidth = label->width;
+  m->height = m->normalHeight = label->height;
+  m->font = label->font;
+  m->color = label->color;
+  m->border = false;
+  m->layer = label->layer;
+  m->execFile = label->execFile;
+  m->execDir = label->execDir;
+  m->execDoc = label->execDoc;
+  m->comment = label->comment;
+  m->lock = label->lock;
+  m->text = label->text;
+  createView(m);
+  m_board.currentClipName = label->name();
+  CloseClipClick(label->name());
+  m_board.currentClipName = m->name();
+  m_board.RefreshTemp();
+  applyRecord(m);
+  if (MemoView *v = memoView(m->name())) v->reloadText();
+  applyZOrder();
+  SelectClip(QString());
+}
+
+} // namespace corkle

@@ -1,0 +1,30 @@
+#pragma once
+// "テーブル設定画面": a table's size, fixed rows and columns, scroll bars,
+// column widths, row links and the search column.
+
+#include "SmallDialog.h"
+
+class QCheckBox;
+class QLineEdit;
+class QRadioButton;
+
+namespace corkle {
+
+struct TTableClip;
+
+class TForm17 : public SmallDialog {
+  Q_OBJECT
+public:
+  TForm17(QWidget *parent, const TTableClip &table, int defaultColWidth);
+  QLineEdit *colCount, *rowCount, *fixedCols, *fixedRows, *colWidth;
+  QLineEdit *fileCol, *dirCol, *docCol, *accCol;
+  QCheckBox *scrollH, *scrollV;
+  QRadioButton *perClip, *perRow;
+  QRadioButton *colAuto, *colFree, *colFixed;
+  QString colMode() const;
+
+private:
+  void accept() override;
+};
+
+} // namespace corkle

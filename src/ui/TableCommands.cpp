@@ -1,0 +1,334 @@
+// The table clip's menu and commands: files, rows and columns, the
+// clipboard, read-only mode, settings and the prefix search.
+#include "ClipCommands.h"
+#include "FileDialogs.h"
+#include "Interaction.h"
+#include "Launcher.h"
+#include "Main.h"
+#include "Messages.h"
+#include "Overlays.h"
+#include "Painting.h"
+#include "SetTable.h"
+#include "TableView.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QRadioButton>
+
+namespace corkle {
+
+TTableClip *TForm1::currentTable() const {
+  return dynamic_cast<TTableClip *>(m_board.clip(m_board.currentOf(TClipKind::ckTable)));
+}
+
+bool TForm1::LoadTableFile(TTableClip *table, const QString &path) {
+  const QFileInfo fi(path);
+  bool loaded = false;
+  if (fi.isFile() && fi.size() > kMemoFileLimit) {
+    ShowMessage(this, QString::fromUtf8(kMsgTooLarge));
+  } else {
+    QString text;
+    TextFileFormat format;
+    if (!readTextDataFile(path, &text, &format)) {
+      ShowError(this, QStringLiteral("ファイル %1 を開けません").arg(path));
+    } else {
+      table->format = format;
+      TableDecode(*table, text, true);
+      table->link = path;
+      table->dataUnreadable = false;
+      applyRecord(table);
+      loaded = true;
+    }
+  }
+  HeaderRefresh();
+  HintRefresh(table->name());
+  return loaded;
+}
+
+bool TForm1::SaveTableFile(TTableClip *table, const QString &path) {
+  // The whole table is written: nothing the user typed is cut off.
+  QString error;
+  if (!writeDataFile(path, tableFileBytes(*table), &error)) {
+    ShowError(this, error);
+    return false;
+  }
+  table->dataUnreadable = false;
+  return true;
+}
+
+void TForm1::tableSearchKey(TableView *view, QKeyEvent *event) {
+  TTableClip *t = view->table();
+  const bool backspace = event->key() == Qt::Key_Backspace;
+  QString key = event->text();
+  if (event->key() == Qt::Key_Escape) key = QStringLiteral("\x1b");
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) key = QStringLiteral("\r");
+  const int row = prefixSearchKey(*t, m_search, key, backspace);
+  if (row >= 0) view->setCurrentIndex(view->model()->index(row, std::max(0, view->currentIndex().column())));
+  m_accKeyPanel->setText(m_search.text);
+  if (m_search.panelVisible) {
+    m_accKeyPanel->adjustSize();
+    m_accKeyPanel->resize(m_accKeyPanel->width() + 4, m_accKeyPanel->height() + 2);
+    m_accKeyPanel->move(t->left, t->top + t->height + 1);
+    m_accKeyPanel->show();
+    m_accKeyPanel->raise();
+  } else {
+    m_accKeyPanel->hide();
+  }
+}
+
+void TForm1::tableSearchEnd() {
+  m_search = PrefixSearch{};
+  if (m_accKeyPanel) m_accKeyPanel->hide();
+}
+
+void TForm1::buildPopupTable() {
+  auto cmd = [this](auto f) {
+    return std::function<void()>([this, f] {
+      TTableClip *t = currentTable();
+      TableView *v = t ? tableView(t->name()) : nullptr;
+      if (t && v) f(t, v);
+    });
+  };
+  auto later = std::function<void()>();
+  auto reshow = [this](TTableClip *t, TableView *v) {
+    v->applyRecord();
+    HeaderRefresh();
+    SelPanelRefresh(t->name());
+  };
+  auto paste = [this, reshow](bool whole) {
+    return [this, reshow, whole](TTableClip *t, TableView *v) {
+      const QMimeData *data = QApplication::clipboard()->mimeData();
+      if (!data || !data->hasText()) {
+        ShowMessage(this, QStringLiteral("表形式データではありません"));
+        return;
+      }
+      const QModelIndex cur = v->currentIndex();
+      TableDecode(*t, data->text(), whole, std::max(0, cur.column()), std::max(0, cur.row()));
+      t->dataUnreadable = false;
+      reshow(t, v);
+    };
+  };
+  auto copy = [this](bool whole) {
+    return [this, whole](TTableClip *t, TableView *v) {
+      bool cut = false;
+      const QString text = TableEncode(*t, whole, v->selectionRect(), true, &cut);
+      QApplication::clipboard()->setText(text);
+      if (cut) ShowMessage(this, QStringLiteral("データの一部が切り捨てられました"));
+    };
+  };
+  auto rows = [reshow](void (*op)(TTableClip &, int), bool column) {
+    return [reshow, op, column](TTableClip *t, TableView *v) {
+      const QModelIndex cur = v->currentIndex();
+      op(*t, column ? std::max(0, cur.column()) : std::max(0, cur.row()));
+      t->dataUnreadable = false;
+      reshow(t, v);
+    };
+  };
+  const std::vector<MenuEntry> entries = {
+      {QStringLiteral("N66"),
+       QStringLiteral("// 表形式データ"),
+       cmd([this](TTableClip *t, TableView *) { ClipCommands::ShowTitle(*this, *t); }),
+       {},
+       true},
+      MenuEntry::separator(),
+      {QStringLiteral("Open5"), QStringLiteral("開く(&O)"), cmd([this](TTableClip *t, TableView *) {
+         const QString path = fileDialog(this, false, t->isLocal() ? QString() : t->link, 4);
+         if (!path.isEmpty()) LoadTableFile(t, path);
+       })},
+      {QStringLiteral("Close5"), QStringLiteral("閉じる(&C)"),
+       cmd([this](TTableClip *t, TableView *) { CloseClipClick(t->name()); })},
+      {QStringLiteral("R11"), QStringLiteral("再読み込み(&R)"), cmd([this](TTableClip *t, TableView *) {
+         const QString link = t->link;
+         LoadTableFile(t, dataFilePath(t));
+         t->link = link;
+         HeaderRefresh();
+       })},
+      {QStringLiteral("Save3"), QStringLiteral("上書き保存(&S)"),
+       cmd([this](TTableClip *t, TableView *) { SaveTableFile(t, dataFilePath(t)); })},
+      {QStringLiteral("SaveAs3"), QStringLiteral("名前を付けて保存(&A)"),
+       cmd([this](TTableClip *t, TableView *) {
+         const QString path = fileDialog(this, true, t->isLocal() ? QString() : t->link, 4);
+         if (path.isEmpty() || !SaveTableFile(t, path)) return;
+         t->link = path;
+         HeaderRefresh();
+         HintRefresh(t->name());
+       })},
+      {QStringLiteral("L10"), QStringLiteral("ローカルデータとして保存(&L)"),
+       cmd([this](TTableClip *t, TableView *) {
+         const QString link = t->link;
+         t->link = QStringLiteral("Local");
+         QDir().mkpath(m_paths.localDocDir());
+         if (!SaveTableFile(t, dataFilePath(t))) {
+           t->link = link;
+           return;
+         }
+         HeaderRefresh();
+         HintRefresh(t->name());
+       })},
+      {QStringLiteral("K18"), QStringLiteral("保存禁止(&K)"), cmd([this](TTableClip *t, TableView *) {
+         t->flag ^= 1;
+         prepareTableMenu();
+       })},
+      MenuEntry::separator(),
+      {QStringLiteral("P13"), QStringLiteral("属性データ読み込み(&P)"), later},
+      {QStringLiteral("G7"), QStringLiteral("他のソフトで編集(&G)"), cmd([this](TTableClip *t, TableView *) {
+         const QString path = dataFilePath(t);
+         if (SaveTableFile(t, path)) m_services.launcher->open(path, QString(), QString());
+       })},
+      MenuEntry::separator(),
+      {QStringLiteral("I2"), QStringLiteral("行挿入(&I)"), cmd(rows(&insertRow, false))},
+      {QStringLiteral("D2"), QStringLiteral("行削除(&D)"), cmd(rows(&deleteRow, false))},
+      {QStringLiteral("S9"), QStringLiteral("列挿入(&S)"), cmd(rows(&insertColumn, true))},
+      {QStringLiteral("L11"), QStringLiteral("列削除(&L)"), cmd(rows(&deleteColumn, true))},
+      MenuEntry::separator(),
+      {QStringLiteral("A3"), QStringLiteral("全面コピー(&A)"), cmd(copy(true))},
+      {QStringLiteral("S10"), QStringLiteral("選択範囲コピー(&S)"), cmd(copy(false))},
+      {QStringLiteral("A4"), QStringLiteral("全面貼り付け(&A)"), cmd(paste(true))},
+      {QStringLiteral("S11"), QStringLiteral("カーソル位置貼り付け(&S)"), cmd(paste(false))},
+      {QStringLiteral("R12"), QStringLiteral("属性コピー(&R)"), later},
+      {QStringLiteral("Q6"), QStringLiteral("属性貼り付け(&Q)"), later},
+      MenuEntry::separator(),
+      {QStringLiteral("V2"), QStringLiteral("表示のみ(&V)"), cmd([this, reshow](TTableClip *t, TableView *v) {
+         if (t->readOnly != QLatin1String("1")) {
+           t->readOnly = QStringLiteral("1");
+         } else {
+           t->readOnly = QStringLiteral("0");
+           tableSearchEnd();
+         }
+         reshow(t, v);
+       })},
+      {QStringLiteral("F11"), QStringLiteral("フォント変更(&F)"), cmd([this](TTableClip *t, TableView *v) {
+         bool ok = false;
+         const QFont f = QFontDialog::getFont(&ok, toQFont(t->font), this);
+         if (ok) {
+           t->font = fromQFont(f, t->font.color);
+           v->applyRecord();
+         }
+         v->applyRowHeights();
+         v->TableColAdjust(false);
+       })},
+      {QStringLiteral("M5"), QStringLiteral("設定(&S)"), cmd([this, reshow](TTableClip *t, TableView *v) {
+         LeaveGroupMode(m_board);
+         CheckGroupPanel();
+         TForm17 dialog(this, *t, v->horizontalHeader()->defaultSectionSize());
+         dialog.placeAt(m_board.lastPopupPoint);
+         if (dialog.exec() == QDialog::Accepted) {
+           t->colCount = std::max(1, dialog.colCount->text().trimmed().toInt());
+           t->rowCount = std::max(1, dialog.rowCount->text().trimmed().toInt());
+           t->fixedCols = std::clamp(dialog.fixedCols->text().trimmed().toInt(), 0, t->colCount - 1);
+           t->fixedRows = std::clamp(dialog.fixedRows->text().trimmed().toInt(), 0, t->rowCount - 1);
+           t->scrollH = dialog.scrollH->isChecked();
+           t->scrollV = dialog.scrollV->isChecked();
+           normaliseCells(*t);
+           if (dialog.colFixed->isChecked())
+             t->colWidths = QList<int>(t->colCount, dialog.colWidth->text().trimmed().toInt());
+           t->rowLink = dialog.perRow->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+           t->fileCol = dialog.fileCol->text();
+           t->dirCol = dialog.dirCol->text();
+           t->docCol = dialog.docCol->text();
+           t->accCol = dialog.accCol->text();
+           reshow(t, v);
+           if (dialog.colAuto->isChecked()) v->TableColAdjust(true);
+         }
+         // The width mode follows the choice, however the dialog closed.
+         t->colMode = dialog.colMode();
+       })},
+      MenuEntry::separator(),
+      {QStringLiteral("U5"), QStringLiteral("最も上へ(&U)"),
+       cmd([this](TTableClip *t, TableView *) { ClipCommands::BringToFront(*this, *t); })},
+      {QStringLiteral("L12"), QStringLiteral("最も下へ(&L)"),
+       cmd([this](TTableClip *t, TableView *) { ClipCommands::SendToBack(*this, *t); })},
+      {QStringLiteral("S12"), QStringLiteral("位置・サイズロック(&S)"),
+       cmd([](TTableClip *t, TableView *) { ClipCommands::ToggleLock(*t); })},
+      MenuEntry::separator(),
+      {QStringLiteral("G8"), QStringLiteral("リンク実行(&G)"), later},
+      {QStringLiteral("L13"), QStringLiteral("リンク設定(&L)"), later},
+      ClipCommands::pagesEntry(*this, QStringLiteral("P14")),
+      {QStringLiteral("B3"), QStringLiteral("背景色変更(&B)"),
+       cmd([this, reshow](TTableClip *t, TableView *v) {
+         const QColor c = QColorDialog::getColor(toQColor(t->color), this);
+         if (!c.isValid()) return;
+         t->color = fromQColor(c);
+         reshow(t, v);
+       })},
+      {QStringLiteral("C7"), QStringLiteral("コメント設定(&C)"),
+       cmd([this](TTableClip *t, TableView *) { ClipCommands::EditComment(*this, *t); })},
+      {QStringLiteral("D3"), QStringLiteral("デフォルト設定(&D)"), cmd([this](TTableClip *t, TableView *) {
+         if (!AskOkCancel(this, QStringLiteral("この状態をデフォルトとしますか"))) return;
+         TTableDefault &d = m_board.settings.tableDefault;
+         d.width = t->width;
+         d.height = t->height;
+         d.color = t->color;
+         d.font = t->font;
+         d.colCount = t->colCount;
+         d.rowCount = t->rowCount;
+         d.fixedCols = t->fixedCols;
+         d.fixedRows = t->fixedRows;
+       })},
+      {QStringLiteral("R13"), QStringLiteral("デフォルト読込(&R)"), cmd([this](TTableClip *t, TableView *v) {
+         const TTableDefault &d = m_board.settings.tableDefault;
+         t->width = d.width;
+         t->height = d.height;
+         t->color = d.color;
+         t->font = d.font;
+         t->colCount = std::max(1, d.colCount);
+         t->rowCount = std::max(1, d.rowCount);
+         t->fixedCols = std::clamp(d.fixedCols, 0, t->colCount - 1);
+         t->fixedRows = std::clamp(d.fixedRows, 0, t->rowCount - 1);
+         normaliseCells(*t);
+         v->applyRecord();
+         HeaderRefresh();
+         HintRefresh(t->name());
+         SelectClip(QStringLiteral("L"));
+       })},
+      {QStringLiteral("K11"), QStringLiteral("ショートカット設定(&K)"), later},
+      MenuEntry::separator(),
+      ClipCommands::mainMenuEntry(*this, QStringLiteral("M4")),
+  };
+  m_popupTable = buildMenu(this, QStringLiteral("PopupTable"), entries, m_actions, nullptr);
+  for (const char *name : {"K18", "S12", "V2"})
+    m_actions.value(QString::fromLatin1(name))->setCheckable(true);
+}
+
+void TForm1::prepareTableMenu() {
+  TTableClip *t = currentTable();
+  if (!t) return;
+  auto a = [this](const char *name) { return m_actions.value(QString::fromLatin1(name)); };
+  a("N66")->setText(QStringLiteral("// 表形式データ [") + t->name() + QLatin1Char(']'));
+  a("V2")->setChecked(t->readOnly == QLatin1String("1"));
+  a("S12")->setChecked(t->isLocked());
+  const bool prohibited = t->saveProhibited();
+  a("K18")->setChecked(prohibited);
+  a("Save3")->setEnabled(!prohibited);
+  a("SaveAs3")->setEnabled(!prohibited);
+  a("L10")->setEnabled(!prohibited);
+}
+
+void TForm1::NewTableClick() {
+  TTableClip *t = NewTableClip(m_board);
+  afterNewClip(t);
+  if (isVisible())
+    if (QWidget *v = viewOf(t->name())) v->setFocus();
+}
+
+void TForm1::OpenTableFileClick() {
+  NewTableClick();
+  if (TTableClip *t = currentTable()) {
+    const QString path = fileDialog(this, false, QString(), 4);
+    if (!path.isEmpty()) LoadTableFile(t, path);
+  }
+}
+
+} // namespace corkle
