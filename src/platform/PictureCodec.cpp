@@ -39,10 +39,18 @@ bool sizeAllowed(QSize size) {
 }
 
 // Little-endian fields; callers check the bounds first.
-quint16 u16(const QByteArray &b, qsizetype at) { return qFromLittleEndian<quint16>(b.constData() + at); }
-qint16 s16(const QByteArray &b, qsizetype at) { return qFromLittleEndian<qint16>(b.constData() + at); }
-quint32 u32(const QByteArray &b, qsizetype at) { return qFromLittleEndian<quint32>(b.constData() + at); }
-qint32 s32(const QByteArray &b, qsizetype at) { return qFromLittleEndian<qint32>(b.constData() + at); }
+quint16 u16(const QByteArray &b, qsizetype at) {
+  return qFromLittleEndian<quint16>(b.constData() + at);
+}
+qint16 s16(const QByteArray &b, qsizetype at) {
+  return qFromLittleEndian<qint16>(b.constData() + at);
+}
+quint32 u32(const QByteArray &b, qsizetype at) {
+  return qFromLittleEndian<quint32>(b.constData() + at);
+}
+qint32 s32(const QByteArray &b, qsizetype at) {
+  return qFromLittleEndian<qint32>(b.constData() + at);
+}
 
 bool startsWithBytes(const QByteArray &b, std::initializer_list<unsigned char> sig) {
   if (b.size() < qsizetype(sig.size())) return false;
@@ -60,7 +68,9 @@ QString formatForType(const QString &type) {
   return {};
 }
 
-bool isMetafile(const QString &format) { return format == kWmf || format == kEmf; }
+bool isMetafile(const QString &format) {
+  return format == kWmf || format == kEmf;
+}
 
 QImage renderSvg(const QByteArray &svg, const QRectF &view, QSize size) {
   if (svg.isEmpty() || !sizeAllowed(size) || !view.isValid()) return {};
@@ -119,8 +129,8 @@ bool decodeJpeg(const QByteArray &bytes, Picture &pic, QString &message) {
   }
   const int pixelFormat = cmyk ? TJPF_CMYK : gray ? TJPF_GRAY : kRgb32PixelFormat;
   // A warning (say, data ending early) still leaves a picture worth showing.
-  if (tjDecompress2(tj.handle, data, size, image.bits(), width, int(image.bytesPerLine()), height, pixelFormat,
-                    TJFLAG_ACCURATEDCT | TJFLAG_LIMITSCANS) != 0 &&
+  if (tjDecompress2(tj.handle, data, size, image.bits(), width, int(image.bytesPerLine()), height,
+                    pixelFormat, TJFLAG_ACCURATEDCT | TJFLAG_LIMITSCANS) != 0 &&
       tjGetErrorCode(tj.handle) != TJERR_WARNING) {
     message = QStringLiteral("The JPEG picture is damaged: %1").arg(tj.error());
     return false;
@@ -147,7 +157,8 @@ QByteArray encodeJpeg(const QImage &image, QString &message) {
     message = QStringLiteral("The picture is too large for JPEG.");
     return {};
   }
-  const bool gray = image.format() == QImage::Format_Grayscale8 || image.format() == QImage::Format_Grayscale16;
+  const bool gray =
+      image.format() == QImage::Format_Grayscale8 || image.format() == QImage::Format_Grayscale16;
   QImage source;
   if (gray) {
     source = image.convertToFormat(QImage::Format_Grayscale8);
@@ -302,6 +313,48 @@ QByteArray fixWmfImages(QByteArray svg) {
   return svg;
 }
 
+// Where the bitmap starts in a record that carries one, counted from the
+// record's parameters; 0 for records without a bitmap.
+qsizetype wmfBitmapOffset(quint16 function, quint32 recordWords) {
+  switch (function) {
+  case 0x0F43:
+    return 22; // StretchDIBits
+  case 0x0D33:
+    return 18; // SetDIBitsToDevice
+  case 0x0142:
+    return 4; // DIBCreatePatternBrush
+  // DIBBitBlt and DIBStretchBlt hold a bitmap only when longer than their
+  // fixed parameters, whose count is the function's high byte.
+  case 0x0940:
+    return recordWords > 3u + (function >> 8) ? 16 : 0;
+  case 0x0B41:
+    return recordWords > 3u + (function >> 8) ? 20 : 0;
+  default:
+    return 0;
+  }
+}
+
+// What in the records libwmf cannot cope with, or empty. Its bitmap reader
+// never returns on a bitmap header shorter than the 40-byte one (other than
+// the 12-byte OS/2 kind), so those are refused here.
+QString wmfRecordProblem(const QByteArray &bytes, qsizetype at) {
+  while (bytes.size() - at >= 6) {
+    const quint32 words = u32(bytes, at);
+    const quint16 function = u16(bytes, at + 4);
+    if (function == 0) return {}; // end of file
+    if (words < 3 || words > quint64(bytes.size() - at) / 2)
+      return QStringLiteral("The WMF picture is damaged (its records are cut short).");
+    if (const qsizetype bitmap = wmfBitmapOffset(function, words)) {
+      const qsizetype header = at + 6 + bitmap;
+      const quint32 headerSize = header + 4 <= at + qsizetype(words) * 2 ? u32(bytes, header) : 0;
+      if (headerSize != 12 && headerSize < 40)
+        return QStringLiteral("The WMF picture is damaged (a bitmap in it cannot be read).");
+    }
+    at += qsizetype(words) * 2;
+  }
+  return {};
+}
+
 bool wmfToSvg(const QByteArray &bytes, VectorPicture &out, QString &message) {
   const bool placeable = startsWithBytes(bytes, {0xD7, 0xCD, 0xC6, 0x9A});
   const qsizetype headerAt = placeable ? kPlaceableHeaderSize : 0;
@@ -309,6 +362,8 @@ bool wmfToSvg(const QByteArray &bytes, VectorPicture &out, QString &message) {
     message = QStringLiteral("The WMF picture is damaged (its header is incomplete).");
     return false;
   }
+  message = wmfRecordProblem(bytes, headerAt + kWmfHeaderSize);
+  if (!message.isEmpty()) return false;
   QSizeF canvasPoints;
   if (placeable) {
     const int width = std::abs(s16(bytes, 10) - s16(bytes, 6));

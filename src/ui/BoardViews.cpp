@@ -80,6 +80,7 @@ void TForm1::createView(TClip *clip) {
     return; // web pages and embedded objects are kept in the board and saved
   }
   m_views.insert(clip->name(), view);
+  applyRecord(clip);
   HintRefresh(clip->name());
 }
 

@@ -44,7 +44,12 @@ TForm1::TForm1(const QString &workspaceDir, bool hideIcon, Services services, QW
   buildPopupMain();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+  // The views call back into the board while they go (focus, hints); let
+  // them go while everything they reach still exists.
+  m_boardClosing = true;
+  qDeleteAll(findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
+}
 
 void TForm1::buildPopupMain() {
   auto later = std::function<void()>();

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QPainter>
 #include <QRandomGenerator>
 #include <QTemporaryFile>
 #include <QtEndian>
@@ -39,12 +38,15 @@ const QRgb kQuadrants[4] = {qRgb(255, 0, 0), qRgb(0, 160, 0), qRgb(0, 0, 255), q
 QImage quadrants() {
   QImage image(64, 64, QImage::Format_RGB32);
   for (int y = 0; y < 64; ++y)
-    for (int x = 0; x < 64; ++x) image.setPixel(x, y, kQuadrants[(y / 32) * 2 + x / 32]);
+    for (int x = 0; x < 64; ++x)
+      image.setPixel(x, y, kQuadrants[(y / 32) * 2 + x / 32]);
   return image;
 }
 const QPoint kQuadrantCentres[4] = {{16, 16}, {48, 16}, {16, 48}, {48, 48}};
 
-bool isRed(QRgb c) { return qAlpha(c) > 200 && qRed(c) > 200 && qGreen(c) < 60 && qBlue(c) < 60; }
+bool isRed(QRgb c) {
+  return qAlpha(c) > 200 && qRed(c) > 200 && qGreen(c) < 60 && qBlue(c) < 60;
+}
 
 bool near(QRgb a, QRgb b, int tolerance) {
   return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
@@ -62,15 +64,13 @@ QByteArray le32(quint32 v) {
   return QByteArray(b, 4);
 }
 
-// A placeable 100 x 100 WMF whose only record draws a 2 x 2 bitmap (red, white
-// over blue, green) stretched onto (10,10)-(90,90).
-QByteArray wmfWithBitmap() {
-  QByteArray dib = le32(40) + le32(2) + le32(2) + le16(1) + le16(24) + le32(0) + le32(16) + le32(0) + le32(0) +
-                   le32(0) + le32(0);
+// A placeable 100 x 100 WMF with one bitmap record: the record's own
+// parameters, then a 2 x 2 bitmap (red, white over blue, green).
+QByteArray wmfWithBitmap(int function, const QByteArray &params, quint32 bitmapHeaderSize = 40) {
+  QByteArray dib = le32(bitmapHeaderSize) + le32(2) + le32(2) + le16(1) + le16(24) + le32(0) + le32(16) +
+                   le32(0) + le32(0) + le32(0) + le32(0);
   const char rows[] = {'\xFF', 0, 0, 0, '\xFF', 0, 0, 0, 0, 0, '\xFF', '\xFF', '\xFF', '\xFF', 0, 0};
   dib += QByteArray(rows, sizeof rows); // bottom row first, BGR
-  const QByteArray stretch = le32(0x00CC0020) + le16(0) + le16(2) + le16(2) + le16(0) + le16(0) + le16(80) +
-                             le16(80) + le16(10) + le16(10) + dib;
   QByteArray records;
   int largest = 0;
   auto record = [&](int function, const QByteArray &params) {
@@ -80,15 +80,22 @@ QByteArray wmfWithBitmap() {
   };
   record(0x020B, le16(0) + le16(0));     // window origin
   record(0x020C, le16(100) + le16(100)); // window extent
-  record(0x0F43, stretch);
+  record(function, params + dib);
   record(0, {});
-  const QByteArray header = le16(1) + le16(9) + le16(0x300) + le32(quint32(18 + records.size()) / 2) + le16(0) +
-                            le32(quint32(largest)) + le16(0);
-  QByteArray placeable = le32(0x9AC6CDD7) + le16(0) + le16(0) + le16(0) + le16(100) + le16(100) + le16(96) + le32(0);
+  const QByteArray header = le16(1) + le16(9) + le16(0x300) + le32(quint32(18 + records.size()) / 2) +
+                            le16(0) + le32(quint32(largest)) + le16(0);
+  QByteArray placeable =
+      le32(0x9AC6CDD7) + le16(0) + le16(0) + le16(0) + le16(100) + le16(100) + le16(96) + le32(0);
   quint16 checksum = 0;
-  for (int i = 0; i < 20; i += 2) checksum ^= qFromLittleEndian<quint16>(placeable.constData() + i);
+  for (int i = 0; i < 20; i += 2)
+    checksum ^= qFromLittleEndian<quint16>(placeable.constData() + i);
   return placeable + le16(checksum) + header + records;
 }
+
+const QByteArray kSrcCopy = le32(0x00CC0020);
+// StretchDIBits onto (10,10)-(90,90): raster op, colour use, source, destination.
+const QByteArray kStretchDib =
+    kSrcCopy + le16(0) + le16(2) + le16(2) + le16(0) + le16(0) + le16(80) + le16(80) + le16(10) + le16(10);
 
 // Two single-image icons merged into one file, in the order given.
 QByteArray twoIconFile(const QByteArray &first, const QByteArray &second) {
@@ -109,9 +116,8 @@ public:
     saved = dup(2);
     dup2(file.handle(), 2);
     messages().clear();
-    previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &text) {
-      messages().append(text);
-    });
+    previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext &, const QString &text) { messages().append(text); });
   }
   ~OutputWatch() { restore(); }
   QString seen() {
@@ -160,6 +166,8 @@ private Q_SLOTS:
   void encodeRefusals();
   void damagedDataIsRefusedQuietly_data();
   void damagedDataIsRefusedQuietly();
+  void bitmapsLibwmfCannotReadAreRefused_data();
+  void bitmapsLibwmfCannotReadAreRefused();
   void hugeSizesAreRefused_data();
   void hugeSizesAreRefused();
   void metafilesRenderCrisplyAtAnySize_data();
@@ -176,9 +184,12 @@ void TestPictureCodec::decodesEachFormat_data() {
 
   const QList<QPoint> redQuadrant{{4, 4}, {16, 16}, {28, 28}};
   const QList<QPoint> otherQuadrants{{48, 16}, {16, 48}, {48, 48}};
-  QTest::newRow("bmp") << withQt(quadrants(), "BMP") << "BMP" << QSize(64, 64) << redQuadrant << otherQuadrants;
-  QTest::newRow("ico") << withQt(quadrants(), "ICO") << "ICO" << QSize(64, 64) << redQuadrant << otherQuadrants;
-  QTest::newRow("jpeg") << withQt(quadrants(), "JPEG") << "JPEG" << QSize(64, 64) << redQuadrant << otherQuadrants;
+  QTest::newRow("bmp") << withQt(quadrants(), "BMP") << "BMP" << QSize(64, 64) << redQuadrant
+                       << otherQuadrants;
+  QTest::newRow("ico") << withQt(quadrants(), "ICO") << "ICO" << QSize(64, 64) << redQuadrant
+                       << otherQuadrants;
+  QTest::newRow("jpeg") << withQt(quadrants(), "JPEG") << "JPEG" << QSize(64, 64) << redQuadrant
+                        << otherQuadrants;
   // The red rectangle spans (10,10)-(90,90) of a 100 x 100 frame; its black
   // outline sits on the edge.
   const QList<QPoint> inside{{13, 13}, {50, 50}, {87, 87}, {13, 87}};
@@ -232,13 +243,19 @@ void TestPictureCodec::sniffingBeatsTheHint_data() {
   QTest::addColumn<QString>("hint");
   QTest::addColumn<QString>("format");
 
-  QTest::newRow("bmp named jpg") << withQt(quadrants(), "BMP") << "JPG" << "BMP";
-  QTest::newRow("jpeg named bmp") << withQt(quadrants(), "JPEG") << "BMP" << "JPEG";
-  QTest::newRow("ico named wmf") << withQt(quadrants(), "ICO") << "WMF" << "ICO";
-  QTest::newRow("wmf named emf") << fixture("sample.wmf") << "EMF" << "WMF";
-  QTest::newRow("emf named ico") << fixture("sample.emf") << "ICO" << "EMF";
+  QTest::newRow("bmp named jpg") << withQt(quadrants(), "BMP") << "JPG"
+                                 << "BMP";
+  QTest::newRow("jpeg named bmp") << withQt(quadrants(), "JPEG") << "BMP"
+                                  << "JPEG";
+  QTest::newRow("ico named wmf") << withQt(quadrants(), "ICO") << "WMF"
+                                 << "ICO";
+  QTest::newRow("wmf named emf") << fixture("sample.wmf") << "EMF"
+                                 << "WMF";
+  QTest::newRow("emf named ico") << fixture("sample.emf") << "ICO"
+                                 << "EMF";
   // Without the placeable header there is no page size, only the drawing.
-  QTest::newRow("plain wmf named bmp") << fixture("sample.wmf").mid(22) << "BMP" << "WMF";
+  QTest::newRow("plain wmf named bmp") << fixture("sample.wmf").mid(22) << "BMP"
+                                       << "WMF";
 }
 
 void TestPictureCodec::sniffingBeatsTheHint() {
@@ -256,7 +273,8 @@ void TestPictureCodec::sniffingBeatsTheHint() {
 }
 
 void TestPictureCodec::unknownBytesAreRefused() {
-  for (const QString &hint : {QStringLiteral("JPG"), QStringLiteral("WMF"), QStringLiteral("TXT"), QString()}) {
+  for (const QString &hint :
+       {QStringLiteral("JPG"), QStringLiteral("WMF"), QStringLiteral("TXT"), QString()}) {
     QString error;
     const Picture pic = decodePicture(QByteArrayLiteral("just some text, not a picture"), hint, &error);
     QVERIFY(pic.isNull());
@@ -267,7 +285,7 @@ void TestPictureCodec::unknownBytesAreRefused() {
 
 void TestPictureCodec::wmfKeepsEmbeddedBitmaps() {
   QString error;
-  const Picture pic = decodePicture(wmfWithBitmap(), QStringLiteral("WMF"), &error);
+  const Picture pic = decodePicture(wmfWithBitmap(0x0F43, kStretchDib), QStringLiteral("WMF"), &error);
   QVERIFY2(!pic.isNull(), qPrintable(error));
   QCOMPARE(pic.naturalSize, QSize(100, 100));
   QVERIFY(near(pic.image.pixel(20, 20), qRgb(255, 0, 0), 8));
@@ -285,7 +303,8 @@ void TestPictureCodec::jpegRoundTrip() {
   QVERIFY2(!pic.isNull(), qPrintable(error));
   QCOMPARE(pic.format, QStringLiteral("JPEG"));
   QCOMPARE(pic.naturalSize, QSize(64, 64));
-  for (int i = 0; i < 4; ++i) QVERIFY(near(pic.image.pixel(kQuadrantCentres[i]), kQuadrants[i], 6));
+  for (int i = 0; i < 4; ++i)
+    QVERIFY(near(pic.image.pixel(kQuadrantCentres[i]), kQuadrants[i], 6));
 
   // No transparency in JPEG: see-through pixels come out white, not black.
   QImage clear(32, 32, QImage::Format_ARGB32);
@@ -306,7 +325,8 @@ void TestPictureCodec::jpegCutShortMidScanStillShows() {
   QImage image(128, 128, QImage::Format_RGB32);
   QRandomGenerator random(17);
   for (int y = 0; y < 128; ++y)
-    for (int x = 0; x < 128; ++x) image.setPixel(x, y, y < 32 ? qRgb(255, 0, 0) : random.generate() | 0xFF000000);
+    for (int x = 0; x < 128; ++x)
+      image.setPixel(x, y, y < 32 ? qRgb(255, 0, 0) : random.generate() | 0xFF000000);
   const QByteArray whole = withQt(image, "JPEG");
   QString error;
   const Picture cut = decodePicture(whole.left(whole.size() * 3 / 4), QStringLiteral("JPG"), &error);
@@ -318,7 +338,8 @@ void TestPictureCodec::jpegCutShortMidScanStillShows() {
 void TestPictureCodec::bmpRoundTripIsExact() {
   QImage image(37, 23, QImage::Format_RGB32); // odd width: rows need padding
   for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, qRgb(x * 7, y * 11, (x * y) % 256));
+    for (int x = 0; x < image.width(); ++x)
+      image.setPixel(x, y, qRgb(x * 7, y * 11, (x * y) % 256));
   QString error;
   const QByteArray bmp = encodePicture(image, QStringLiteral("BMP"), &error);
   QVERIFY2(!bmp.isEmpty(), qPrintable(error));
@@ -396,8 +417,10 @@ void TestPictureCodec::damagedDataIsRefusedQuietly() {
   auto refused = [&](const QByteArray &data, const QString &what) {
     QString error;
     const Picture pic = decodePicture(data, format, &error);
-    if (!pic.isNull()) failures << what + QStringLiteral(" was accepted");
-    else if (error.isEmpty()) failures << what + QStringLiteral(" gave no message");
+    if (!pic.isNull())
+      failures << what + QStringLiteral(" was accepted");
+    else if (error.isEmpty())
+      failures << what + QStringLiteral(" gave no message");
   };
   // Damage that may leave a usable picture, as long as it is a sane one.
   auto sane = [&](const QByteArray &data, const QString &what) {
@@ -414,7 +437,8 @@ void TestPictureCodec::damagedDataIsRefusedQuietly() {
   for (int i = 0; i < 40; ++i) {
     // Random bytes behind the right signature reach the real decoder.
     QByteArray noise(1 + random.bounded(600), '\0');
-    for (char &c : noise) c = char(random.bounded(256));
+    for (char &c : noise)
+      c = char(random.bounded(256));
     refused(bytes.left(4) + noise, QStringLiteral("noise %1").arg(i));
   }
   for (int cut = headerSize; cut < bytes.size(); cut += std::max(1, int(bytes.size() / 12)))
@@ -431,6 +455,27 @@ void TestPictureCodec::damagedDataIsRefusedQuietly() {
   QCOMPARE(decodePicture(bytes, format).naturalSize, natural); // decoding has no lasting state
 }
 
+void TestPictureCodec::bitmapsLibwmfCannotReadAreRefused_data() {
+  QTest::addColumn<QByteArray>("bytes");
+  // libwmf never comes back from these; a failure here shows as a hang.
+  QTest::newRow("StretchDIBits") << wmfWithBitmap(0x0F43, kStretchDib, 16);
+  QTest::newRow("DIBStretchBlt") << wmfWithBitmap(
+      0x0B41, kSrcCopy + le16(2) + le16(2) + le16(0) + le16(0) + le16(80) + le16(80) + le16(10) + le16(10),
+      16);
+  QTest::newRow("DIBBitBlt") << wmfWithBitmap(
+      0x0940, kSrcCopy + le16(0) + le16(0) + le16(2) + le16(2) + le16(10) + le16(10), 16);
+  QTest::newRow("SetDIBitsToDevice") << wmfWithBitmap(
+      0x0D33, le16(0) + le16(2) + le16(0) + le16(0) + le16(0) + le16(2) + le16(2) + le16(10) + le16(10), 16);
+  QTest::newRow("DIBCreatePatternBrush") << wmfWithBitmap(0x0142, le16(5) + le16(0), 16);
+}
+
+void TestPictureCodec::bitmapsLibwmfCannotReadAreRefused() {
+  QFETCH(QByteArray, bytes);
+  QString error;
+  QVERIFY(decodePicture(bytes, {}, &error).isNull());
+  QVERIFY(!error.isEmpty());
+}
+
 void TestPictureCodec::hugeSizesAreRefused_data() {
   QTest::addColumn<QByteArray>("bytes");
   const auto patched = [](QByteArray bytes, int at, const QByteArray &value) {
@@ -443,7 +488,8 @@ void TestPictureCodec::hugeSizesAreRefused_data() {
   const int sof = int(jpeg.indexOf("\xFF\xC0"));
   QTest::newRow("jpeg") << patched(jpeg, sof + 5, QByteArray("\xEA\x60\xEA\x60", 4)); // 60000 x 60000
   QTest::newRow("wmf at 1 unit an inch") << patched(fixture("sample.wmf"), 14, le16(1));
-  QTest::newRow("emf frame of a kilometre") << patched(fixture("sample.emf"), 32, le32(100000000) + le32(100000000));
+  QTest::newRow("emf frame of a kilometre")
+      << patched(fixture("sample.emf"), 32, le32(100000000) + le32(100000000));
 }
 
 void TestPictureCodec::hugeSizesAreRefused() {
@@ -491,7 +537,8 @@ void TestPictureCodec::bitmapsRenderScaled() {
   const Picture pic = decodePicture(withQt(quadrants(), "BMP"), {});
   const QImage twice = renderPicture(pic, QSize(128, 128));
   QCOMPARE(twice.size(), QSize(128, 128));
-  for (int i = 0; i < 4; ++i) QVERIFY(near(twice.pixel(kQuadrantCentres[i] * 2), kQuadrants[i], 2));
+  for (int i = 0; i < 4; ++i)
+    QVERIFY(near(twice.pixel(kQuadrantCentres[i] * 2), kQuadrants[i], 2));
 
   OutputWatch watch;
   QVERIFY(renderPicture(pic, QSize()).isNull());

@@ -1,0 +1,271 @@
+// Labels with their frame, pictures and tables on the board window
+// (offscreen): what they show, their commands, and their files.
+#include "DesktopBackground.h"
+#include "ImageView.h"
+#include "IniFile.h"
+#include "LabelView.h"
+#include "Launcher.h"
+#include "Main.h"
+#include "MemoView.h"
+#include "PictureCodec.h"
+#include "TableView.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace corkle;
+
+namespace {
+
+class NoBackground : public DesktopBackground {
+public:
+  QString wallpaper() override { return {}; }
+  bool tiled() override { return false; }
+};
+
+class NoLauncher : public Launcher {
+public:
+  void open(const QString &, const QString &, const QString &) override {}
+  void startProgram(const QString &, const QStringList &) override {}
+};
+
+void writeBytes(const QString &path, const QByteArray &bytes) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QFile f(path);
+  QVERIFY(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+}
+
+QByteArray readAll(const QString &path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray fixture(const char *name) {
+  return readAll(QString::fromLocal8Bit(qgetenv("CORKLE_TEST_DATA")) + "/" + QString::fromLatin1(name));
+}
+
+struct Board {
+  QTemporaryDir tmp;
+  std::unique_ptr<TForm1> form;
+  void start(const QString &ini) {
+    QString t = ini;
+    writeBytes(tmp.filePath("Corkle.INI"), t.replace("\n", "\r\n").toUtf8());
+    form = std::make_unique<TForm1>(
+        tmp.path(), true, TForm1::Services{std::make_unique<NoBackground>(), std::make_unique<NoLauncher>()});
+    form->FormCreate();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QTest::qWait(50); // frames read the board beneath them just after painting
+  }
+  TBoard &board() { return form->board(); }
+  QString local(const char *name) {
+    return tmp.filePath(QStringLiteral("LocalDoc/") + QString::fromLatin1(name));
+  }
+};
+
+} // namespace
+
+class TestClipsUi : public QObject {
+  Q_OBJECT
+private Q_SLOTS:
+  void frameShadesWhatIsBeneath();
+  void frameSettersRepaintOnlyOnChange();
+  void labelTextRoundTrips();
+  void memoToLabelAndBack();
+  void autoSizeFitsTwoLines();
+  void everyPictureFormatLoadsAndSavesUnchanged();
+  void pictureSizesByMenuAndMouse();
+  void tableRoundTripsAndSearches();
+};
+
+void TestClipsUi::frameShadesWhatIsBeneath() {
+  Board b;
+  writeBytes(b.local("Label1.TXT"), "grey");
+  writeBytes(b.local("Label2.TXT"), "sunken");
+  b.start("[General]\nLabelNum=2\n[Window]\nGridEnable=0\n"
+          "[Label1]\nLeft=100\nTop=100\nWidth=80\nHeight=40\nColor=6579300\nStyle=Raised\nBenelWidth=1\n"
+          "[Label2]\nLeft=300\nTop=100\nWidth=80\nHeight=40\nColor=6579300\nStyle=Lowered\nBenelWidth=3\n");
+  const QImage shot = b.form->grab().toImage();
+  QCOMPARE(QColor(shot.pixel(140, 100)), QColor(177, 177, 177)); // top edge
+  QCOMPARE(QColor(shot.pixel(100, 120)), QColor(177, 177, 177)); // left edge
+  QCOMPARE(QColor(shot.pixel(140, 139)), QColor(50, 50, 50));    // bottom edge
+  QCOMPARE(QColor(shot.pixel(179, 120)), QColor(50, 50, 50));    // right edge
+  QCOMPARE(QColor(shot.pixel(170, 130)), QColor(100, 100, 100)); // inside
+  // Lowered, three rings: dark above and left, light below and right.
+  QCOMPARE(QColor(shot.pixel(340, 102)), QColor(50, 50, 50));
+  QCOMPARE(QColor(shot.pixel(340, 137)), QColor(177, 177, 177));
+  QCOMPARE(QColor(shot.pixel(340, 103)), QColor(100, 100, 100));
+}
+
+void TestClipsUi::frameSettersRepaintOnlyOnChange() {
+  QWidget parent;
+  parent.resize(100, 100);
+  TFrame frame(&parent, "Label1");
+  frame.setGeometry(10, 10, 50, 30);
+  parent.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&parent));
+  QTest::qWait(50);
+  const int before = frame.paintCount();
+  frame.setRaised(frame.raised());
+  frame.setBevelWidth(frame.bevelWidth());
+  QTest::qWait(50);
+  QCOMPARE(frame.paintCount(), before);
+  frame.setRaised(!frame.raised());
+  QTest::qWait(50);
+  QVERIFY(frame.paintCount() > before);
+}
+
+void TestClipsUi::labelTextRoundTrips() {
+  Board b;
+  writeBytes(b.local("Label1.TXT"), "one\r\ntwo\r\nthree");
+  b.start("[General]\nLabelNum=1\n[Label1]\nLeft=100\nTop=100\n");
+  QCOMPARE(b.board().clipAs<TLabelClip>("Label1")->text, QStringLiteral("one\ntwo\nthree"));
+  QVERIFY(b.form->SaveWorkspace());
+  QCOMPARE(readAll(b.local("Label1.TXT")), QByteArray("one\r\ntwo\r\nthree"));
+  // A long line that wraps on screen is written as one line.
+  auto *l = b.board().clipAs<TLabelClip>("Label1");
+  l->text = QString(300, QLatin1Char('w'));
+  QVERIFY(b.form->SaveLabelFile(l, b.local("Label1.TXT")));
+  QCOMPARE(readAll(b.local("Label1.TXT")), QByteArray(300, 'w'));
+}
+
+void TestClipsUi::memoToLabelAndBack() {
+  Board b;
+  writeBytes(b.local("Memo1.TXT"), "text\r\n");
+  b.start("[General]\nMemoNum=1\n[Memo1]\nLeft=103\nTop=79\nWidth=150\nHeight=60\nLayer=5\nComment=note\n"
+          "Lock=Lock\nExecFile=/usr/bin/true\nColor=255\n");
+  b.board().currentClipName = "Memo1";
+  b.board().RefreshTemp();
+  b.form->action("T7")->trigger();
+  auto *l = b.board().clipAs<TLabelClip>("Label1");
+  QVERIFY(l);
+  QCOMPARE(l->text, QStringLiteral("text"));
+  QVERIFY(!l->transparent);
+  QCOMPARE(QRect(l->left, l->top, l->width, l->height), QRect(103, 79, 150, 60));
+  QCOMPARE(b.board().clip("Memo1")->layer, kClosedLayer);
+  QCOMPARE(b.board().currentClipName, QStringLiteral("Label1"));
+  b.form->action("T8")->trigger();
+  auto *m = b.board().clipAs<TMemoClip>("Memo2");
+  QVERIFY(m);
+  QCOMPARE(m->text, QStringLiteral("text"));
+  QCOMPARE(QRect(m->left, m->top, m->width, m->height), QRect(103, 79, 150, 60));
+  QCOMPARE(m->layer, 5);
+  QCOMPARE(m->comment, QStringLiteral("note"));
+  QCOMPARE(m->lock, QStringLiteral("Lock"));
+  QCOMPARE(m->execFile, QStringLiteral("/usr/bin/true"));
+  QCOMPARE(m->color, 255);
+  QVERIFY(!m->border);
+  QCOMPARE(b.form->memoView("Memo2")->toPlainText(), QStringLiteral("text"));
+}
+
+void TestClipsUi::autoSizeFitsTwoLines() {
+  Board b;
+  writeBytes(b.local("Label1.TXT"), "first line\r\nsecond");
+  b.start("[General]\nLabelNum=1\n[Label1]\nLeft=100\nTop=100\nWidth=20\nHeight=20\n[LabelDefault]\nMargin_V="
+          "3\n");
+  auto *l = b.board().clipAs<TLabelClip>("Label1");
+  b.form->AutoSizeLabel(l);
+  const QFontMetrics fm(b.form->labelView("Label1")->font());
+  QCOMPARE(l->alignment, 1);
+  QCOMPARE(l->layout, 1);
+  QVERIFY(!b.form->labelView("Label1")->wordWrap);
+  QVERIFY(l->width > 20);
+  QCOMPARE(l->height, fm.boundingRect(QRect(0, 0, 10000, 10000), 0, "first line\nsecond").height() + 6);
+  QCOMPARE(b.form->frameOf("Label1")->geometry(), QRect(l->left, l->top, l->width, l->height));
+}
+
+void TestClipsUi::everyPictureFormatLoadsAndSavesUnchanged() {
+  Board b;
+  QImage pixels(40, 20, QImage::Format_RGB32);
+  pixels.fill(Qt::green);
+  const QByteArray jpg = encodePicture(pixels, "JPG");
+  const QByteArray bmp = encodePicture(pixels, "BMP");
+  QVERIFY(!jpg.isEmpty());
+  writeBytes(b.local("Image1.BMP"), bmp);
+  writeBytes(b.local("Image2.JPG"), jpg);
+  writeBytes(b.local("Image3.WMF"), fixture("sample.wmf"));
+  writeBytes(b.local("Image4.EMF"), fixture("sample.emf"));
+  const char *ini = "[General]\nImageNum=4\n"
+                    "[Image1]\nType=BMP\nLeft=100\nTop=100\nWidth=40\nHeight=20\n"
+                    "[Image2]\nType=JPG\nLeft=200\nTop=100\nWidth=40\nHeight=20\nRatio=2\nRatioY=2\n"
+                    "[Image3]\nType=WMF\nLeft=300\nTop=100\nWidth=100\nHeight=100\n"
+                    "[Image4]\nType=EMF\nLeft=500\nTop=100\nWidth=100\nHeight=100\nRatio=0.5\n";
+  b.start(ini);
+  for (const char *name : {"Image1", "Image2", "Image3", "Image4"})
+    QVERIFY2(!b.form->imageView(name)->picture().isNull(), name);
+  QCOMPARE(b.form->imageView("Image2")->size(), QSize(80, 40));
+  QCOMPARE(b.form->imageView("Image4")->size(), QSize(50, 50));
+  const QImage shot = b.form->grab().toImage();
+  QCOMPARE(QColor(shot.pixel(350, 150)).red(), 255); // the red square of the metafile
+  QVERIFY(b.form->SaveWorkspace());
+  QCOMPARE(readAll(b.local("Image2.JPG")), jpg);
+  QCOMPARE(readAll(b.local("Image3.WMF")), fixture("sample.wmf"));
+  QCOMPARE(readAll(b.local("Image4.EMF")), fixture("sample.emf"));
+  const IniFile saved = IniFile::load(b.tmp.filePath("Corkle.INI"));
+  QCOMPARE(saved.readString("Image4", "Ratio", ""), QStringLiteral("5.00000000000000E-0001"));
+  QCOMPARE(saved.readInteger("Image2", "Width", 0), 40);
+}
+
+void TestClipsUi::pictureSizesByMenuAndMouse() {
+  Board b;
+  QImage pixels(400, 100, QImage::Format_RGB32);
+  pixels.fill(Qt::blue);
+  writeBytes(b.local("Image1.BMP"), encodePicture(pixels, "BMP"));
+  b.start("[General]\nImageNum=1\n[Window]\nGridEnable=0\n[Image1]\nType=BMP\nLeft=100\nTop=100\nWidth="
+          "400\nHeight=100\n");
+  auto *img = b.board().clipAs<TImageClip>("Image1");
+  ImageView *v = b.form->imageView("Image1");
+  // Double-click: reduced to the area of a 100-pixel square, then back.
+  QTest::mouseDClick(v, Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
+  QCOMPARE(QSize(img->width, img->height), QSize(200, 50));
+  QTest::mouseDClick(v, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+  QCOMPARE(QSize(img->width, img->height), QSize(400, 100));
+  // Dragging the right edge to 300 keeps the proportions at the release.
+  QTest::mousePress(v, Qt::LeftButton, Qt::NoModifier, QPoint(397, 50));
+  QMouseEvent move(QEvent::MouseMove, QPoint(297, 50), v->mapToGlobal(QPoint(297, 50)), Qt::NoButton,
+                   Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(v, &move);
+  QTest::mouseRelease(v, Qt::LeftButton, Qt::NoModifier, QPoint(297, 50));
+  QCOMPARE(QSize(img->width, img->height), QSize(300, 75));
+  QCOMPARE(v->size(), QSize(300, 75));
+}
+
+void TestClipsUi::tableRoundTripsAndSearches() {
+  Board b;
+  writeBytes(b.local("Table1.CSV"), QByteArray::fromHex("96bc914f2c8fea8f8a") +
+                                        "\r\nTokyo,Japan\r\nParis,France\r\n"
+                                        "Berlin,Germany\r\nRome,Italy\r\n");
+  b.start(
+      "[General]\nTableNum=1\n[Table1]\nLeft=100\nTop=100\nWidth=300\nHeight=150\nColCount=2\nRowCount=3\n"
+      "FixedRows=1\nReadOnly=1\nAccCol=1\n");
+  auto *t = b.board().clipAs<TTableClip>("Table1");
+  QCOMPARE(t->rowCount, 5); // more lines than rows: the table grows
+  QCOMPARE(t->cells[0][0], QStringLiteral("名前"));
+  TableView *v = b.form->tableView("Table1");
+  QCOMPARE(v->model()->rowCount(), 5);
+  // Typing in a read-only table jumps to the first row that starts so.
+  v->setFocus();
+  QTest::keyClicks(v, "be");
+  QCOMPARE(v->currentIndex().row(), 3);
+  QVERIFY(b.form->accKeyPanel()->isVisible());
+  QCOMPARE(b.form->accKeyPanel()->text(), QStringLiteral("BE"));
+  // Edit a cell and save: every row comes back, in the file's own encoding.
+  t->readOnly = "0";
+  v->applyRecord();
+  v->model()->setData(v->model()->index(2, 1), QStringLiteral("Île-de-France, FR"));
+  QVERIFY(b.form->SaveWorkspace());
+  QCOMPARE(readAll(b.local("Table1.CSV")), QByteArray::fromHex("96bc914f2c8fea8f8a") +
+                                               "\r\nTokyo,Japan\r\nParis,\"&#x00CE;le-de-France, FR\"\r\n"
+                                               "Berlin,Germany\r\nRome,Italy\r\n");
+  const IniFile saved = IniFile::load(b.tmp.filePath("Corkle.INI"));
+  QCOMPARE(saved.readString("Table1", "ColWidth", "").split(',').size(), 2);
+  QCOMPARE(saved.readInteger("Table1", "RowCount", 0), 5);
+}
+
+QTEST_MAIN(TestClipsUi)
+#include "tst_clips_ui.moc"
