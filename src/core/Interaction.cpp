@@ -237,6 +237,24 @@ QPoint ScrollChange(TBoard &b, int dx, int dy) {
   return {dx, dy};
 }
 
+QSize SetVirtualSize(TBoard &b, int width, int height) {
+  width = std::max(width, b.bar2.page);
+  if (width < b.bar2.position + b.bar2.page) {
+    ScrollChange(b, width - (b.bar2.position + b.bar2.page), 0);
+    b.bar2.position = std::max(b.bar2.min, width - b.bar2.page);
+  }
+  b.bar2.max = width;
+  height = std::max(height, b.bar1.page);
+  if (height < b.bar1.position + b.bar1.page) {
+    ScrollChange(b, 0, height - (b.bar1.position + b.bar1.page));
+    b.bar1.position = std::max(b.bar1.min, height - b.bar1.page);
+  }
+  b.bar1.max = height;
+  b.settings.vWidth = width;
+  b.settings.vHeight = height;
+  return {width, height};
+}
+
 QString rangeCaption(const TBoard &b) {
   return QStringLiteral("(%1,%2)-(%3,%4)")
       .arg(b.px())

@@ -52,6 +52,10 @@ std::optional<QString> SelectClipTarget(TBoard &board, const QString &step);
 // moves the other way. Returns the deltas applied.
 QPoint ScrollChange(TBoard &board, int dx, int dy);
 QString rangeCaption(const TBoard &board);
+// A new size of the virtual desktop: never below the view; when it ends
+// before the view's far edge the view scrolls back first. Returns the sizes
+// applied.
+QSize SetVirtualSize(TBoard &board, int width, int height);
 
 // What the header and the hint show for an item (1 data name, 2 clip name,
 // 3 position and size, 4 comment); nothing for any other item.

@@ -318,6 +318,7 @@ bool TForm1::GeneralKeyDown(const QString &name, QKeyEvent *event) {
 
 void TForm1::scrollView(int dx, int dy) {
   ScrollChange(m_board, dx, dy);
+  syncScrollBars();
   applyAllGeometry();
   HeaderRefresh();
   SelPanelRefresh(m_board.currentClipName);

@@ -1,6 +1,7 @@
 // The views of the clips and the refresh operations that keep the header,
 // the tab, the group tabs and the page title in step with the board.
 #include "ClipInput.h"
+#include "CtrlsEx.h"
 #include "ImageView.h"
 #include "Interaction.h"
 #include "LabelView.h"
@@ -39,6 +40,7 @@ void TForm1::buildOverlays() {
   m_accKeyPanel->setAutoFillBackground(true);
   m_accKeyPanel->setFrameShape(QFrame::Box);
   m_accKeyPanel->hide();
+  buildScrollBars();
 }
 
 void TForm1::createView(TClip *clip) {
@@ -147,6 +149,9 @@ void TForm1::RaiseOverlays() {
   if (m_labelPageTitle) m_labelPageTitle->raise();
   if (m_edit) m_edit->raise();
   if (m_selPanel) m_selPanel->raise();
+  for (QWidget *w : {static_cast<QWidget *>(m_bar1), static_cast<QWidget *>(m_bar2),
+                     static_cast<QWidget *>(m_rangePanel), static_cast<QWidget *>(m_edgePanel)})
+    if (w) w->raise();
 }
 
 void TForm1::VisibleCheck() {

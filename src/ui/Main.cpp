@@ -169,6 +169,9 @@ void TForm1::FormCreate() {
   lower();
   m_keepAtBottom = true;
   m_started = true;
+  layoutScrollControls();
+  scrollView(0, 0);
+  m_timer3->start();
   if (m_board.settings.gridEnable) {
     GridCheck(m_board);
     applyAllGeometry();

@@ -31,6 +31,7 @@ class LabelView;
 class Launcher;
 class MemoView;
 class SelPanel;
+class TScrollBarEx;
 class TFrame;
 class TableView;
 class TForm9;
@@ -113,6 +114,13 @@ public:
   void GoToPageClick();
   void ClipPagesClick();
 
+  // --- the virtual desktop (BoardScroll.cpp) ---------------------------------
+  TScrollBarEx *bar1() const { return m_bar1; }
+  TScrollBarEx *bar2() const { return m_bar2; }
+  QLabel *rangePanel() const { return m_rangePanel; }
+  void layoutScrollControls();
+  void Timer3Timer();
+
   // --- closing -----------------------------------------------------------------
   void CloseClipClick(const QString &name);
 
@@ -187,6 +195,8 @@ private:
   void afterNewClip(TClip *clip);
   void buildOverlays();
   void scrollView(int dx, int dy);
+  void buildScrollBars();
+  void syncScrollBars();
   void CheckGroupPanelAfter(const std::function<void()> &change);
   void createViews();
   void prepareMemoMenu();
@@ -231,6 +241,11 @@ private:
   QMenu *m_popupTable = nullptr;
   QHash<QString, TFrame *> m_frames;
   QLabel *m_accKeyPanel = nullptr;
+  TScrollBarEx *m_bar1 = nullptr;
+  TScrollBarEx *m_bar2 = nullptr;
+  QLabel *m_rangePanel = nullptr;
+  QFrame *m_edgePanel = nullptr;
+  QTimer *m_timer3 = nullptr;
   PrefixSearch m_search;
   QHash<QString, QWidget *> m_views;
   QHash<QString, QFrame *> m_groupTabs;

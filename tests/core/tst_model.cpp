@@ -1,6 +1,7 @@
 // Clip model, list helpers and the geometry rules.
 #include "Board.h"
 #include "Geometry.h"
+#include "Interaction.h"
 #include "ListHelpers.h"
 #include "Settings.h"
 
@@ -32,6 +33,8 @@ private Q_SLOTS:
   void dragStepLeftEdgePastRightEdge();
   void dragStepAgainstDesktopEdgeKeepsGrabPoint();
   void positionText();
+  void scrollChange();
+  void virtualSizeShrinksBehindTheView();
   void float23_data();
   void float23();
   void fontSizeAndHeight();
@@ -273,6 +276,46 @@ void TestModel::dragStepAgainstDesktopEdgeKeepsGrabPoint() {
 void TestModel::positionText() {
   QCOMPARE(corkle::positionText(QRect(0, 0, 200, 100), QPoint(80, 10), 1, 1),
            QStringLiteral("(81,11)-(281,111) 200x100"));
+}
+
+namespace {
+void desk(TBoard &b, int w, int h, int maxX, int maxY) {
+  b.window = QRect(80, 0, w, h);
+  b.bar2 = ScrollState{1, maxX, w, 1};
+  b.bar1 = ScrollState{1, maxY, h, 1};
+}
+} // namespace
+
+void TestModel::scrollChange() {
+  TBoard b;
+  desk(b, 800, 600, 2000, 1500);
+  TClip *c = b.appendClip(TClipKind::ckMemo);
+  c->left = 1500;
+  c->top = 300;
+  b.clipAt(TClipKind::ckMemo, 1)->layer = kClosedLayer; // closed clips move too
+  QCOMPARE(ScrollChange(b, 5000, 0), QPoint(1199, 0));
+  QCOMPARE(b.bar2.position, 1200);
+  QCOMPARE(c->left, 301);
+  QCOMPARE(ScrollChange(b, 0, -100), QPoint(0, 0)); // already at the top
+  QCOMPARE(ScrollChange(b, -50, 50), QPoint(-50, 50));
+  QCOMPARE(QPoint(c->left, c->top), QPoint(351, 250));
+  desk(b, 1000, 700, 3000, 3000);
+  b.bar2.position = 201;
+  b.bar1.position = 101;
+  QCOMPARE(rangeCaption(b), QStringLiteral("(201,101)-(1201,801)"));
+}
+
+void TestModel::virtualSizeShrinksBehindTheView() {
+  TBoard b;
+  desk(b, 800, 600, 3000, 3000);
+  TClip *c = b.appendClip(TClipKind::ckMemo);
+  c->left = 100;
+  ScrollChange(b, 2000, 0);                                 // view 2001..2800
+  QCOMPARE(SetVirtualSize(b, 1500, 500), QSize(1500, 600)); // not below the view
+  QCOMPARE(b.bar2.position, 700);
+  QCOMPARE(b.bar2.max, 1500);
+  QCOMPARE(c->left, 100 - 699); // the clip kept its virtual place
+  QCOMPARE(b.bar1.max, 600);
 }
 
 void TestModel::float23_data() {

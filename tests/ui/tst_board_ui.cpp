@@ -1,5 +1,6 @@
 // The board window with real widgets on the offscreen platform: dragging,
 // resizing, groups, pages, the header and the memo commands.
+#include "CtrlsEx.h"
 #include "DesktopBackground.h"
 #include "Interaction.h"
 #include "Launcher.h"
@@ -114,6 +115,7 @@ private Q_SLOTS:
   void longTypedMemoSurvivesRestart();
   void newMemoAtThePopupPoint();
   void menuOpeningRules();
+  void virtualDesktopScrolls();
 
 private:
   std::unique_ptr<Fixture> m_f;
@@ -345,6 +347,32 @@ void TestBoardUi::menuOpeningRules() {
   QVERIFY(QFile::exists(m_f->tmp.filePath("LocalDoc/Memo2.TXT")));
   QVERIFY(m_f->form->SaveWorkspace());
   QVERIFY(!QFile::exists(m_f->tmp.filePath("LocalDoc/Memo2.TXT")));
+}
+
+void TestBoardUi::virtualDesktopScrolls() {
+  m_f->start(QString::fromLatin1(kThreeMemos)
+                 .replace("[Window]\n", "[Window]\nV_Enable=1\nV_Width=3000\nV_Height=2000\n"));
+  TForm1 *f = m_f->form.get();
+  QVERIFY(f->bar1()->isVisible());
+  QCOMPARE(f->bar2()->geometry(), QRect(132, 800 - 16, 1200 - 132 - 16, 16));
+  QCOMPARE(f->bar1()->geometry(), QRect(1200 - 16, 0, 16, 800 - 16));
+  QCOMPARE(f->rangePanel()->text(), QStringLiteral("(1,1)-(1201,801)"));
+  // The trough moves by 16, the arrow by 1; the clips move the other way.
+  f->bar2()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+  QCOMPARE(m_f->board().bar2.position, 17);
+  QCOMPARE(m_f->rec("Memo1")->left, 103 - 16);
+  QCOMPARE(m_f->memo("Memo1")->x(), 103 - 16);
+  f->bar1()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  QCOMPARE(m_f->board().bar1.position, 2);
+  QCOMPARE(f->rangePanel()->text(), QStringLiteral("(17,2)-(1217,802)"));
+  // Dragging the thumb to the end stops at Max - Page + 1.
+  f->bar2()->setSliderPosition(f->bar2()->maximum());
+  f->bar2()->triggerAction(QAbstractSlider::SliderMove);
+  QCOMPARE(m_f->board().bar2.position, 3000 - 1200);
+  QCOMPARE(f->bar2()->value(), 3000 - 1200);
+  // The keys scroll too.
+  QTest::keyClick(m_f->memo("Memo2"), Qt::Key_S, Qt::AltModifier);
+  QCOMPARE(m_f->board().bar2.position, 3000 - 1200 - 16);
 }
 
 QTEST_MAIN(TestBoardUi)

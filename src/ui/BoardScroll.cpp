@@ -1,0 +1,86 @@
+// The virtual desktop: the scroll bars, the corner panels and the timer
+// that keeps the board at the screen less its margins.
+#include "CtrlsEx.h"
+#include "Interaction.h"
+#include "Main.h"
+#include "Overlays.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QTimer>
+
+namespace corkle {
+
+namespace {
+constexpr int kBar = 16;    // the bars' thickness
+constexpr int kRange = 132; // RangePanel's width
+} // namespace
+
+void TForm1::buildScrollBars() {
+  m_bar1 = new TScrollBarEx(Qt::Vertical, this);
+  m_bar1->setObjectName(QStringLiteral("Bar1"));
+  m_bar2 = new TScrollBarEx(Qt::Horizontal, this);
+  m_bar2->setObjectName(QStringLiteral("Bar2"));
+  m_rangePanel = new QLabel(this);
+  m_rangePanel->setObjectName(QStringLiteral("RangePanel"));
+  m_rangePanel->setFrameShape(QFrame::Panel);
+  m_rangePanel->setFrameShadow(QFrame::Raised);
+  m_rangePanel->setAlignment(Qt::AlignCenter);
+  m_rangePanel->setAutoFillBackground(true);
+  m_rangePanel->setFocusPolicy(Qt::StrongFocus);
+  m_edgePanel = new QFrame(this);
+  m_edgePanel->setObjectName(QStringLiteral("EdgePanel"));
+  m_edgePanel->setAutoFillBackground(true);
+  connect(m_bar1, &TScrollBarEx::scrollRequested, this, [this](int s) {
+    scrollView(0, s - m_board.bar1.position);
+    if (m_rangePanel->isVisible()) m_rangePanel->setFocus();
+  });
+  connect(m_bar2, &TScrollBarEx::scrollRequested, this, [this](int s) {
+    scrollView(s - m_board.bar2.position, 0);
+    if (m_rangePanel->isVisible()) m_rangePanel->setFocus();
+  });
+  m_timer3 = new QTimer(this);
+  m_timer3->setObjectName(QStringLiteral("Timer3"));
+  m_timer3->setInterval(1000);
+  connect(m_timer3, &QTimer::timeout, this, &TForm1::Timer3Timer);
+}
+
+void TForm1::syncScrollBars() {
+  m_bar1->SetParams(m_board.bar1.position, m_board.bar1.min, m_board.bar1.max, m_board.bar1.page);
+  m_bar2->SetParams(m_board.bar2.position, m_board.bar2.min, m_board.bar2.max, m_board.bar2.page);
+  m_rangePanel->setText(rangeCaption(m_board));
+}
+
+void TForm1::layoutScrollControls() {
+  const int w = width(), h = height();
+  m_rangePanel->setGeometry(0, h - kBar, kRange, kBar);
+  m_edgePanel->setGeometry(w - kBar, h - kBar, kBar, kBar);
+  m_bar1->setGeometry(w - kBar, 0, kBar, h - kBar);
+  m_bar2->setGeometry(kRange, h - kBar, w - kRange - kBar, kBar);
+  const bool on = m_board.settings.vEnable;
+  for (QWidget *c : {static_cast<QWidget *>(m_bar1), static_cast<QWidget *>(m_bar2),
+                     static_cast<QWidget *>(m_rangePanel), static_cast<QWidget *>(m_edgePanel)})
+    c->setVisible(on);
+  syncScrollBars();
+}
+
+void TForm1::Timer3Timer() {
+  const TSettings &s = m_board.settings;
+  QSize screen(m_board.screen.width, m_board.screen.height);
+  if (QScreen *sc = QGuiApplication::primaryScreen()) screen = sc->geometry().size();
+  m_board.screen = {screen.width(), screen.height()};
+  const QRect want(s.leftMargin, s.topMargin, screen.width() - s.leftMargin - s.rightMargin,
+                   screen.height() - s.topMargin - s.bottomMargin);
+  if (geometry() == want) return;
+  // The screen or the margins changed: the board follows, and so do the pages.
+  setGeometry(want);
+  m_board.window = want;
+  m_board.bar1.page = want.height();
+  m_board.bar2.page = want.width();
+  layoutScrollBars(m_board);
+  applyAllGeometry();
+  layoutScrollControls();
+}
+
+} // namespace corkle
