@@ -343,7 +343,12 @@ void TForm1::contextMenuEvent(QContextMenuEvent *event) {
 
 void TForm1::changeEvent(QEvent *event) {
   // Activation must never lift the board above other windows.
-  if (event->type() == QEvent::ActivationChange && m_keepAtBottom && isActiveWindow()) lower();
+  if (event->type() == QEvent::ActivationChange && m_keepAtBottom && isActiveWindow()) {
+    lower();
+    // Coming back to the board re-activates its current clip; a press that
+    // brought the board forward is already doing that itself.
+    if (m_started && !m_boardClosing && QApplication::mouseButtons() == Qt::NoButton) SelectClip(QString());
+  }
   QWidget::changeEvent(event);
 }
 
