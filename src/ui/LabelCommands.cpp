@@ -34,6 +34,39 @@ QString TForm1::dataFilePath(TClip *clip) const {
   return dataPathOf(*clip, LocalDoc(m_paths.localDocDir()));
 }
 
+bool TForm1::readOpenedTextFile(const QString &path, QString *text, TextFileFormat *format) {
+  const QFileInfo fi(path);
+  if (fi.isFile() && fi.size() > kMemoFileLimit) {
+    ShowMessage(this, QString::fromUtf8(kMsgTooLarge));
+    return false;
+  }
+  if (!readTextDataFile(path, text, format)) {
+    ShowError(this, QStringLiteral("ファイル %1 を開けません").arg(path));
+    return false;
+  }
+  return true;
+}
+
+void TForm1::saveClipAs(TClip *clip, int filterIndex, const std::function<bool(const QString &)> &write) {
+  const QString path = fileDialog(this, true, clip->isLocal() ? QString() : clip->link, filterIndex);
+  if (path.isEmpty() || !write(path)) return;
+  clip->link = path;
+  HeaderRefresh();
+  HintRefresh(clip->name());
+}
+
+void TForm1::saveClipLocal(TClip *clip, const std::function<bool(const QString &)> &write) {
+  const QString link = clip->link;
+  clip->link = QStringLiteral("Local");
+  QDir().mkpath(m_paths.localDocDir());
+  if (!write(dataFilePath(clip))) {
+    clip->link = link;
+    return;
+  }
+  HeaderRefresh();
+  HintRefresh(clip->name());
+}
+
 void TForm1::buildPopupLabel() {
   auto cmd = [this](auto f) {
     return std::function<void()>([this, f] {
@@ -80,22 +113,10 @@ void TForm1::buildPopupLabel() {
       {QStringLiteral("Save2"), QStringLiteral("上書き保存(&S)"),
        cmd([this](TLabelClip *l) { SaveLabelFile(l, dataFilePath(l)); })},
       {QStringLiteral("SaveAs2"), QStringLiteral("名前を付けて保存(&A)"), cmd([this](TLabelClip *l) {
-         const QString path = fileDialog(this, true, l->isLocal() ? QString() : l->link, 1);
-         if (path.isEmpty() || !SaveLabelFile(l, path)) return;
-         l->link = path;
-         HeaderRefresh();
-         HintRefresh(l->name());
+         saveClipAs(l, 1, [this, l](const QString &p) { return SaveLabelFile(l, p); });
        })},
       {QStringLiteral("L8"), QStringLiteral("ローカルデータとして保存(&L)"), cmd([this](TLabelClip *l) {
-         const QString link = l->link;
-         l->link = QStringLiteral("Local");
-         QDir().mkpath(m_paths.localDocDir());
-         if (!SaveLabelFile(l, dataFilePath(l))) {
-           l->link = link;
-           return;
-         }
-         HeaderRefresh();
-         HintRefresh(l->name());
+         saveClipLocal(l, [this, l](const QString &p) { return SaveLabelFile(l, p); });
        })},
       {QStringLiteral("K16"), QStringLiteral("保存禁止(&K)"), cmd([this](TLabelClip *l) {
          l->flag ^= 1;
@@ -256,23 +277,15 @@ void TForm1::prepareLabelMenu() {
 }
 
 bool TForm1::LoadLabelFile(TLabelClip *label, const QString &path) {
-  const QFileInfo fi(path);
-  bool loaded = false;
-  if (fi.isFile() && fi.size() > kMemoFileLimit) {
-    ShowMessage(this, QString::fromUtf8(kMsgTooLarge));
-  } else {
-    QString text;
-    TextFileFormat format;
-    if (!readTextDataFile(path, &text, &format)) {
-      ShowError(this, QStringLiteral("ファイル %1 を開けません").arg(path));
-    } else {
-      label->text = text;
-      label->format = format;
-      label->link = path;
-      label->dataUnreadable = false;
-      applyRecord(label);
-      loaded = true;
-    }
+  QString text;
+  TextFileFormat format;
+  const bool loaded = readOpenedTextFile(path, &text, &format);
+  if (loaded) {
+    label->text = text;
+    label->format = format;
+    label->link = path;
+    label->dataUnreadable = false;
+    applyRecord(label);
   }
   HeaderRefresh();
   HintRefresh(label->name());

@@ -191,6 +191,12 @@ private:
   TImageClip *currentImage() const;
   TTableClip *currentTable() const;
   QString dataFilePath(TClip *clip) const;
+  // Reads a text file the user opens into a clip: refused over 32000 bytes
+  // or when unreadable, with the message shown.
+  bool readOpenedTextFile(const QString &path, QString *text, TextFileFormat *format);
+  // "名前を付けて保存" and "ローカルデータとして保存" of the text kinds.
+  void saveClipAs(TClip *clip, int filterIndex, const std::function<bool(const QString &)> &write);
+  void saveClipLocal(TClip *clip, const std::function<bool(const QString &)> &write);
   // A new clip: its view, then the refreshes every creation ends with.
   void afterNewClip(TClip *clip);
   void buildOverlays();

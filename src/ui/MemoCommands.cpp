@@ -68,22 +68,10 @@ void TForm1::buildPopupMemo() {
       {QStringLiteral("K2"), QStringLiteral("上書き保存(&S)"),
        cmd([this](TMemoClip *m) { writeMemoFile(m, memoFilePath(m)); })},
       {QStringLiteral("KA1"), QStringLiteral("名前を付けて保存(&A)"), cmd([this](TMemoClip *m) {
-         const QString path = fileDialog(this, true, m->isLocal() ? QString() : m->link, 1);
-         if (path.isEmpty() || !writeMemoFile(m, path)) return;
-         m->link = path;
-         HeaderRefresh();
-         HintRefresh(m->name());
+         saveClipAs(m, 1, [this, m](const QString &p) { return writeMemoFile(m, p); });
        })},
       {QStringLiteral("L2"), QStringLiteral("ローカルデータとして保存(&L)"), cmd([this](TMemoClip *m) {
-         const QString link = m->link;
-         m->link = QStringLiteral("Local");
-         QDir().mkpath(m_paths.localDocDir());
-         if (!writeMemoFile(m, memoFilePath(m))) {
-           m->link = link;
-           return;
-         }
-         HeaderRefresh();
-         HintRefresh(m->name());
+         saveClipLocal(m, [this, m](const QString &p) { return writeMemoFile(m, p); });
        })},
       {QStringLiteral("K14"), QStringLiteral("保存禁止(&K)"), cmd([this](TMemoClip *m) {
          m->flag ^= 1;
@@ -246,23 +234,15 @@ void TForm1::prepareMemoMenu() {
 }
 
 bool TForm1::LoadMemoFile(TMemoClip *memo, const QString &path) {
-  const QFileInfo fi(path);
-  bool loaded = false;
-  if (fi.isFile() && fi.size() > kMemoFileLimit) {
-    ShowMessage(this, QString::fromUtf8(kMsgTooLarge));
-  } else {
-    QString text;
-    TextFileFormat format;
-    if (!readTextDataFile(path, &text, &format)) {
-      ShowError(this, QStringLiteral("ファイル %1 を開けません").arg(path));
-    } else {
-      memo->text = text;
-      memo->format = format;
-      memo->link = path;
-      memo->dataUnreadable = false;
-      if (MemoView *v = memoView(memo->name())) v->reloadText();
-      loaded = true;
-    }
+  QString text;
+  TextFileFormat format;
+  const bool loaded = readOpenedTextFile(path, &text, &format);
+  if (loaded) {
+    memo->text = text;
+    memo->format = format;
+    memo->link = path;
+    memo->dataUnreadable = false;
+    if (MemoView *v = memoView(memo->name())) v->reloadText();
   }
   HeaderRefresh();
   HintRefresh(memo->name());

@@ -34,23 +34,15 @@ TTableClip *TForm1::currentTable() const {
 }
 
 bool TForm1::LoadTableFile(TTableClip *table, const QString &path) {
-  const QFileInfo fi(path);
-  bool loaded = false;
-  if (fi.isFile() && fi.size() > kMemoFileLimit) {
-    ShowMessage(this, QString::fromUtf8(kMsgTooLarge));
-  } else {
-    QString text;
-    TextFileFormat format;
-    if (!readTextDataFile(path, &text, &format)) {
-      ShowError(this, QStringLiteral("ファイル %1 を開けません").arg(path));
-    } else {
-      table->format = format;
-      TableDecode(*table, text, true);
-      table->link = path;
-      table->dataUnreadable = false;
-      applyRecord(table);
-      loaded = true;
-    }
+  QString text;
+  TextFileFormat format;
+  const bool loaded = readOpenedTextFile(path, &text, &format);
+  if (loaded) {
+    table->format = format;
+    TableDecode(*table, text, true);
+    table->link = path;
+    table->dataUnreadable = false;
+    applyRecord(table);
   }
   HeaderRefresh();
   HintRefresh(table->name());
@@ -159,23 +151,11 @@ void TForm1::buildPopupTable() {
        cmd([this](TTableClip *t, TableView *) { SaveTableFile(t, dataFilePath(t)); })},
       {QStringLiteral("SaveAs3"), QStringLiteral("名前を付けて保存(&A)"),
        cmd([this](TTableClip *t, TableView *) {
-         const QString path = fileDialog(this, true, t->isLocal() ? QString() : t->link, 4);
-         if (path.isEmpty() || !SaveTableFile(t, path)) return;
-         t->link = path;
-         HeaderRefresh();
-         HintRefresh(t->name());
+         saveClipAs(t, 4, [this, t](const QString &p) { return SaveTableFile(t, p); });
        })},
       {QStringLiteral("L10"), QStringLiteral("ローカルデータとして保存(&L)"),
        cmd([this](TTableClip *t, TableView *) {
-         const QString link = t->link;
-         t->link = QStringLiteral("Local");
-         QDir().mkpath(m_paths.localDocDir());
-         if (!SaveTableFile(t, dataFilePath(t))) {
-           t->link = link;
-           return;
-         }
-         HeaderRefresh();
-         HintRefresh(t->name());
+         saveClipLocal(t, [this, t](const QString &p) { return SaveTableFile(t, p); });
        })},
       {QStringLiteral("K18"), QStringLiteral("保存禁止(&K)"), cmd([this](TTableClip *t, TableView *) {
          t->flag ^= 1;
