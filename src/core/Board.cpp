@@ -2,6 +2,8 @@
 
 #include "ListHelpers.h"
 
+#include <QHash>
+
 namespace corkle {
 
 TBoard::TBoard(QObject *parent) : QObject(parent) {
@@ -100,6 +102,21 @@ void TBoard::SetPageInfo(const QString &name, int mask) {
 void TBoard::bringToFront(const QString &name) {
   m_zOrder.removeAll(name);
   m_zOrder << name;
+}
+
+void TBoard::bringAllToFront(const QStringList &names) {
+  // Bringing names to the front one after the other leaves the others in
+  // their order, then each name at the place of its last bringing.
+  QHash<QString, qsizetype> last;
+  for (qsizetype i = 0; i < names.size(); ++i)
+    last.insert(names.at(i), i);
+  QStringList order;
+  order.reserve(m_zOrder.size() + names.size());
+  for (const QString &n : std::as_const(m_zOrder))
+    if (!last.contains(n)) order << n;
+  for (qsizetype i = 0; i < names.size(); ++i)
+    if (last.value(names.at(i)) == i) order << names.at(i);
+  m_zOrder = order;
 }
 
 void TBoard::sendToBack(const QString &name) {

@@ -67,6 +67,8 @@ public:
   void setZOrder(const QStringList &names) { m_zOrder = names; }
   void bringToFront(const QString &name);
   void sendToBack(const QString &name);
+  // Brings each name to the front in turn (the last ends on top), in one pass.
+  void bringAllToFront(const QStringList &names);
   // The order the workspace stores: clips drawn on the board itself (labels,
   // pictures) first, then the clips that are windows of their own.
   QStringList zOrderForSave() const;

@@ -255,13 +255,12 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
   const QString name = cleanName(key);
   if (name.isEmpty()) return; // "=value" is not read back
   Section &s = sectionFor(section);
-  for (Entry &e : s.entries) {
-    if (QString::compare(e.key, name, Qt::CaseInsensitive) == 0) {
-      e.value = singleLine(value);
-      return;
-    }
+  const int at = s.indexOf(name);
+  if (at >= 0) {
+    s.entries[size_t(at)].value = singleLine(value);
+    return;
   }
-  s.entries.push_back(Entry{name, singleLine(value)});
+  s.append(Entry{name, singleLine(value)});
 }
 
 void IniFile::writeInteger(const QString &section, const QString &key, int value) {
@@ -294,10 +293,32 @@ void IniFile::clear() {
 const IniFile::Entry *IniFile::find(const QString &section, const QString &key) const {
   const int i = m_index.value(foldName(cleanName(section)), -1);
   if (i < 0) return nullptr;
-  const QString name = cleanName(key);
-  for (const Entry &e : m_sections[size_t(i)].entries)
-    if (QString::compare(e.key, name, Qt::CaseInsensitive) == 0) return &e;
-  return nullptr;
+  const Section &s = m_sections[size_t(i)];
+  const int at = s.indexOf(cleanName(key));
+  return at >= 0 ? &s.entries[size_t(at)] : nullptr;
+}
+
+int IniFile::Section::indexOf(const QString &cleanKey) const {
+  if (!indexed && entries.size() > 16) {
+    keyIndex.reserve(qsizetype(entries.size()));
+    for (size_t i = 0; i < entries.size(); ++i) {
+      const QString folded = foldName(entries[i].key);
+      if (!keyIndex.contains(folded)) keyIndex.insert(folded, int(i));
+    }
+    indexed = true;
+  }
+  if (indexed) return keyIndex.value(foldName(cleanKey), -1);
+  for (size_t i = 0; i < entries.size(); ++i)
+    if (QString::compare(entries[i].key, cleanKey, Qt::CaseInsensitive) == 0) return int(i);
+  return -1;
+}
+
+void IniFile::Section::append(Entry entry) {
+  if (indexed) {
+    const QString folded = foldName(entry.key);
+    if (!keyIndex.contains(folded)) keyIndex.insert(folded, int(entries.size()));
+  }
+  entries.push_back(std::move(entry));
 }
 
 IniFile::Section &IniFile::sectionFor(const QString &section) {

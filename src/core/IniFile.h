@@ -55,6 +55,12 @@ private:
   struct Section {
     QString name;
     std::vector<Entry> entries;
+    // Folded key -> first entry with it; built on the first look-up of a
+    // long section so that thousands of keys stay fast.
+    mutable QHash<QString, int> keyIndex;
+    mutable bool indexed = false;
+    int indexOf(const QString &cleanKey) const;
+    void append(Entry entry);
   };
   const Entry *find(const QString &section, const QString &key) const;
   Section &sectionFor(const QString &section);

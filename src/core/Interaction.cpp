@@ -130,8 +130,10 @@ void VisibleCheck(TBoard &b) {
       c->visible = (c->layer & bit) != 0;
     }
   // Labels end above the picture clips after every page change.
+  QStringList labels;
   for (int n = 1; n <= b.slotCount(TClipKind::ckLabel); ++n)
-    b.bringToFront(clipName(TClipKind::ckLabel, n));
+    labels << clipName(TClipKind::ckLabel, n);
+  b.bringAllToFront(labels);
 }
 
 void NextPage(TBoard &b) {

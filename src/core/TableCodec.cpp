@@ -33,16 +33,22 @@ void TableDecode(TTableClip &t, const QString &text, bool whole, int col, int ro
   for (QString &l : lines)
     if (l.endsWith(QLatin1Char('\r'))) l.chop(1);
   if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-  for (int i = 0; i < lines.size(); ++i) {
-    const QStringList fields = ExtractCmdLine(QStringLiteral(","), lines.at(i));
-    // Grow to where the block really lands, so nothing pasted at the cursor
-    // ends up in cells that are neither shown nor saved.
-    t.rowCount = std::max(t.rowCount, row + i + 1);
-    t.colCount = std::max(t.colCount, col + static_cast<int>(fields.size()));
-    normaliseCells(t);
-    for (int j = 0; j < fields.size(); ++j)
-      t.cells[row + i][col + j] = fields.at(j);
+  std::vector<QStringList> rows;
+  rows.reserve(static_cast<size_t>(lines.size()));
+  int widest = 0;
+  for (const QString &line : std::as_const(lines)) {
+    rows.push_back(ExtractCmdLine(QStringLiteral(","), line));
+    widest = std::max(widest, static_cast<int>(rows.back().size()));
   }
+  if (rows.empty()) return;
+  // Grow to where the block really lands, so nothing pasted at the cursor
+  // ends up in cells that are neither shown nor saved.
+  t.rowCount = std::max(t.rowCount, row + static_cast<int>(rows.size()));
+  t.colCount = std::max(t.colCount, col + widest);
+  normaliseCells(t);
+  for (size_t i = 0; i < rows.size(); ++i)
+    for (int j = 0; j < rows[i].size(); ++j)
+      t.cells[row + static_cast<int>(i)][col + j] = rows[i].at(j);
 }
 
 QString TableEncode(const TTableClip &t, bool whole, const QRect &sel, bool limit, bool *cut) {

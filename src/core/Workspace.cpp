@@ -11,6 +11,7 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <optional>
 #include <set>
 
@@ -212,13 +213,19 @@ struct Loader {
     return out;
   }
 
-  static void replaceFirst(QStringList &list, const QString &from, const QString &to) {
-    for (QString &e : list) {
-      if (e.compare(from, Qt::CaseInsensitive) == 0) {
-        e = to;
-        return;
-      }
-    }
+  // Where each name stands in the stacking list, so that renaming thousands
+  // of clips does not search the list each time. A renamed entry takes a
+  // lower number than any section still to come, so the index stays true.
+  QHash<QString, std::deque<qsizetype>> zIndex;
+  void indexZList() {
+    for (qsizetype i = 0; i < zList.size(); ++i)
+      zIndex[zList.at(i).toCaseFolded()].push_back(i);
+  }
+  void renameInZList(const QString &from, const QString &to) {
+    auto it = zIndex.find(from.toCaseFolded());
+    if (it == zIndex.end() || it->empty()) return;
+    zList[it->front()] = to;
+    it->pop_front();
   }
   static void replaceFirst(std::array<QString, 11> &list, const QString &from, const QString &to) {
     for (size_t i = 1; i < list.size(); ++i) {
@@ -257,7 +264,7 @@ struct Loader {
       TClip *c = board.appendClip(kind);
       const QString newName = c->name();
       status(newName + QStringLiteral(" 読込中"));
-      replaceFirst(zList, s, newName);
+      renameInZList(s, newName);
       replaceFirst(board.shortcuts, s, newName);
       c->link = link;
       readClip(*c, s, dataPath, type);
@@ -469,7 +476,8 @@ LoadReport LoadWorkspace(TBoard &board, const WorkspacePaths &paths, const LoadO
   readLauncherSection(ini, s);
 
   LocalDoc localDoc(paths.localDocDir());
-  Loader loader{board, ini, localDoc, options, report, zList, {}};
+  Loader loader{board, ini, localDoc, options, report, zList, {}, {}};
+  loader.indexZList();
   loader.ctx.settings = &s;
   loader.ctx.centreLeft = roundHalfEven(board.screen.width * 0.5 - 100) - board.window.left();
   loader.ctx.centreTop = roundHalfEven(board.screen.height * 0.5 - 100);
@@ -487,9 +495,10 @@ LoadReport LoadWorkspace(TBoard &board, const WorkspacePaths &paths, const LoadO
   readLabelDefaults(ini, s.labelDefault, s.label2Default);
   loader.loadGrowingKind(TClipKind::ckLabel);
 
-  for (const QString &name : loader.zList) {
-    if (name.startsWith(QLatin1String("HTML")) || board.clip(name)) board.bringToFront(name);
-  }
+  QStringList stack;
+  for (const QString &name : std::as_const(loader.zList))
+    if (name.startsWith(QLatin1String("HTML")) || board.clip(name)) stack << name;
+  board.bringAllToFront(stack);
 
   board.currentClipName = ini.readString(kWindow, QStringLiteral("ActiveClip"), QString());
   board.RefreshTemp();
@@ -599,6 +608,12 @@ std::optional<QByteArray> dataBytesOf(const TClip &c) {
   return std::nullopt;
 }
 
+bool sameFileContents(const QString &path, const QByteArray &bytes) {
+  QFile f(path);
+  if (f.size() != bytes.size() || !f.open(QIODevice::ReadOnly)) return false;
+  return f.readAll() == bytes;
+}
+
 bool writeClipData(const TBoard &board, LocalDoc &localDoc, QString *error) {
   for (TClipKind kind : kSaveOrder) {
     if (kind == TClipKind::ckHTML) continue;
@@ -615,6 +630,9 @@ bool writeClipData(const TBoard &board, LocalDoc &localDoc, QString *error) {
         *error = QStringLiteral("フォルダ %1 を作成できません").arg(localDoc.dir());
         return false;
       }
+      // A file that already holds these bytes is left as it is: no rewrite,
+      // no flush to disk for every clip at every autosave.
+      if (sameFileContents(path, *bytes)) continue;
       if (!writeDataFile(path, *bytes, error)) return false;
     }
   }

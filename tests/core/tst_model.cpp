@@ -24,6 +24,7 @@ private Q_SLOTS:
   void numbersAreNeverReused();
   void refreshTempClearsUnknownName();
   void zOrderForSavePutsBoardDrawnKindsFirst();
+  void bringAllToFrontActsLikeOneByOne();
   void clampClipBounds_data();
   void clampClipBounds();
   void snapToGrid_data();
@@ -186,6 +187,17 @@ void TestModel::zOrderForSavePutsBoardDrawnKindsFirst() {
   b.bringToFront(QStringLiteral("HTML1"));
   b.sendToBack(QStringLiteral("Memo1"));
   QCOMPARE(b.zOrderForSave(), (QStringList{"Label1", "Image1", "Memo1", "HTML1"}));
+}
+
+void TestModel::bringAllToFrontActsLikeOneByOne() {
+  const QStringList start{"Memo1", "Memo2", "Label1", "Memo3", "Table1"};
+  const QStringList names{"Memo3", "Memo1", "Memo3", "Label9"};
+  TBoard a, b;
+  a.setZOrder(start);
+  b.setZOrder(start);
+  for (const QString &n : names) a.bringToFront(n);
+  b.bringAllToFront(names);
+  QCOMPARE(b.zOrder(), a.zOrder());
 }
 
 void TestModel::clampClipBounds_data() {

@@ -1,0 +1,125 @@
+// Start-up load and save of whole boards on disk.
+
+#include "BenchBoard.h"
+#include "IniFile.h"
+#include "Workspace.h"
+
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <map>
+#include <memory>
+
+using namespace corkle;
+
+namespace {
+
+// A workspace folder written once by the real save and read by every run.
+struct SavedBoard {
+  QTemporaryDir dir;
+  WorkspacePaths paths{dir.path()};
+  bool ok = false;
+};
+
+std::map<int, std::unique_ptr<SavedBoard>> g_saved;
+
+std::unique_ptr<TBoard> freshBoard() {
+  auto board = std::make_unique<TBoard>();
+  board->screen = {1280, 800};
+  return board;
+}
+
+const SavedBoard &savedBoard(int clips) {
+  auto &slot = g_saved[clips];
+  if (!slot) {
+    slot = std::make_unique<SavedBoard>();
+    auto board = freshBoard();
+    LoadWorkspace(*board, slot->paths); // an empty folder: the defaults
+    bench::fillBoard(*board, clips);
+    slot->ok = slot->dir.isValid() && SaveWorkspace(*board, slot->paths).ok;
+  }
+  return *slot;
+}
+
+int clipCount(const TBoard &board) {
+  return static_cast<int>(board.GetAllClipList().size());
+}
+
+void setClipCounter(benchmark::State &state, int clips) {
+  state.counters["clips"] = clips;
+  // Time per clip: flat from 1,000 to 2,000 clips when nothing is quadratic.
+  state.counters["per_clip"] =
+      benchmark::Counter(clips, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_LoadWorkspace(benchmark::State &state) {
+  const int clips = static_cast<int>(state.range(0));
+  const SavedBoard &saved = savedBoard(clips);
+  if (!saved.ok) {
+    state.SkipWithError("the board could not be written");
+    return;
+  }
+  std::unique_ptr<TBoard> board;
+  for (auto _ : state) {
+    state.PauseTiming();
+    board = freshBoard();
+    state.ResumeTiming();
+    LoadWorkspace(*board, saved.paths);
+  }
+  if (clipCount(*board) != clips) state.SkipWithError("the load lost clips");
+  setClipCounter(state, clips);
+}
+
+void BM_SaveWorkspace(benchmark::State &state) {
+  const int clips = static_cast<int>(state.range(0));
+  const SavedBoard &saved = savedBoard(clips);
+  auto board = freshBoard();
+  LoadWorkspace(*board, saved.paths);
+  QTemporaryDir out;
+  const WorkspacePaths paths{out.path()};
+  // The first save lays the folder out; the timed ones replace every file
+  // and keep a backup, as the autosave does.
+  if (!saved.ok || clipCount(*board) != clips || !SaveWorkspace(*board, paths).ok) {
+    state.SkipWithError("the board could not be loaded or saved");
+    return;
+  }
+  for (auto _ : state) {
+    if (!SaveWorkspace(*board, paths).ok) {
+      state.SkipWithError("save failed");
+      break;
+    }
+  }
+  setClipCounter(state, clips);
+}
+
+// The save's profile alone, without writing any file.
+void BM_BuildWorkspaceProfile(benchmark::State &state) {
+  const int clips = static_cast<int>(state.range(0));
+  auto board = freshBoard();
+  LoadWorkspace(*board, savedBoard(clips).paths);
+  for (auto _ : state) {
+    QByteArray bytes = buildWorkspaceProfile(*board).serialize();
+    benchmark::DoNotOptimize(bytes.data());
+  }
+  setClipCounter(state, clips);
+}
+
+} // namespace
+
+CORKLE_BENCH(BM_LoadWorkspace)->ArgName("clips")->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+// Each file is flushed to the disk before it replaces the old one: wall time.
+CORKLE_BENCH(BM_SaveWorkspace)
+    ->ArgName("clips")
+    ->Arg(1000)
+    ->Arg(2000)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+CORKLE_BENCH(BM_BuildWorkspaceProfile)->ArgName("clips")->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  g_saved.clear(); // the folders go while Qt is still whole
+  return 0;
+}
