@@ -1,5 +1,7 @@
 #include "Clip.h"
 
+#include <algorithm>
+
 namespace corkle {
 
 namespace {
@@ -9,13 +11,18 @@ int mulDiv(int a, int b, int c) {
   const long long h = c / 2;
   return static_cast<int>(p >= 0 ? (p + h) / c : (p - h) / c);
 }
+
+// Font sizes beyond any screen (a damaged file) are held to a sane range.
+int saneFontValue(int v) {
+  return std::clamp(v, -32767, 32767);
+}
 } // namespace
 
 int TFontRec::size() const {
-  return -mulDiv(height, 72, 96);
+  return -mulDiv(saneFontValue(height), 72, 96);
 }
 void TFontRec::setSize(int points) {
-  height = -mulDiv(points, 96, 72);
+  height = -mulDiv(saneFontValue(points), 96, 72);
 }
 
 std::unique_ptr<TClip> makeClip(TClipKind kind, int number) {

@@ -35,7 +35,7 @@ struct TFontRec {
 
   int size() const;
   void setSize(int points);
-  void setHeight(int h) { height = h; }
+  void setHeight(int h) { height = h < -32767 ? -32767 : (h > 32767 ? 32767 : h); }
   bool operator==(const TFontRec &) const = default;
 };
 

@@ -2,6 +2,7 @@
 
 #include "IniFile.h"
 #include "ListHelpers.h"
+#include "TableCodec.h"
 
 namespace corkle {
 
@@ -41,10 +42,13 @@ bool sectionPresent(const IniFile &ini, const QString &section) {
 
 void readBounds(const IniFile &ini, const QString &s, const SectionContext &ctx, int defW, int defH,
                 int *left, int *top, int *width, int *height) {
-  *left = ini.readInteger(s, k("Left"), ctx.centreLeft);
-  *top = ini.readInteger(s, k("Top"), ctx.centreTop);
-  *width = ini.readInteger(s, k("Width"), defW);
-  *height = ini.readInteger(s, k("Height"), defH);
+  // Far beyond any virtual desktop: a damaged number is held where the
+  // arithmetic of moving and clamping stays exact.
+  auto sane = [](int v) { return std::clamp(v, -1000000, 1000000); };
+  *left = sane(ini.readInteger(s, k("Left"), ctx.centreLeft));
+  *top = sane(ini.readInteger(s, k("Top"), ctx.centreTop));
+  *width = sane(ini.readInteger(s, k("Width"), defW));
+  *height = sane(ini.readInteger(s, k("Height"), defH));
 }
 
 void readClipFields(const IniFile &ini, const QString &s, TClip &c, bool hasExec) {
@@ -99,8 +103,9 @@ void readTableKeys(const IniFile &ini, const QString &s, const TTableDefault &d,
   t.readOnly = ini.readString(s, k("ReadOnly"), QStringLiteral("0"));
   t.scrollV = ini.readString(s, k("ScrollV"), QStringLiteral("0")) == QLatin1String("1");
   t.scrollH = ini.readString(s, k("ScrollH"), QStringLiteral("0")) == QLatin1String("1");
-  t.colCount = std::max(1, ini.readInteger(s, k("ColCount"), d.colCount));
-  t.rowCount = std::max(1, ini.readInteger(s, k("RowCount"), d.rowCount));
+  // A damaged count must not ask for millions of empty cells.
+  t.colCount = std::clamp(ini.readInteger(s, k("ColCount"), d.colCount), 1, kMaxTableCols);
+  t.rowCount = std::clamp(ini.readInteger(s, k("RowCount"), d.rowCount), 1, kMaxTableRows);
   t.fixedCols = std::clamp(ini.readInteger(s, k("FixedCols"), d.fixedCols), 0, t.colCount - 1);
   t.fixedRows = std::clamp(ini.readInteger(s, k("FixedRows"), d.fixedRows), 0, t.rowCount - 1);
   const QString widths = ini.readString(s, k("ColWidth"), QString());

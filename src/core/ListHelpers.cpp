@@ -2,15 +2,19 @@
 
 #include "ClipKind.h"
 
+#include <climits>
+
 namespace corkle {
 
 int Ruijo(int a, int n) {
-  int r = 1;
-  for (int i = 0; i < n; ++i)
+  // Held at the int range: a damaged page number asks for 2 to the 40th.
+  long long r = 1;
+  for (int i = 0; i < n; ++i) {
     r *= a;
-  return r;
+    if (r > INT_MAX || r < INT_MIN) return r > 0 ? INT_MAX : INT_MIN;
+  }
+  return static_cast<int>(r);
 }
-
 QString trimControls(const QString &text) {
   qsizetype b = 0, e = text.size();
   while (b < e && text.at(b).unicode() <= 0x20)

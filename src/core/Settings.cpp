@@ -3,6 +3,7 @@
 #include "IniFile.h"
 
 #include <QDir>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -281,8 +282,8 @@ void readTableDefault(const IniFile &ini, TTableDefault &d) {
   d.height = ini.readInteger(sec, key("Height"), b.height);
   d.color = ini.readInteger(sec, key("Color"), b.color);
   d.font = readFont(ini, sec, b.font);
-  d.colCount = ini.readInteger(sec, key("ColCount"), b.colCount);
-  d.rowCount = ini.readInteger(sec, key("RowCount"), b.rowCount);
+  d.colCount = std::clamp(ini.readInteger(sec, key("ColCount"), b.colCount), 1, 256);
+  d.rowCount = std::clamp(ini.readInteger(sec, key("RowCount"), b.rowCount), 1, 32767);
   d.fixedCols = ini.readInteger(sec, key("FixedCols"), b.fixedCols);
   d.fixedRows = ini.readInteger(sec, key("FixedRows"), b.fixedRows);
   d.colWidth = ini.readInteger(sec, key("ColWidth"), b.colWidth);
@@ -320,7 +321,9 @@ QString formatFloat23(double value) {
 }
 
 int roundHalfEven(double value) {
-  return static_cast<int>(std::nearbyint(value));
+  // A damaged file may hold any number: keep the result an int.
+  if (!std::isfinite(value)) return 0;
+  return static_cast<int>(std::nearbyint(std::clamp(value, -1e9, 1e9)));
 }
 
 } // namespace corkle

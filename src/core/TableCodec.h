@@ -8,6 +8,10 @@
 
 namespace corkle {
 
+// The largest grid a stored count may ask for (data may grow it further).
+inline constexpr int kMaxTableRows = 32767;
+inline constexpr int kMaxTableCols = 256;
+
 // Keeps the cell matrix at RowCount x ColCount.
 void normaliseCells(TTableClip &table);
 

@@ -1,5 +1,7 @@
 #include "TextCodec.h"
 
+#include <QStringDecoder>
+
 #include <QtGlobal>
 
 #include <array>
@@ -426,7 +428,9 @@ QString decodeDataFile(const QByteArray &bytes, TextFileFormat *format) {
   if (utf8) {
     // Kept out of the text: a table's first cell must not start with it.
     f.bom = bytes.startsWith(kUtf8Bom);
-    text = QString::fromUtf8(f.bom ? bytes.mid(3) : bytes);
+    // Only the first BOM marks the encoding; a second one is text and stays.
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    text = utf8(f.bom ? bytes.mid(3) : bytes);
   } else {
     f.encoding = TextEncoding::Cp932;
     if (text.isEmpty()) // not yet read above

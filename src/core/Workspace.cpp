@@ -313,8 +313,10 @@ struct Loader {
       img.naturalHeight = c.height;
       c.width = roundHalfEven(img.naturalWidth * ratio);
       c.height = roundHalfEven(img.naturalHeight * (img.aspect == QLatin1String("Free") ? ratioY : ratio));
-      c.width = std::max(c.width, 1);
-      c.height = std::max(c.height, 1);
+      // No screen shows more than this; a damaged ratio must not make a
+      // picture larger than any widget can be.
+      c.width = std::clamp(c.width, 1, 32767);
+      c.height = std::clamp(c.height, 1, 32767);
       readClipFields(ini, s, c, true);
       break;
     }
@@ -378,7 +380,7 @@ struct Loader {
       int l, t, w, h;
       readBounds(ini, s, ctx, d.width, d.height, &l, &t, &w, &h);
       int layer = ini.readInteger(s, QStringLiteral("Layer"), 1);
-      if (report.version <= 0.82) layer = Ruijo(2, layer - 1);
+      if (report.version <= 0.82) layer = Ruijo(2, std::clamp(layer, 0, 31) - 1);
       if (layer == 0) layer = 1;
       const QString link = ini.readString(s, QStringLiteral("Link"), QString());
       if (!isAcceptedPageAddress(link)) {

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <algorithm>
+#include <cstdlib>
 
 namespace corkle {
 
@@ -47,10 +49,9 @@ TColor fromQColor(const QColor &c) {
 
 QFont toQFont(const TFontRec &f) {
   QFont font(f.name);
-  if (f.height < 0)
-    font.setPixelSize(-f.height);
-  else if (f.height > 0)
-    font.setPixelSize(f.height);
+  // A damaged file may ask for any height; a board never shows more than this.
+  const int px = std::min(std::abs(f.height), 1000);
+  if (px > 0) font.setPixelSize(px);
   font.setBold(f.bold);
   font.setItalic(f.italic);
   font.setUnderline(f.underline);

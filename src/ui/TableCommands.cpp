@@ -205,8 +205,8 @@ void TForm1::buildPopupTable() {
          TForm17 dialog(this, *t, v->horizontalHeader()->defaultSectionSize());
          dialog.placeAt(m_board.lastPopupPoint);
          if (dialog.exec() == QDialog::Accepted) {
-           t->colCount = std::max(1, dialog.colCount->text().trimmed().toInt());
-           t->rowCount = std::max(1, dialog.rowCount->text().trimmed().toInt());
+           t->colCount = std::clamp(dialog.colCount->text().trimmed().toInt(), 1, kMaxTableCols);
+           t->rowCount = std::clamp(dialog.rowCount->text().trimmed().toInt(), 1, kMaxTableRows);
            t->fixedCols = std::clamp(dialog.fixedCols->text().trimmed().toInt(), 0, t->colCount - 1);
            t->fixedRows = std::clamp(dialog.fixedRows->text().trimmed().toInt(), 0, t->rowCount - 1);
            t->scrollH = dialog.scrollH->isChecked();
