@@ -9,8 +9,8 @@ import sys
 
 out, specs = sys.argv[1], sys.argv[2:]
 blob = bytes([len(specs) - 1])
-for spec in specs:
-    index, path = spec.split("=", 1)
+for entry in specs:
+    index, path = entry.split("=", 1)
     data = open(path, "rb").read()
     blob += bytes([int(index)]) + len(data).to_bytes(2, "little") + data
 open(out, "wb").write(blob)

@@ -35,8 +35,8 @@ targets=(
   "fuzz_workspace      4096 -dict=$root/fuzz/workspace.dict"
 )
 failed=()
-for spec in "${targets[@]}"; do
-  read -r t maxlen extra <<<"$spec"
+for target_spec in "${targets[@]}"; do
+  read -r t maxlen extra <<<"$target_spec"
   mkdir -p "$work/$t"
   cp -r "$root/fuzz/corpus/$t" "$work/$t/corpus"
   log="$work/$t/log"

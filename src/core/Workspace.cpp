@@ -657,7 +657,9 @@ bool IsUnreferencedLocalFile(const QString &fileName, const TBoard &board, const
       {"Label", 6, TClipKind::ckLabel, counts.label}, {"Table", 6, TClipKind::ckTable, counts.table},
   };
   for (const Rule &r : rules) {
-    if (!base.startsWith(QLatin1String(r.word))) continue;
+    // Without regard to case, as the loader finds them: a file it would read
+    // in as a clip must also go when no clip refers to it.
+    if (!base.startsWith(QLatin1String(r.word), Qt::CaseInsensitive)) continue;
     bool ok = false;
     const int m = base.mid(r.from - 1).toInt(&ok);
     // A name without a number of its own (MemoOld.TXT) is kept.

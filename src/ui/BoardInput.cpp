@@ -107,6 +107,10 @@ void TForm1::clipRelease(const QString &name, QPoint pos) {
   if (!c) return;
   m_board.lastPopupPoint = mapToGlobal(QPoint(c->left + pos.x(), c->top + pos.y()));
   if (c->kind == TClipKind::ckImage) keepAspectOnRelease(name);
+  finishDrag();
+}
+
+void TForm1::finishDrag() {
   for (TClip *c : EndDrag(m_board))
     applyGeometry(c);
   CheckGroupPanel();
@@ -178,13 +182,7 @@ void TForm1::keepAspectOnRelease(const QString &name) {
 
 void TForm1::headerRelease(QMouseEvent *) {
   if (TClip *c = m_board.currentClip(); c && c->kind == TClipKind::ckImage) keepAspectOnRelease(c->name());
-  for (TClip *c : EndDrag(m_board))
-    applyGeometry(c);
-  CheckGroupPanel();
-  SelPanelRefresh(m_board.currentClipName);
-  HeaderRefresh();
-  RaiseOverlays();
-  if (RunPendingPageJump(m_board)) VisibleCheck();
+  finishDrag();
 }
 
 // --- the clip tab -----------------------------------------------------------------

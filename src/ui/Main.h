@@ -104,6 +104,8 @@ public:
   void memoDoubleClick(MemoView *view);
   void imageDoubleClick(TImageClip *image);
   void keepAspectOnRelease(const QString &name);
+  // The end of every drag: snap, refresh, and a page jump a link queued.
+  void finishDrag();
   bool GeneralKeyDown(const QString &name, QKeyEvent *event);
   void openClipMenu(const QString &name, QPoint globalPos, bool editing = false);
   void openClipMenuAtCorner(const QString &name);

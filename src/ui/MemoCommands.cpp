@@ -30,11 +30,6 @@ QString TForm1::memoFilePath(TMemoClip *memo) const {
 }
 
 void TForm1::buildPopupMemo() {
-  auto on = [this](void (TForm1::*handler)(TMemoClip *)) {
-    return std::function<void()>([this, handler] {
-      if (TMemoClip *m = currentMemo()) (this->*handler)(m);
-    });
-  };
   auto cmd = [this](auto f) {
     return std::function<void()>([this, f] {
       if (TMemoClip *m = currentMemo()) f(m);
@@ -193,7 +188,6 @@ void TForm1::buildPopupMemo() {
       {QStringLiteral("Main1"), QStringLiteral("メインメニュー(&M)"),
        [this] { m_popupMain->popup(m_board.lastPopupPoint); }},
   };
-  Q_UNUSED(on);
   m_popupMemo = buildMenu(this, QStringLiteral("PopupMemo"), entries, m_actions, nullptr);
   for (const char *name : {"KW1", "S1", "V1", "R7", "K14"})
     m_actions.value(QString::fromLatin1(name))->setCheckable(true);

@@ -195,7 +195,8 @@ void TestModel::bringAllToFrontActsLikeOneByOne() {
   TBoard a, b;
   a.setZOrder(start);
   b.setZOrder(start);
-  for (const QString &n : names) a.bringToFront(n);
+  for (const QString &n : names)
+    a.bringToFront(n);
   b.bringAllToFront(names);
   QCOMPARE(b.zOrder(), a.zOrder());
 }

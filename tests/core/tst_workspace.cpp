@@ -2,6 +2,7 @@
 // data files and the LocalDoc clean-up.
 #include "Board.h"
 #include "IniFile.h"
+#include "TestFiles.h"
 #include "TextCodec.h"
 #include "Workspace.h"
 
@@ -15,16 +16,10 @@ using namespace corkle;
 
 namespace {
 
-QByteArray readAll(const QString &path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using testfiles::readAll;
 
 void writeBytes(const QString &path, const QByteArray &bytes) {
-  QDir().mkpath(QFileInfo(path).absolutePath());
-  QFile f(path);
-  QVERIFY(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
+  QVERIFY(testfiles::writeBytes(path, bytes));
 }
 
 // A profile written the way Windows would: CP932, CR LF.
@@ -83,6 +78,7 @@ private Q_SLOTS:
   void imageShownSize();
   void failedSaveKeepsTheOldFile();
   void caseInsensitiveNamesFromWindows();
+  void lowerCaseFileIsNotReadTwice();
 };
 
 void TestWorkspace::noFileGivesDefaultsAndFirstSaveLaysItOut() {
@@ -417,6 +413,19 @@ void TestWorkspace::caseInsensitiveNamesFromWindows() {
   QCOMPARE(readAll(ws.tmp.filePath("localdoc/MEMO1.TXT")), QByteArray("upper"));
   QCOMPARE(QDir(ws.tmp.filePath("localdoc")).entryList(QDir::Files), QStringList{"MEMO1.TXT"});
   QVERIFY(IniFile::load(ws.tmp.filePath("CORKLE.INI")).hasSection("Memo1"));
+}
+
+void TestWorkspace::lowerCaseFileIsNotReadTwice() {
+  Workspace ws;
+  writeIni(ws.ini(), "[General]\nMemoNum=1\n[Memo1]\nLeft=1\nLink=/nonexistent/Gone.TXT\n");
+  writeBytes(ws.local("Memo1.TXT"), "old");
+  writeBytes(ws.local("memo3.txt"), "three");
+  auto b = loaded(ws);
+  QCOMPARE(b->slotCount(TClipKind::ckMemo), 1);
+  QVERIFY(SaveWorkspace(*b, ws.paths).ok);
+  b = loaded(ws);
+  QCOMPARE(b->slotCount(TClipKind::ckMemo), 1);
+  QCOMPARE(b->clipAs<TMemoClip>("Memo1")->text, QStringLiteral("three"));
 }
 
 QTEST_GUILESS_MAIN(TestWorkspace)

@@ -1,6 +1,7 @@
 // Labels, pictures and tables on the real board under Xvfb: how they look
 // in a screenshot, and that two saves in a row write the same board.
 #include "E2eHarness.h"
+#include "TestFiles.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -12,16 +13,10 @@
 namespace {
 
 void writeBytes(const QString &path, const QByteArray &bytes) {
-  QDir().mkpath(QFileInfo(path).absolutePath());
-  QFile f(path);
-  QVERIFY(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
+  QVERIFY(testfiles::writeBytes(path, bytes));
 }
 
-QByteArray readAll(const QString &path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using testfiles::readAll;
 
 QByteArray fixture(const char *name) {
   return readAll(QStringLiteral(CORKLE_TEST_DATA_DIR "/") + QLatin1String(name));

@@ -3,6 +3,7 @@
 // many kills (a short run by default).
 #include "Board.h"
 #include "E2eHarness.h"
+#include "TestFiles.h"
 #include "Workspace.h"
 
 #include <QDir>
@@ -19,10 +20,7 @@ constexpr int kLabels = 60;
 constexpr int kTables = 20;
 
 void writeBytes(const QString &path, const QByteArray &bytes) {
-  QDir().mkpath(QFileInfo(path).absolutePath());
-  QFile f(path);
-  QVERIFY(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
+  QVERIFY(testfiles::writeBytes(path, bytes));
 }
 
 QString memoText(int n) {

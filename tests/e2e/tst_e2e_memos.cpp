@@ -1,6 +1,7 @@
 // Memos on the real board under Xvfb: the real mouse drags one, the keys
 // and the page-title label turn pages, and the file keeps what happened.
 #include "E2eHarness.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,16 +12,10 @@
 namespace {
 
 void writeBytes(const QString &path, const QByteArray &bytes) {
-  QDir().mkpath(QFileInfo(path).absolutePath());
-  QFile f(path);
-  QVERIFY(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
+  QVERIFY(testfiles::writeBytes(path, bytes));
 }
 
-QByteArray readAll(const QString &path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using testfiles::readAll;
 
 QString keyOf(const QByteArray &ini, const QString &section, const QString &key) {
   const QString text = QString::fromLatin1(ini);

@@ -1,6 +1,7 @@
 // The real board under Xvfb: its window, its file, single instance and the
 // roads out of the program.
 #include "E2eHarness.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -10,10 +11,7 @@
 
 namespace {
 
-QByteArray readAll(const QString &path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using testfiles::readAll;
 
 // The file an empty board writes, with the workspace folder as @WS@.
 QByteArray expectedEmptyBoard(const QString &workspace) {

@@ -7,6 +7,7 @@
 #include "Main.h"
 #include "MemoView.h"
 #include "Overlays.h"
+#include "TestFiles.h"
 #include "Workspace.h"
 
 #include <QAction>
@@ -40,10 +41,7 @@ public:
 };
 
 void writeBytes(const QString &path, const QByteArray &bytes) {
-  QDir().mkpath(QFileInfo(path).absolutePath());
-  QFile f(path);
-  QVERIFY(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
+  QVERIFY(testfiles::writeBytes(path, bytes));
 }
 
 // Answers the next message box or dialog that opens.

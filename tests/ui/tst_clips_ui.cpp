@@ -9,6 +9,7 @@
 #include "MemoView.h"
 #include "PictureCodec.h"
 #include "TableView.h"
+#include "TestFiles.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,16 +36,10 @@ public:
 };
 
 void writeBytes(const QString &path, const QByteArray &bytes) {
-  QDir().mkpath(QFileInfo(path).absolutePath());
-  QFile f(path);
-  QVERIFY(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
+  QVERIFY(testfiles::writeBytes(path, bytes));
 }
 
-QByteArray readAll(const QString &path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using testfiles::readAll;
 
 QByteArray fixture(const char *name) {
   return readAll(QString::fromLocal8Bit(qgetenv("CORKLE_TEST_DATA")) + "/" + QString::fromLatin1(name));
