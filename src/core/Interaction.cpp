@@ -422,8 +422,4 @@ bool MemoToNormal(TBoard &, TMemoClip &m) {
   return true;
 }
 
-QString memoDataPath(const TBoard &, const TMemoClip &m, const QString &localDocDir) {
-  return dataPathOf(m, LocalDoc(localDocDir));
-}
-
 } // namespace corkle

@@ -80,7 +80,5 @@ inline const char *const kMsgTooLarge = "32KB以上のファイルは読み込�
 TMemoClip *NewMemoClip(TBoard &board);
 bool MemoToMini(TBoard &board, TMemoClip &memo);   // "縮小表示"
 bool MemoToNormal(TBoard &board, TMemoClip &memo); // "等倍表示"
-// A memo's own data file path.
-QString memoDataPath(const TBoard &board, const TMemoClip &memo, const QString &localDocDir);
 
 } // namespace corkle

@@ -159,12 +159,18 @@ void TForm1::headerMove(QMouseEvent *event) {
     else
       m_edit->setCursor(pos.x() < 14 ? Qt::SizeFDiagCursor : Qt::SizeBDiagCursor);
   }
-  const QList<TClip *> moved = DragClip(m_board, c->name(), left, pos);
+  overlayDragStep(c->name(), left, pos);
+}
+
+// One drag step started on the header or the tab: both follow the clip, so
+// their coordinates behave like the clip's own.
+void TForm1::overlayDragStep(const QString &name, bool left, QPoint pos) {
+  const QList<TClip *> moved = DragClip(m_board, name, left, pos);
   for (TClip *m : moved)
     applyGeometry(m);
   if (!moved.isEmpty()) CheckGroupPanel();
   if (left) {
-    SelPanelRefresh(c->name());
+    SelPanelRefresh(name);
     HeaderRefresh();
   }
 }
@@ -207,14 +213,7 @@ void TForm1::tabMove(QMouseEvent *event) {
   m_board.dragControl = c->name();
   m_selPanel->setCursor(Qt::ArrowCursor);
   const bool left = event->buttons() & Qt::LeftButton;
-  const QList<TClip *> moved = DragClip(m_board, c->name(), left, event->position().toPoint());
-  for (TClip *m : moved)
-    applyGeometry(m);
-  if (!moved.isEmpty()) CheckGroupPanel();
-  if (left) {
-    SelPanelRefresh(c->name());
-    HeaderRefresh();
-  }
+  overlayDragStep(c->name(), left, event->position().toPoint());
   m_board.dragControl = kSelPanel;
 }
 

@@ -104,6 +104,7 @@ public:
   void memoDoubleClick(MemoView *view);
   void imageDoubleClick(TImageClip *image);
   void keepAspectOnRelease(const QString &name);
+  void overlayDragStep(const QString &name, bool left, QPoint pos);
   // The end of every drag: snap, refresh, and a page jump a link queued.
   void finishDrag();
   bool GeneralKeyDown(const QString &name, QKeyEvent *event);
@@ -210,7 +211,6 @@ private:
   void prepareMemoMenu();
   TMemoClip *currentMemo() const;
   bool writeMemoFile(TMemoClip *memo, const QString &path);
-  QString memoFilePath(TMemoClip *memo) const;
   void placeBoard();
   void applyTimer1();
   void showStartReports(const LoadReport &report);

@@ -25,10 +25,6 @@ TMemoClip *TForm1::currentMemo() const {
   return dynamic_cast<TMemoClip *>(m_board.clip(m_board.currentOf(TClipKind::ckMemo)));
 }
 
-QString TForm1::memoFilePath(TMemoClip *memo) const {
-  return memoDataPath(m_board, *memo, m_paths.localDocDir());
-}
-
 void TForm1::buildPopupMemo() {
   auto cmd = [this](auto f) {
     return std::function<void()>([this, f] {
@@ -57,11 +53,11 @@ void TForm1::buildPopupMemo() {
        cmd([this](TMemoClip *m) { CloseClipClick(m->name()); })},
       {QStringLiteral("KR1"), QStringLiteral("再読み込み(&R)"), cmd([this](TMemoClip *m) {
          const QString link = m->link;
-         if (LoadMemoFile(m, memoFilePath(m))) m->link = link;
+         if (LoadMemoFile(m, dataFilePath(m))) m->link = link;
          HeaderRefresh();
        })},
       {QStringLiteral("K2"), QStringLiteral("上書き保存(&S)"),
-       cmd([this](TMemoClip *m) { writeMemoFile(m, memoFilePath(m)); })},
+       cmd([this](TMemoClip *m) { writeMemoFile(m, dataFilePath(m)); })},
       {QStringLiteral("KA1"), QStringLiteral("名前を付けて保存(&A)"), cmd([this](TMemoClip *m) {
          saveClipAs(m, 1, [this, m](const QString &p) { return writeMemoFile(m, p); });
        })},
@@ -77,7 +73,7 @@ void TForm1::buildPopupMemo() {
       {QStringLiteral("T7"), QStringLiteral("ラベルに変換(&T)"),
        cmd([this](TMemoClip *m) { MemoToLabel(m); })},
       {QStringLiteral("G1"), QStringLiteral("他のソフトで編集(&G)"), cmd([this](TMemoClip *m) {
-         const QString path = memoFilePath(m);
+         const QString path = dataFilePath(m);
          if (!writeMemoFile(m, path)) return;
          const QString app = m_board.settings.memoDefault.memoApp;
          if (!app.isEmpty() && QFileInfo(app).isFile())
