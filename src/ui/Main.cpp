@@ -19,12 +19,23 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <cstdio>
 
 namespace corkle {
 
 namespace {
 const QString kVersion = QStringLiteral("0.96");
+
+// The start-up benchmark runs the board with CORKLE_STARTUP_PROBE set and
+// waits for this line to time the way to the first paint.
+void reportFirstPaint() {
+  static bool reported = false;
+  if (reported || !qEnvironmentVariableIsSet("CORKLE_STARTUP_PROBE")) return;
+  reported = true;
+  std::fputs("first-paint\n", stdout);
+  std::fflush(stdout);
 }
+} // namespace
 
 TForm1::TForm1(const QString &workspaceDir, bool hideIcon, Services services, QWidget *parent)
     : QWidget(parent), m_services(std::move(services)), m_hideIcon(hideIcon) {
@@ -289,6 +300,7 @@ QPixmap TForm1::wallpaperFor(const QString &path) {
 }
 
 void TForm1::paintEvent(QPaintEvent *) {
+  reportFirstPaint();
   QPainter p(this);
   p.fillRect(rect(), palette().color(QPalette::Window));
   const TSettings &s = m_board.settings;

@@ -1,0 +1,135 @@
+// Start-up of the real program under a private Xvfb: the time from the
+// process start to the board's first paint, and the resident memory then,
+// for an empty workspace and for a board of 1,000 clips over fifteen pages.
+#include "BenchBoard.h"
+#include "Workspace.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <benchmark/benchmark.h>
+#include <csignal>
+#include <memory>
+#include <unistd.h>
+
+using namespace corkle;
+
+namespace {
+
+class PrivateDisplay {
+public:
+  PrivateDisplay() {
+    for (int n = 400 + getpid() % 300; n < 1000; ++n) {
+      if (QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))) continue;
+      m_display = QStringLiteral(":%1").arg(n);
+      m_server.start(QStringLiteral("Xvfb"), {m_display, QStringLiteral("-screen"), QStringLiteral("0"),
+                                              QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"),
+                                              QStringLiteral("tcp")});
+      if (!m_server.waitForStarted(5000)) continue;
+      for (int i = 0; i < 100 && m_server.state() == QProcess::Running; ++i) {
+        if (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))) return;
+        QThread::msleep(50);
+      }
+      m_server.kill();
+      m_server.waitForFinished();
+    }
+    m_display.clear();
+  }
+  ~PrivateDisplay() {
+    m_server.terminate();
+    m_server.waitForFinished(3000);
+  }
+  bool ok() const { return !m_display.isEmpty() && m_server.state() == QProcess::Running; }
+  const QString &display() const { return m_display; }
+
+private:
+  QProcess m_server;
+  QString m_display;
+};
+
+PrivateDisplay &display() {
+  static PrivateDisplay d;
+  return d;
+}
+
+QString workspaceWith(int clips) {
+  static std::map<int, std::unique_ptr<QTemporaryDir>> dirs;
+  auto &dir = dirs[clips];
+  if (!dir) {
+    dir = std::make_unique<QTemporaryDir>();
+    if (clips > 0) {
+      TBoard board;
+      bench::fillBoard(board, clips, bench::spreadOverPages);
+      if (!SaveWorkspace(board, WorkspacePaths{dir->path()}).ok) return {};
+    }
+  }
+  return dir->path();
+}
+
+long residentKiB(qint64 pid) {
+  QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+  if (!status.open(QIODevice::ReadOnly)) return -1;
+  for (const QByteArray &line : status.readAll().split('\n'))
+    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
+  return -1;
+}
+
+void BM_StartToFirstPaint(benchmark::State &state) {
+  const int clips = static_cast<int>(state.range(0));
+  const QString workspace = workspaceWith(clips);
+  if (!display().ok() || workspace.isEmpty()) {
+    state.SkipWithError("no Xvfb or no workspace");
+    return;
+  }
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("DISPLAY"), display().display());
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  env.insert(QStringLiteral("CORKLE_STARTUP_PROBE"), QStringLiteral("1"));
+  double rssMiB = 0;
+  for (auto _ : state) {
+    QProcess board;
+    board.setProcessEnvironment(env);
+    QElapsedTimer clock;
+    clock.start();
+    board.start(QStringLiteral(CORKLE_BINARY), {QStringLiteral("--workspace"), workspace});
+    bool painted = false;
+    while (!painted && board.waitForReadyRead(30000))
+      painted = board.readAllStandardOutput().contains("first-paint");
+    const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+    if (!painted) {
+      board.kill();
+      board.waitForFinished();
+      state.SkipWithError("the board did not paint");
+      return;
+    }
+    rssMiB = static_cast<double>(residentKiB(board.processId())) / 1024.0;
+    // Killed, not terminated: the benchmark's workspace is never rewritten.
+    ::kill(static_cast<pid_t>(board.processId()), SIGKILL);
+    board.waitForFinished();
+    state.SetIterationTime(seconds);
+  }
+  state.counters["rss_MiB"] = rssMiB;
+}
+
+} // namespace
+
+BENCHMARK(BM_StartToFirstPaint)
+    ->Arg(0)
+    ->Arg(1000)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", bench::fastest);
+
+int main(int argc, char **argv) {
+  QCoreApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
