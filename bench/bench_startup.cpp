@@ -27,9 +27,9 @@ public:
     for (int n = 400 + getpid() % 300; n < 1000; ++n) {
       if (QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))) continue;
       m_display = QStringLiteral(":%1").arg(n);
-      m_server.start(QStringLiteral("Xvfb"), {m_display, QStringLiteral("-screen"), QStringLiteral("0"),
-                                              QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"),
-                                              QStringLiteral("tcp")});
+      m_server.start(QStringLiteral("Xvfb"),
+                     {m_display, QStringLiteral("-screen"), QStringLiteral("0"),
+                      QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
       if (!m_server.waitForStarted(5000)) continue;
       for (int i = 0; i < 100 && m_server.state() == QProcess::Running; ++i) {
         if (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))) return;

@@ -1,0 +1,98 @@
+#include "MenuState.h"
+
+namespace corkle {
+
+namespace {
+
+class StateBuilder {
+public:
+  StateBuilder &enable(const char *name, bool on) {
+    item(name).enabled = on;
+    return *this;
+  }
+  StateBuilder &check(const char *name, bool on) {
+    item(name).checked = on;
+    return *this;
+  }
+  StateBuilder &caption(const char *name, const QString &text) {
+    item(name).caption = text;
+    return *this;
+  }
+  // The lock tick, the items a lock turns off, the save-prohibition tick and
+  // the items it turns off: every kind has them under its own names.
+  StateBuilder &lockAndSave(const TClip &c, const char *lockItem,
+                            std::initializer_list<const char *> lockedOff, const char *prohibitItem,
+                            std::initializer_list<const char *> prohibitedOff) {
+    check(lockItem, c.isLocked());
+    for (const char *n : lockedOff)
+      enable(n, !c.isLocked());
+    check(prohibitItem, c.saveProhibited());
+    for (const char *n : prohibitedOff)
+      enable(n, !c.saveProhibited());
+    return *this;
+  }
+  MenuState take() { return std::move(m_state); }
+
+private:
+  MenuItemState &item(const char *name) { return m_state[QString::fromLatin1(name)]; }
+  MenuState m_state;
+};
+
+QString titled(const QString &what, const TClip &c) {
+  return QStringLiteral("// ") + what + QStringLiteral(" [") + c.name() + QLatin1Char(']');
+}
+
+MenuState memoState(const TMemoClip &m) {
+  return StateBuilder()
+      .check("KW1", m.border)
+      .check("S1", m.scrollV)
+      .check("V1", m.readOnly)
+      .caption("N5", titled(QStringLiteral("テキストデータ"), m))
+      .lockAndSave(m, "R7", {"O2", "T1"}, "K14", {"K2", "KA1", "L2"})
+      .take();
+}
+
+MenuState labelState(const TLabelClip &l) {
+  return StateBuilder()
+      .caption("N39", titled(QStringLiteral("テキストデータ"), l))
+      .check("N50", l.transparent)
+      .check("N61", l.raised)
+      .check("N62", !l.raised)
+      .caption("N64", QStringLiteral("フレーム幅(&W) [%1]").arg(l.bevelWidth))
+      .check("N51", l.alignment == 0)
+      .check("N52", l.alignment == 1)
+      .check("N53", l.alignment == 2)
+      .check("N55", l.layout == 0)
+      .check("N56", l.layout == 1)
+      .check("N57", l.layout == 2)
+      .lockAndSave(l, "S7", {"A2"}, "K16", {"Save2", "SaveAs2", "L8"})
+      .take();
+}
+
+MenuState imageState(const TImageClip &i) {
+  return StateBuilder()
+      .caption("N36", titled(QStringLiteral("画像データ"), i))
+      .check("A1", i.aspect == QLatin1String("Keep"))
+      .lockAndSave(i, "S8", {"K4", "K5", "K501", "A1"}, "K17", {"Save1", "SaveAs1", "L3"})
+      .take();
+}
+
+MenuState tableState(const TTableClip &t) {
+  return StateBuilder()
+      .caption("N66", titled(QStringLiteral("表形式データ"), t))
+      .check("V2", t.readOnly == QLatin1String("1"))
+      .lockAndSave(t, "S12", {}, "K18", {"Save3", "SaveAs3", "L10"})
+      .take();
+}
+
+} // namespace
+
+MenuState menuStateFor(const TClip &clip) {
+  if (auto *m = dynamic_cast<const TMemoClip *>(&clip)) return memoState(*m);
+  if (auto *l = dynamic_cast<const TLabelClip *>(&clip)) return labelState(*l);
+  if (auto *i = dynamic_cast<const TImageClip *>(&clip)) return imageState(*i);
+  if (auto *t = dynamic_cast<const TTableClip *>(&clip)) return tableState(*t);
+  return {};
+}
+
+} // namespace corkle

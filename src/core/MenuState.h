@@ -1,0 +1,24 @@
+#pragma once
+// What a clip's menu shows for that clip: which items are enabled, which are
+// ticked, and the captions that name the clip. Menus apply it as it is.
+
+#include "Clip.h"
+
+#include <QHash>
+#include <QString>
+#include <optional>
+
+namespace corkle {
+
+struct MenuItemState {
+  std::optional<bool> enabled;
+  std::optional<bool> checked;
+  std::optional<QString> caption;
+};
+
+// Items keyed by their object name within the clip's own menu.
+using MenuState = QHash<QString, MenuItemState>;
+
+MenuState menuStateFor(const TClip &clip);
+
+} // namespace corkle

@@ -1,0 +1,105 @@
+// What each kind's menu shows for a clip: ticks, the items a lock or the save
+// prohibition turns off, and the captions that name the clip.
+#include "MenuState.h"
+
+#include <QTest>
+
+using namespace corkle;
+
+class TestMenuState : public QObject {
+  Q_OBJECT
+private Q_SLOTS:
+  void lockAndProhibition_data();
+  void lockAndProhibition();
+  void ticksFollowTheRecord();
+  void captionsNameTheClip();
+};
+
+void TestMenuState::lockAndProhibition_data() {
+  QTest::addColumn<int>("kind");
+  QTest::addColumn<QString>("lockTick");
+  QTest::addColumn<QStringList>("offWhenLocked");
+  QTest::addColumn<QString>("prohibitTick");
+  QTest::addColumn<QStringList>("offWhenProhibited");
+  QTest::newRow("memo") << int(TClipKind::ckMemo) << "R7" << QStringList{"O2", "T1"} << "K14"
+                        << QStringList{"K2", "KA1", "L2"};
+  QTest::newRow("label") << int(TClipKind::ckLabel) << "S7" << QStringList{"A2"} << "K16"
+                         << QStringList{"Save2", "SaveAs2", "L8"};
+  QTest::newRow("image") << int(TClipKind::ckImage) << "S8" << QStringList{"K4", "K5", "K501", "A1"} << "K17"
+                         << QStringList{"Save1", "SaveAs1", "L3"};
+  QTest::newRow("table") << int(TClipKind::ckTable) << "S12" << QStringList{} << "K18"
+                         << QStringList{"Save3", "SaveAs3", "L10"};
+}
+
+void TestMenuState::lockAndProhibition() {
+  QFETCH(int, kind);
+  QFETCH(QString, lockTick);
+  QFETCH(QStringList, offWhenLocked);
+  QFETCH(QString, prohibitTick);
+  QFETCH(QStringList, offWhenProhibited);
+  auto clip = makeClip(TClipKind(kind), 1);
+  for (bool locked : {false, true}) {
+    for (bool prohibited : {false, true}) {
+      clip->lock = locked ? QStringLiteral("Lock") : QStringLiteral("Free");
+      clip->flag = prohibited ? 1 : 0;
+      const MenuState s = menuStateFor(*clip);
+      QCOMPARE(s.value(lockTick).checked, std::optional<bool>(locked));
+      QCOMPARE(s.value(prohibitTick).checked, std::optional<bool>(prohibited));
+      for (const QString &n : offWhenLocked)
+        QCOMPARE(s.value(n).enabled, std::optional<bool>(!locked));
+      for (const QString &n : offWhenProhibited)
+        QCOMPARE(s.value(n).enabled, std::optional<bool>(!prohibited));
+    }
+  }
+}
+
+void TestMenuState::ticksFollowTheRecord() {
+  TMemoClip memo(2);
+  memo.border = false;
+  memo.scrollV = true;
+  memo.readOnly = true;
+  MenuState s = menuStateFor(memo);
+  QCOMPARE(s.value("KW1").checked, std::optional<bool>(false));
+  QCOMPARE(s.value("S1").checked, std::optional<bool>(true));
+  QCOMPARE(s.value("V1").checked, std::optional<bool>(true));
+
+  TLabelClip label(4);
+  label.raised = false;
+  label.transparent = true;
+  label.alignment = 2;
+  label.layout = 1;
+  s = menuStateFor(label);
+  QCOMPARE(s.value("N61").checked, std::optional<bool>(false));
+  QCOMPARE(s.value("N62").checked, std::optional<bool>(true));
+  QCOMPARE(s.value("N50").checked, std::optional<bool>(true));
+  for (const auto &[item, on] : {std::pair{"N51", false},
+                                 {"N52", false},
+                                 {"N53", true},
+                                 {"N55", false},
+                                 {"N56", true},
+                                 {"N57", false}})
+    QCOMPARE(s.value(item).checked, std::optional<bool>(on));
+
+  TImageClip image(1);
+  image.aspect = QStringLiteral("Free");
+  QCOMPARE(menuStateFor(image).value("A1").checked, std::optional<bool>(false));
+  TTableClip table(1);
+  table.readOnly = QStringLiteral("1");
+  QCOMPARE(menuStateFor(table).value("V2").checked, std::optional<bool>(true));
+}
+
+void TestMenuState::captionsNameTheClip() {
+  TMemoClip memo(12);
+  QCOMPARE(menuStateFor(memo).value("N5").caption, std::optional<QString>("// テキストデータ [Memo12]"));
+  TLabelClip label(3);
+  label.bevelWidth = 7;
+  QCOMPARE(menuStateFor(label).value("N64").caption, std::optional<QString>("フレーム幅(&W) [7]"));
+  QCOMPARE(menuStateFor(label).value("N39").caption, std::optional<QString>("// テキストデータ [Label3]"));
+  QCOMPARE(menuStateFor(TImageClip(5)).value("N36").caption,
+           std::optional<QString>("// 画像データ [Image5]"));
+  QCOMPARE(menuStateFor(TTableClip(9)).value("N66").caption,
+           std::optional<QString>("// 表形式データ [Table9]"));
+}
+
+QTEST_GUILESS_MAIN(TestMenuState)
+#include "tst_menustate.moc"
