@@ -66,9 +66,11 @@ QString tableField(const QString &cell) {
     if (v.contains(quote)) v = trimControls(v.remove(quote));
     return quote + v + quote;
   }
-  // A field that starts with a quote is read as a quoted one.
+  // A field that starts with a quote is read as a quoted one; a zero-width
+  // no-break space at the start of a file is read as its byte order mark.
   qsizetype from = 0;
-  while (from < v.size() && (v.at(from) == quote || v.at(from).unicode() <= 0x20))
+  while (from < v.size() &&
+         (v.at(from) == quote || v.at(from).unicode() <= 0x20 || v.at(from) == QChar(0xFEFF)))
     ++from;
   return v.mid(from);
 }

@@ -29,7 +29,8 @@ inline constexpr int kTableTextLimit = 32000;
 // without blanks at its ends, and when it holds no quote if it has a comma
 // or does not start with one if it has none. What does not fit goes, and
 // nothing else: line breaks become blanks, the blanks at the ends go, a
-// cell with a comma loses its quotes, one without loses its leading quotes.
+// cell with a comma loses its quotes, one without loses its leading quotes
+// (and zero-width no-break spaces, which would read as a byte order mark).
 // The row keeps its cells, and the field reads back as a cell that gives
 // the same field again.
 QString tableField(const QString &cell);

@@ -148,6 +148,7 @@ void TestClipKinds::cellsTheWriterCannotHoldWhole_data() {
   QTest::newRow("blanks around") << " \tpad "
                                  << "pad"
                                  << "pad";
+  QTest::newRow("zero-width no-break space first") << QString(QChar(0xFEFF)) + "\x05x" << "x" << "x";
   QTest::newRow("quoted blanks around comma") << " ,x, "
                                               << "\",x,\""
                                               << ",x,";
