@@ -1,12 +1,19 @@
-// The table's CSV reader: the whole text and a paste at a cell; the grid
-// stays RowCount x ColCount, and what the writer writes reads back.
+// The table's CSV reader and writer: the whole text and a paste at a cell;
+// the grid stays RowCount x ColCount; what the writer writes reads back with
+// every row keeping its cells, and from the first save on a save writes the
+// same text and the same file bytes as the one before.
 #include "FuzzCheck.h"
 #include "TableCodec.h"
+#include "TextCodec.h"
 
 #include <algorithm>
+#include <memory>
 
+using corkle::decodeDataFile;
 using corkle::TableDecode;
 using corkle::TableEncode;
+using corkle::tableFileBytes;
+using corkle::TextEncoding;
 using corkle::TTableClip;
 
 namespace {
@@ -23,12 +30,61 @@ bool isControl(QChar c) {
   return c.unicode() <= 0x20;
 }
 
-// A cell the writer's quoting gives back as it is.
+// A cell the writer gives back exactly: one line without blanks or
+// control characters at its ends; with a comma it is written in quotes and
+// so holds no quote, without one it must not start with a quote.
 bool writable(const QString &cell) {
   if (cell.isEmpty()) return true;
-  if (isControl(cell.front()) || isControl(cell.back()) || cell.contains(u'\n')) return false;
-  if (cell.front() == u'"') return false;
-  return !(cell.contains(u',') && cell.contains(u'"'));
+  if (isControl(cell.front()) || isControl(cell.back()) || cell.contains(u'\n') || cell.contains(u'\r'))
+    return false;
+  // (Nor with a zero-width no-break space, which is a byte order mark at
+  // the start of a file.)
+  return cell.contains(u',') ? !cell.contains(u'"') : cell.front() != u'"' && cell.front() != QChar(0xFEFF);
+}
+
+// Any grid: the written text reads back into a grid of the same size, and
+// writing that grid again gives the same text; the same for the file bytes
+// (the grid's size comes from the workspace file, as when loading).
+void checkStable(const TTableClip &t) {
+  const QString text = TableEncode(t, true);
+  TTableClip back(3);
+  back.rowCount = back.colCount = 1;
+  TableDecode(back, text, true);
+  checkGrid(back);
+  FUZZ_CHECK_EQ(back.rowCount, t.rowCount);
+  FUZZ_CHECK_EQ(back.colCount, t.colCount);
+  FUZZ_CHECK_EQ(TableEncode(back, true), text);
+
+  const QByteArray bytes = tableFileBytes(t);
+  TTableClip loaded(4);
+  loaded.rowCount = t.rowCount;
+  loaded.colCount = t.colCount;
+  TableDecode(loaded, decodeDataFile(bytes, &loaded.format), true);
+  checkGrid(loaded);
+  FUZZ_CHECK_EQ(loaded.rowCount, t.rowCount);
+  FUZZ_CHECK_EQ(loaded.colCount, t.colCount);
+  FUZZ_CHECK_EQ(tableFileBytes(loaded), bytes);
+}
+
+// Cells as typed, any text: U+0001 ends a cell, U+0002 a row.
+// Null when the grid would be too large to be worth the time.
+std::unique_ptr<TTableClip> typedGrid(const QString &text, bool cp932) {
+  auto grid = std::make_unique<TTableClip>(5);
+  TTableClip &t = *grid;
+  const QStringList rows = text.split(QChar(2));
+  t.rowCount = int(rows.size());
+  t.colCount = 1;
+  for (const QString &row : rows)
+    t.colCount = std::max(t.colCount, int(row.count(QChar(1))) + 1);
+  if (qint64(t.rowCount) * t.colCount > 10000) return nullptr;
+  corkle::normaliseCells(t);
+  for (int r = 0; r < t.rowCount; ++r) {
+    const QStringList cells = rows.at(r).split(QChar(1));
+    for (int c = 0; c < cells.size(); ++c)
+      t.cells[r][c] = cells.at(c);
+  }
+  if (cp932) t.format.encoding = TextEncoding::Cp932;
+  return grid;
 }
 
 void checkRoundTrip(const TTableClip &t) {
@@ -82,6 +138,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   TableDecode(whole, text, true);
   checkGrid(whole);
   checkRoundTrip(whole);
+  checkStable(whole);
+  if (const auto typed = typedGrid(text, data[0] & 1)) checkStable(*typed);
 
   TTableClip paste(1);
   paste.rowCount = 1 + data[0] % 12;

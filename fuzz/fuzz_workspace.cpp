@@ -1,11 +1,14 @@
 // A whole workspace folder: loaded, saved into the same folder and loaded
-// again. Nothing may crash, hang or leak.
+// again. Nothing may crash, hang or leak; the save succeeds and keeps every
+// data file the load read, and the second load gives the board the first
+// one gave (the same workspace file would be written).
 //
 // Input: one byte for the number of files, then per file one byte choosing
 // its name, two bytes of length (little-endian) and the bytes; a length
 // running past the end takes what is left. make_workspace_seed.py writes
 // such inputs.
 #include "Board.h"
+#include "FuzzCheck.h"
 #include "IniFile.h"
 #include "Workspace.h"
 
@@ -15,6 +18,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cstdio>
 #include <iterator>
 #include <memory>
 
@@ -111,6 +115,32 @@ void writeFiles(const QString &root, const uint8_t *data, size_t size, Grid &gri
   }
 }
 
+// The data files the clips of a loaded board were read from.
+QStringList dataFilesRead(const TBoard &board, const WorkspacePaths &paths) {
+  const LocalDoc localDoc(paths.localDocDir());
+  QStringList files;
+  for (TClipKind kind : kSaveOrder) {
+    if (kind == TClipKind::ckHTML) continue;
+    for (int n = 1; n <= board.slotCount(kind); ++n)
+      if (const TClip *c = board.clipAt(kind, n)) files << dataPathOf(*c, localDoc);
+  }
+  return files;
+}
+
+// Shows the first lines that differ.
+void checkSameProfile(const QByteArray &first, const QByteArray &second) {
+  if (first == second) return;
+  const QList<QByteArray> a = first.split('\n'), b = second.split('\n');
+  for (qsizetype i = 0, shown = 0; i < std::max(a.size(), b.size()) && shown < 6; ++i) {
+    const QByteArray l = a.value(i), r = b.value(i);
+    if (l == r) continue;
+    std::fprintf(stderr, "line %d: first load  %s\n        second load %s\n", int(i + 1),
+                 l.trimmed().constData(), r.trimmed().constData());
+    ++shown;
+  }
+  FUZZ_CHECK(first == second);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
@@ -127,10 +157,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   auto board = std::make_unique<TBoard>();
   board->screen = {1280, 800};
   LoadWorkspace(*board, paths);
-  SaveWorkspace(*board, paths);
+  const QStringList read = dataFilesRead(*board, paths);
+  const SaveReport saved = SaveWorkspace(*board, paths);
+  if (!saved.ok) std::fprintf(stderr, "save failed: %s\n", qPrintable(saved.error));
+  FUZZ_CHECK(saved.ok);
+  for (const QString &file : read) {
+    if (!QFileInfo(file).isFile()) std::fprintf(stderr, "deleted: %s\n", qPrintable(file));
+    FUZZ_CHECK(QFileInfo(file).isFile());
+  }
 
   auto again = std::make_unique<TBoard>();
   again->screen = {1280, 800};
   LoadWorkspace(*again, paths);
+  checkSameProfile(buildWorkspaceProfile(*board).serialize(), buildWorkspaceProfile(*again).serialize());
   return 0;
 }

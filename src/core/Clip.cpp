@@ -22,7 +22,9 @@ int TFontRec::size() const {
   return -mulDiv(saneFontValue(height), 72, 96);
 }
 void TFontRec::setSize(int points) {
-  height = -mulDiv(saneFontValue(points), 96, 72);
+  // The height stays in the range a height read from the file has, so the
+  // size written back gives the same height again.
+  setHeight(-mulDiv(saneFontValue(points), 96, 72));
 }
 
 std::unique_ptr<TClip> makeClip(TClipKind kind, int number) {

@@ -1,5 +1,7 @@
 #include "ImageRules.h"
 
+#include "ClipKind.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -35,6 +37,38 @@ bool isReducedSize(QSize shown, int s) {
 
 const char *pastedMetafileType(QSize n) {
   return n.width() >= 1024 || n.height() >= 1024 ? "EMF" : "WMF";
+}
+
+namespace {
+bool startsWithBytes(const QByteArray &bytes, std::initializer_list<unsigned char> prefix) {
+  if (bytes.size() < qsizetype(prefix.size())) return false;
+  qsizetype i = 0;
+  for (unsigned char b : prefix)
+    if (static_cast<unsigned char>(bytes.at(i++)) != b) return false;
+  return true;
+}
+} // namespace
+
+QString pictureFormatOf(const QByteArray &bytes) {
+  if (bytes.startsWith("BM")) return QStringLiteral("BMP");
+  if (startsWithBytes(bytes, {0xFF, 0xD8, 0xFF})) return QStringLiteral("JPEG");
+  if (startsWithBytes(bytes, {0x00, 0x00, 0x01, 0x00})) return QStringLiteral("ICO");
+  if (startsWithBytes(bytes, {0xD7, 0xCD, 0xC6, 0x9A}) || startsWithBytes(bytes, {0x01, 0x00, 0x09, 0x00}) ||
+      startsWithBytes(bytes, {0x02, 0x00, 0x09, 0x00}))
+    return QStringLiteral("WMF");
+  // An enhanced metafile starts with its header record (type 1) that holds
+  // the signature " EMF" at offset 40.
+  if (bytes.size() >= 44 && startsWithBytes(bytes, {0x01, 0x00, 0x00, 0x00}) && bytes.mid(40, 4) == " EMF")
+    return QStringLiteral("EMF");
+  return {};
+}
+
+QString pictureTypeFor(const QByteArray &bytes, const QString &extension, const QString &fallback) {
+  const QString ext = extension.toUpper();
+  const QString format = pictureFormatOf(bytes);
+  if (format.isEmpty()) return pictureExtensions().contains(ext) ? ext : fallback;
+  if (format == QLatin1String("JPEG")) return ext == QLatin1String("JPEG") ? ext : QStringLiteral("JPG");
+  return format;
 }
 
 } // namespace corkle

@@ -85,9 +85,10 @@ bool parseProfileInt(const QString &text, int *value) {
     i = 1;
   }
   if (i >= n) return false;
-  // Up to 32 bits unsigned, taken as the signed int with the same bits, as
-  // the hexadecimal colours are; a minus sign reaches down to INT_MIN.
-  const quint64 limit = negative ? 0x80000000ULL : 0xFFFFFFFFULL;
+  // Hexadecimal takes up to 32 bits, read as the signed int with the same
+  // bits (the system colours, 0x80000005); decimal text must lie in the
+  // int range, from INT_MIN to INT_MAX.
+  const quint64 limit = base == 16 ? 0xFFFFFFFFULL : negative ? 0x80000000ULL : 0x7FFFFFFFULL;
   quint64 v = 0;
   for (; i < n; ++i) {
     const int d = digitValue(text[i].unicode(), base);

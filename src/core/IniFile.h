@@ -71,6 +71,8 @@ private:
 
 // Parses an integer as the profile reader does: optional sign, decimal, or
 // hexadecimal after "0x"/"0X" when the text is longer than two characters.
+// Decimal text outside the int range is no integer; hexadecimal takes 32
+// bits, so 0xFFFFFFFF is -1.
 bool parseProfileInt(const QString &text, int *value);
 
 } // namespace corkle

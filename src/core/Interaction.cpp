@@ -359,6 +359,7 @@ TLabelClip *NewLabelClip(TBoard &b) {
   l->raised = d.style == QLatin1String("Raised");
   l->bevelWidth = d.frameWidth;
   l->format = TextFileFormat{};
+  l->format.finalBreak = false; // the file holds the caption and nothing more
   placeNewClip(b, *l, d.width, d.height, true);
   return l;
 }

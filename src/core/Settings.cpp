@@ -6,8 +6,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace corkle {
+
+int autoSaveIntervalMs(int minutes) {
+  const qint64 ms = qint64(std::max(1, minutes)) * 60 * 1000;
+  return int(std::min<qint64>(ms, std::numeric_limits<int>::max()));
+}
 
 namespace {
 const QString kWindow = QStringLiteral("Window");

@@ -79,6 +79,10 @@ struct TPageInfo {
   QString wallTile = QStringLiteral("0");
 };
 
+// The autosave timer's period in milliseconds for a period in minutes:
+// at least one minute, and never more than the timer can count.
+int autoSaveIntervalMs(int minutes);
+
 struct TSettings {
   int leftMargin = 80, rightMargin = 0, topMargin = 0, bottomMargin = 0;
   int tSize = 100;

@@ -51,6 +51,30 @@ void TableDecode(TTableClip &t, const QString &text, bool whole, int col, int ro
       t.cells[row + static_cast<int>(i)][col + j] = rows[i].at(j);
 }
 
+QString tableField(const QString &cell) {
+  const QChar quote = QLatin1Char('"');
+  QString v = cell;
+  if (v.contains(QLatin1Char('\r')) || v.contains(QLatin1Char('\n'))) {
+    v.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    v.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    v.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  }
+  v = trimControls(v);
+  if (v.contains(QLatin1Char(','))) {
+    // Only quotes keep a comma in its cell, and nothing can stand for a
+    // quote inside them.
+    if (v.contains(quote)) v = trimControls(v.remove(quote));
+    return quote + v + quote;
+  }
+  // A field that starts with a quote is read as a quoted one; a zero-width
+  // no-break space at the start of a file is read as its byte order mark.
+  qsizetype from = 0;
+  while (from < v.size() &&
+         (v.at(from) == quote || v.at(from).unicode() <= 0x20 || v.at(from) == QChar(0xFEFF)))
+    ++from;
+  return v.mid(from);
+}
+
 QString TableEncode(const TTableClip &t, bool whole, const QRect &sel, bool limit, bool *cut) {
   if (cut) *cut = false;
   QRect range = whole ? QRect(0, 0, t.colCount, t.rowCount) : sel.normalized();
@@ -62,14 +86,8 @@ QString TableEncode(const TTableClip &t, bool whole, const QRect &sel, bool limi
       break;
     }
     QStringList fields;
-    for (int c = range.left(); c <= range.right(); ++c) {
-      QString cell = r < t.cells.size() && c < t.cells.at(r).size() ? t.cells.at(r).at(c) : QString();
-      // A comma inside a cell would split it in two when read back; the
-      // reader takes a field in double quotes whole.
-      if (cell.contains(QLatin1Char(',')) && !cell.contains(QLatin1Char('"')))
-        cell = QLatin1Char('"') + cell + QLatin1Char('"');
-      fields << cell;
-    }
+    for (int c = range.left(); c <= range.right(); ++c)
+      fields << tableField(r < t.cells.size() && c < t.cells.at(r).size() ? t.cells.at(r).at(c) : QString());
     text += fields.join(QLatin1Char(','));
     text += QLatin1String("\r\n");
   }

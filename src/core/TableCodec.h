@@ -23,6 +23,17 @@ void TableDecode(TTableClip &table, const QString &text, bool whole, int col = 0
 // selection. With a limit, rows stop once the text reaches 32000
 // characters (the row that crossed it stays whole) and *cut tells.
 inline constexpr int kTableTextLimit = 32000;
+// One cell as a field of its line. The reader trims fields, takes a field
+// that starts with a double quote up to the next one and has no escape for
+// a quote inside, so a field holds a cell whole only when it is one line
+// without blanks at its ends, and when it holds no quote if it has a comma
+// or does not start with one if it has none. What does not fit goes, and
+// nothing else: line breaks become blanks, the blanks at the ends go, a
+// cell with a comma loses its quotes, one without loses its leading quotes
+// (and zero-width no-break spaces, which would read as a byte order mark).
+// The row keeps its cells, and the field reads back as a cell that gives
+// the same field again.
+QString tableField(const QString &cell);
 QString TableEncode(const TTableClip &table, bool whole, const QRect &selection = QRect(), bool limit = false,
                     bool *cut = nullptr);
 

@@ -1,6 +1,7 @@
 #include "Workspace.h"
 
 #include "ClipSections.h"
+#include "ImageRules.h"
 #include "IniFile.h"
 #include "ListHelpers.h"
 #include "TableCodec.h"
@@ -128,6 +129,10 @@ bool writeDataFile(const QString &path, const QByteArray &bytes, QString *error)
     return false;
   }
   return true;
+}
+
+QByteArray labelFileBytes(const TLabelClip &l) {
+  return encodeDataFile(l.text, l.format);
 }
 
 // --- scroll bars -------------------------------------------------------------
@@ -303,8 +308,11 @@ struct Loader {
     }
     case TClipKind::ckImage: {
       auto &img = static_cast<TImageClip &>(c);
-      img.type = type.toUpper();
       readBinaryData(c, dataPath);
+      // The bytes tell what the picture is; a local file found under another
+      // type's name is renamed by the caller.
+      img.type = c.isLocal() ? pictureTypeFor(img.pictureBytes, type, type.toUpper())
+                             : pictureTypeFor(img.pictureBytes, QFileInfo(dataPath).suffix());
       double ratio = 1, ratioY = 1;
       readImageKeys(ini, s, img, &ratio, &ratioY);
       readBounds(ini, s, ctx, 200, 200, &l, &t, &w, &h);
@@ -592,10 +600,8 @@ std::optional<QByteArray> dataBytesOf(const TClip &c) {
     const auto &m = static_cast<const TMemoClip &>(c);
     return encodeDataFile(m.text, m.format);
   }
-  case TClipKind::ckLabel: {
-    const auto &l = static_cast<const TLabelClip &>(c);
-    return encodeDataFile(l.text, l.format);
-  }
+  case TClipKind::ckLabel:
+    return labelFileBytes(static_cast<const TLabelClip &>(c));
   case TClipKind::ckTable:
     return tableFileBytes(static_cast<const TTableClip &>(c));
   case TClipKind::ckImage:
@@ -643,6 +649,15 @@ bool writeClipData(const TBoard &board, LocalDoc &localDoc, QString *error) {
 
 } // namespace
 
+// A local picture's file is named by the type of what it holds.
+void normalisePictureTypes(TBoard &board) {
+  for (int n = 1; n <= board.slotCount(TClipKind::ckImage); ++n) {
+    auto *img = static_cast<TImageClip *>(board.clipAt(TClipKind::ckImage, n));
+    if (img && img->isLocal() && !img->dataUnreadable)
+      img->type = pictureTypeFor(img->pictureBytes, img->type, img->type);
+  }
+}
+
 bool IsUnreferencedLocalFile(const QString &fileName, const TBoard &board, const SlotCounts &counts) {
   const QString base = ExtractCmdLine(QStringLiteral("."), QFileInfo(fileName).fileName()).value(0);
   struct Rule {
@@ -675,23 +690,34 @@ bool IsUnreferencedLocalFile(const QString &fileName, const TBoard &board, const
 SaveReport SaveWorkspace(TBoard &board, const WorkspacePaths &paths) {
   SaveReport report;
   QDir().mkpath(paths.dir);
+  // The previous file becomes the backup first, copied whole, so that
+  // neither is ever half written. Without its backup the save goes no
+  // further: the old file stays as it is.
+  const QString iniPath = paths.iniPath();
+  if (QFileInfo::exists(iniPath)) {
+    QFile old(iniPath);
+    QByteArray previous;
+    if (old.open(QIODevice::ReadOnly)) previous = old.readAll();
+    if (!old.isOpen() || old.error() != QFileDevice::NoError) {
+      report.ok = false;
+      report.error = QStringLiteral("ファイル %1 を読み込めません (%2)").arg(iniPath, old.errorString());
+      return report;
+    }
+    old.close();
+    if (!writeDataFile(paths.backupPath(), previous, &report.error)) {
+      report.ok = false;
+      return report;
+    }
+  }
+
   LocalDoc localDoc(paths.localDocDir());
+  normalisePictureTypes(board);
   if (!writeClipData(board, localDoc, &report.error)) {
     report.ok = false;
     return report;
   }
 
   const IniFile ini = buildWorkspaceProfile(board);
-  const QString iniPath = paths.iniPath();
-  // The previous file becomes the backup, copied whole before the new file
-  // replaces it, so that neither is ever half written.
-  QFile old(iniPath);
-  if (old.open(QIODevice::ReadOnly)) {
-    const QByteArray previous = old.readAll();
-    old.close();
-    QString ignored;
-    writeDataFile(paths.backupPath(), previous, &ignored);
-  }
   if (!ini.save(iniPath, &report.error)) {
     report.ok = false;
     return report;

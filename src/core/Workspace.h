@@ -96,4 +96,9 @@ bool isAcceptedPageAddress(const QString &link);
 bool readTextDataFile(const QString &path, QString *text, TextFileFormat *format);
 bool writeDataFile(const QString &path, const QByteArray &bytes, QString *error);
 
+// What a label's data file holds: its text, with the line breaks, encoding
+// and final line break of the file it was read from (a new label's file
+// ends without a line break), so that writing it back changes no byte.
+QByteArray labelFileBytes(const TLabelClip &label);
+
 } // namespace corkle

@@ -1,5 +1,7 @@
 #include "PictureCodec.h"
 
+#include "ImageRules.h"
+
 #include <QBuffer>
 #include <QImageReader>
 #include <QImageWriter>
@@ -544,14 +546,7 @@ bool decodeMetafile(const QByteArray &bytes, const QString &format, Picture &pic
 // --- public ------------------------------------------------------------------
 
 QString sniffPictureFormat(const QByteArray &bytes) {
-  if (bytes.startsWith("BM")) return kBmp;
-  if (startsWithBytes(bytes, {0xFF, 0xD8, 0xFF})) return kJpeg;
-  if (startsWithBytes(bytes, {0x00, 0x00, 0x01, 0x00})) return kIco;
-  if (startsWithBytes(bytes, {0xD7, 0xCD, 0xC6, 0x9A}) || startsWithBytes(bytes, {0x01, 0x00, 0x09, 0x00}) ||
-      startsWithBytes(bytes, {0x02, 0x00, 0x09, 0x00}))
-    return kWmf;
-  if (bytes.size() >= 44 && u32(bytes, 0) == 1 && bytes.mid(40, 4) == " EMF") return kEmf;
-  return {};
+  return pictureFormatOf(bytes);
 }
 
 Picture decodePicture(const QByteArray &bytes, const QString &typeHint, QString *error) {

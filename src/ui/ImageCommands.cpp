@@ -62,7 +62,7 @@ bool TForm1::LoadImageFile(TImageClip *image, const QString &path) {
     image->width = image->naturalWidth;
     image->height = image->naturalHeight;
     image->link = used;
-    image->type = used == path ? ext : QStringLiteral("BMP");
+    image->type = pictureTypeFor(bytes, used == path ? ext : QStringLiteral("BMP"));
     image->dataUnreadable = false;
     if (ImageView *v = imageView(image->name())) v->reloadPicture();
     applyRecord(image);

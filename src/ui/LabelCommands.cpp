@@ -294,10 +294,7 @@ bool TForm1::LoadLabelFile(TLabelClip *label, const QString &path) {
 
 bool TForm1::SaveLabelFile(TLabelClip *label, const QString &path) {
   QString error;
-  // The file holds the caption exactly, with no line break of its own.
-  TextFileFormat format = label->format;
-  format.finalBreak = false;
-  if (!writeDataFile(path, encodeDataFile(label->text, format), &error)) {
+  if (!writeDataFile(path, labelFileBytes(*label), &error)) {
     ShowError(this, error);
     return false;
   }

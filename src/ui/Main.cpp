@@ -200,7 +200,7 @@ void TForm1::placeBoard() {
 
 void TForm1::applyTimer1() {
   // A period below one minute would save without pause.
-  m_timer1->setInterval(std::max(1, m_board.settings.autoSaveTime) * 1000 * 60);
+  m_timer1->setInterval(autoSaveIntervalMs(m_board.settings.autoSaveTime));
   if (m_board.settings.autoSave)
     m_timer1->start();
   else

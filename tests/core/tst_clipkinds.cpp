@@ -25,6 +25,8 @@ private Q_SLOTS:
   void encodeLimitKeepsTheCrossingRow();
   void encodeWithoutLimitKeepsEverything();
   void quotedFieldsAndJapanese();
+  void cellsTheWriterCannotHoldWhole_data();
+  void cellsTheWriterCannotHoldWhole();
   void rowAndColumnCommands();
   void prefixSearch();
   void imageSizes_data();
@@ -113,6 +115,61 @@ void TestClipKinds::quotedFieldsAndJapanese() {
   sized(back, 1, 1);
   TableDecode(back, text, true);
   QCOMPARE(back.cells, t.cells);
+}
+
+void TestClipKinds::cellsTheWriterCannotHoldWhole_data() {
+  QTest::addColumn<QString>("cell");
+  QTest::addColumn<QString>("field"); // as written
+  QTest::addColumn<QString>("back");  // as read back
+  QTest::newRow("comma and quote") << "a,\"b\" c"
+                                   << "\"a,b c\""
+                                   << "a,b c";
+  QTest::newRow("quote then comma") << "say \"hi\", bye"
+                                    << "\"say hi, bye\""
+                                    << "say hi, bye";
+  QTest::newRow("leading quote") << "\"abc\""
+                                 << "abc\""
+                                 << "abc\"";
+  QTest::newRow("leading quotes and blank") << "\" \"x\"y"
+                                            << "x\"y"
+                                            << "x\"y";
+  QTest::newRow("only quotes") << "\"\""
+                               << ""
+                               << "";
+  QTest::newRow("inner quote") << "5\" floppy"
+                               << "5\" floppy"
+                               << "5\" floppy";
+  QTest::newRow("comma") << "a,b"
+                         << "\"a,b\""
+                         << "a,b";
+  QTest::newRow("line breaks") << "two\r\nlines\nhere"
+                               << "two lines here"
+                               << "two lines here";
+  QTest::newRow("blanks around") << " \tpad "
+                                 << "pad"
+                                 << "pad";
+  QTest::newRow("zero-width no-break space first") << QString(QChar(0xFEFF)) + "\x05x" << "x" << "x";
+  QTest::newRow("quoted blanks around comma") << " ,x, "
+                                              << "\",x,\""
+                                              << ",x,";
+}
+
+void TestClipKinds::cellsTheWriterCannotHoldWhole() {
+  QFETCH(QString, cell);
+  QFETCH(QString, field);
+  QFETCH(QString, back);
+  TTableClip t(1);
+  sized(t, 3, 1);
+  t.cells[0] = QStringList{"first", cell, "last"};
+  const QString text = TableEncode(t, true);
+  QCOMPARE(text, "first," + field + ",last\r\n");
+  // The row keeps its cells, the cell what the format can hold, and the
+  // next save writes the same line again.
+  TTableClip read(2);
+  sized(read, 1, 1);
+  TableDecode(read, text, true);
+  QCOMPARE(read.cells, (QList<QStringList>{{"first", back, "last"}}));
+  QCOMPARE(TableEncode(read, true), text);
 }
 
 void TestClipKinds::rowAndColumnCommands() {

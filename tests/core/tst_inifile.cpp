@@ -6,6 +6,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 using namespace corkle;
 using namespace Qt::StringLiterals;
 
@@ -24,6 +27,31 @@ bool writeAll(const QString &path, const QByteArray &bytes) {
   QFile f(path);
   return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
+
+// Files of this process can grow to the given size and no further while it
+// lives; a write past it fails (EFBIG) instead of raising SIGXFSZ.
+class FileSizeLimit {
+public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    if (getrlimit(RLIMIT_FSIZE, &m_old) != 0) return;
+    rlimit limited = m_old;
+    limited.rlim_cur = bytes;
+    m_active = setrlimit(RLIMIT_FSIZE, &limited) == 0;
+  }
+  ~FileSizeLimit() {
+    if (m_active) setrlimit(RLIMIT_FSIZE, &m_old);
+    std::signal(SIGXFSZ, m_oldHandler);
+  }
+  FileSizeLimit(const FileSizeLimit &) = delete;
+  FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+  bool active() const { return m_active; }
+
+private:
+  rlimit m_old{};
+  void (*m_oldHandler)(int) = nullptr;
+  bool m_active = false;
+};
 
 } // namespace
 
@@ -215,7 +243,11 @@ void TestIniFile::parseInt_data() {
   QTest::newRow("leading zeros") << u"007"_s << true << 7;
   QTest::newRow("int max") << u"2147483647"_s << true << 2147483647;
   QTest::newRow("int min") << u"-2147483648"_s << true << int(0x80000000u);
-  QTest::newRow("32 bits unsigned") << u"4294967295"_s << true << -1;
+  // Decimal text above the int range is no int: only hexadecimal gives the
+  // sign bit (the system colours).
+  QTest::newRow("int max + 1") << u"2147483648"_s << false << 0;
+  QTest::newRow("32 bits unsigned") << u"4294967295"_s << false << 0;
+  QTest::newRow("plus above int max") << u"+2147483648"_s << false << 0;
   QTest::newRow("hex") << u"0x10"_s << true << 16;
   QTest::newRow("upper X") << u"0X10"_s << true << 16;
   QTest::newRow("hex letters") << u"0xfF"_s << true << 255;
@@ -485,23 +517,28 @@ void TestIniFile::saveFailures() {
 }
 
 void TestIniFile::saveFailureKeepsOldFile() {
+  // The disk takes the first bytes and then no more, as a full disk would.
+  // A file size limit holds for root too, unlike permissions.
   QTemporaryDir dir;
   const QString path = dir.filePath(u"board.ini"_s);
-  QVERIFY(writeAll(path, "[Old]\r\nk=1\r\n"));
-  QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-  const bool writable = writeAll(dir.filePath(u"probe"_s), "x");
-  if (writable) {
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QSKIP("the folder stays writable for this user (root)");
-  }
+  const QByteArray old("[Old]\r\nk=1\r\n");
+  QVERIFY(writeAll(path, old));
   IniFile ini;
-  ini.writeString(u"New"_s, u"k"_s, u"2"_s);
+  for (int i = 0; i < 2000; ++i)
+    ini.writeString(u"New"_s, u"key"_s + QString::number(i), u"value"_s);
+  QVERIFY(ini.serialize().size() > 16384);
+  bool saved = true;
   QString error;
-  const bool saved = ini.save(path, &error);
-  QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  {
+    const FileSizeLimit limit(4096);
+    QVERIFY(limit.active());
+    saved = ini.save(path, &error);
+  }
   QVERIFY(!saved);
   QVERIFY2(error.contains(u"board.ini"_s), qPrintable(error));
-  QCOMPARE(readAll(path), QByteArray("[Old]\r\nk=1\r\n"));
+  QCOMPARE(readAll(path), old);
+  // Nothing is left behind but the old file.
+  QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"board.ini"_s});
 }
 
 QTEST_APPLESS_MAIN(TestIniFile)

@@ -356,6 +356,15 @@ void TestModel::fontSizeAndHeight() {
   QCOMPARE(f.height, -16);
   f.setHeight(-13);
   QCOMPARE(f.size(), 10);
+  // A damaged size gives a height in the height's own range, and the size
+  // written from it gives that height again.
+  for (int damaged : {1610612736, 32767, -2147483647 - 1}) {
+    f.setSize(damaged);
+    QVERIFY2(f.height >= -32767 && f.height <= 32767, qPrintable(QString::number(f.height)));
+    TFontRec again;
+    again.setSize(f.size());
+    QCOMPARE(again.height, f.height);
+  }
   QCOMPARE(roundHalfEven(2.5), 2);
   QCOMPARE(roundHalfEven(3.5), 4);
   QCOMPARE(roundHalfEven(540.0 - 100), 440);

@@ -2,6 +2,8 @@
 // data files and the LocalDoc clean-up.
 #include "Board.h"
 #include "IniFile.h"
+#include "Interaction.h"
+#include "Settings.h"
 #include "TestFiles.h"
 #include "TextCodec.h"
 #include "Workspace.h"
@@ -11,6 +13,8 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <limits>
 
 using namespace corkle;
 
@@ -77,6 +81,11 @@ private Q_SLOTS:
   void htmlSections();
   void imageShownSize();
   void failedSaveKeepsTheOldFile();
+  void failedBackupStopsTheSave();
+  void pictureTypeComesFromItsData_data();
+  void pictureTypeComesFromItsData();
+  void labelFileKeepsItsBytes();
+  void outOfRangeIntegersReadAsDefault();
   void caseInsensitiveNamesFromWindows();
   void lowerCaseFileIsNotReadTwice();
 };
@@ -400,6 +409,103 @@ void TestWorkspace::failedSaveKeepsTheOldFile() {
   QVERIFY(!r.ok);
   QVERIFY(!r.error.isEmpty());
   QCOMPARE(readAll(ws.ini()), before);
+}
+
+void TestWorkspace::failedBackupStopsTheSave() {
+  Workspace ws;
+  writeIni(ws.ini(), "[General]\nVersion=0.96\nMemoNum=0\n");
+  const QByteArray before = readAll(ws.ini());
+  auto b = loaded(ws);
+  b->settings.tSize = 77;
+  // The backup cannot be written: a folder holds its name.
+  QVERIFY(QDir(ws.tmp.path()).mkpath("Corkle.001/kept"));
+  const SaveReport r = SaveWorkspace(*b, ws.paths);
+  QVERIFY(!r.ok);
+  QVERIFY2(r.error.contains("Corkle.001"), qPrintable(r.error));
+  QCOMPARE(readAll(ws.ini()), before);
+  QVERIFY(QFileInfo(ws.tmp.filePath("Corkle.001/kept")).isDir());
+}
+
+void TestWorkspace::pictureTypeComesFromItsData_data() {
+  QTest::addColumn<QString>("file"); // LocalDoc name, or an outside file the clip links to
+  QTest::addColumn<QByteArray>("bytes");
+  QTest::addColumn<QString>("type");
+  const QByteArray jpeg("\xFF\xD8\xFF\xE0jpeg");
+  QTest::newRow("linked JPEG") << "Ext/photo.jpg" << jpeg << "JPG";
+  QTest::newRow("linked JPEG spelt JPEG") << "Ext/photo.jpeg" << jpeg << "JPEG";
+  QTest::newRow("linked JPEG named BMP") << "Ext/photo.bmp" << jpeg << "JPG";
+  QTest::newRow("linked icon") << "Ext/app.ico" << QByteArray("\0\0\1\0icon", 8) << "ICO";
+  QTest::newRow("linked unknown bytes") << "Ext/drawing.wmf" << QByteArray("????") << "WMF";
+  QTest::newRow("linked unknown, odd name") << "Ext/drawing.png" << QByteArray("????") << "BMP";
+  // What the old fault left behind: JPEG bytes under a BMP name.
+  QTest::newRow("local JPEG named BMP") << "Image1.BMP" << jpeg << "JPG";
+  QTest::newRow("local bitmap") << "Image1.BMP" << QByteArray("BMbytes") << "BMP";
+}
+
+void TestWorkspace::pictureTypeComesFromItsData() {
+  QFETCH(QString, file);
+  QFETCH(QByteArray, bytes);
+  QFETCH(QString, type);
+  Workspace ws;
+  const bool linked = file.startsWith("Ext/");
+  const QString path = linked ? ws.tmp.filePath(file) : ws.local(file);
+  writeBytes(path, bytes);
+  writeIni(ws.ini(), "[General]\nImageNum=1\n[Image1]\nType=BMP\nLeft=0\nTop=0\nLink=" +
+                         (linked ? path : QStringLiteral("Local")) + "\n");
+  auto b = loaded(ws);
+  auto *img = b->clipAs<TImageClip>("Image1");
+  QVERIFY(img);
+  QCOMPARE(img->type, type);
+  // Kept as local data (the menu command), the next save names the file by
+  // that type.
+  img->link = "Local";
+  QVERIFY(SaveWorkspace(*b, ws.paths).ok);
+  QCOMPARE(IniFile::load(ws.ini()).readString("Image1", "Type", "?"), type);
+  QCOMPARE(readAll(ws.local("Image1." + type)), bytes);
+  if (linked) QCOMPARE(readAll(path), bytes);
+  b = loaded(ws);
+  QCOMPARE(b->clipAs<TImageClip>("Image1")->pictureBytes, bytes);
+}
+
+void TestWorkspace::labelFileKeepsItsBytes() {
+  // Whoever writes a label's file, the menu or the workspace save, writes
+  // the same bytes: the ones it was read from.
+  for (const QByteArray &bytes :
+       {QByteArray("one\r\ntwo\r\n"), QByteArray("one\r\ntwo"), QByteArray("\n"), QByteArray("x\n\n")}) {
+    Workspace ws;
+    writeBytes(ws.local("Label1.TXT"), bytes);
+    writeIni(ws.ini(), "[General]\nLabelNum=1\n[Label1]\nLeft=0\nTop=0\n");
+    auto b = loaded(ws);
+    const auto *l = b->clipAs<TLabelClip>("Label1");
+    QCOMPARE(labelFileBytes(*l), bytes);
+    QVERIFY(QFile::remove(ws.local("Label1.TXT")));
+    QVERIFY(SaveWorkspace(*b, ws.paths).ok);
+    QCOMPARE(readAll(ws.local("Label1.TXT")), bytes);
+  }
+  // A label that never had a file holds its text and nothing more.
+  TBoard board;
+  TLabelClip *fresh = NewLabelClip(board);
+  fresh->text = "caption\nline";
+  QCOMPARE(labelFileBytes(*fresh), QByteArray("caption\r\nline"));
+}
+
+void TestWorkspace::outOfRangeIntegersReadAsDefault() {
+  Workspace ws;
+  writeIni(ws.ini(), "[Window]\nTSize=2147483648\nGridScale=4294967295\nHintItem=-2147483649\n"
+                     "ClipTabColor=0x80000005\n");
+  auto b = loaded(ws);
+  QCOMPARE(b->settings.tSize, 100);
+  QCOMPARE(b->settings.gridScale, 8);
+  QCOMPARE(b->settings.hintItem, 4);
+  QCOMPARE(b->settings.clipTabColor, -2147483643); // a system colour
+  // A timer counts milliseconds in an int: a long autosave period is held
+  // at the longest one it can take, never wrapped round.
+  QCOMPARE(autoSaveIntervalMs(10), 600000);
+  QCOMPARE(autoSaveIntervalMs(35791), 35791 * 60000);
+  QCOMPARE(autoSaveIntervalMs(35792), std::numeric_limits<int>::max());
+  QCOMPARE(autoSaveIntervalMs(std::numeric_limits<int>::max()), std::numeric_limits<int>::max());
+  QCOMPARE(autoSaveIntervalMs(0), 60000);
+  QCOMPARE(autoSaveIntervalMs(-5), 60000);
 }
 
 void TestWorkspace::caseInsensitiveNamesFromWindows() {

@@ -127,6 +127,12 @@ void TestClipsUi::labelTextRoundTrips() {
   l->text = QString(300, QLatin1Char('w'));
   QVERIFY(b.form->SaveLabelFile(l, b.local("Label1.TXT")));
   QCOMPARE(readAll(b.local("Label1.TXT")), QByteArray(300, 'w'));
+  // The menu writes what the workspace save writes: a file that ended with
+  // a line break keeps it.
+  writeBytes(b.local("Label1.TXT"), "last\r\n");
+  QVERIFY(b.form->LoadLabelFile(l, b.local("Label1.TXT")));
+  QVERIFY(b.form->SaveLabelFile(l, b.local("Label1.TXT")));
+  QCOMPARE(readAll(b.local("Label1.TXT")), QByteArray("last\r\n"));
 }
 
 void TestClipsUi::memoToLabelAndBack() {
