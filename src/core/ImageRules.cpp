@@ -35,6 +35,10 @@ bool isReducedSize(QSize shown, int s) {
          0.05;
 }
 
+bool keysOutCornerColour(const QString &format) {
+  return format == QLatin1String("BMP");
+}
+
 const char *pastedMetafileType(QSize n) {
   return n.width() >= 1024 || n.height() >= 1024 ? "EMF" : "WMF";
 }

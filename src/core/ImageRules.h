@@ -13,6 +13,10 @@ QSize reducedSize(QSize natural, int tSize);
 int minimumZoom(QSize natural);
 QSize zoomedSize(QSize natural, int percent); // clamps to the minimum first
 bool isReducedSize(QSize shown, int tSize);
+// A picture drawn transparent leaves out the colour of its bottom-left
+// pixel; only bitmaps are drawn so (icons and metafiles bring their own
+// transparency, JPEG pictures have none).
+bool keysOutCornerColour(const QString &pictureFormat);
 // A pasted metafile is stored as EMF from 1024 pixels on, else as WMF.
 const char *pastedMetafileType(QSize natural);
 

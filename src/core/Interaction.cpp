@@ -289,6 +289,26 @@ std::optional<QString> clipItemText(const TBoard &b, const TClip &c, int item) {
   }
 }
 
+HeaderFileAction headerFileAction(TClipKind kind, const QString &typed, bool fileExists) {
+  switch (kind) {
+  case TClipKind::ckTable:
+    return HeaderFileAction::NotYetOffered;
+  case TClipKind::ckOLE:
+    return HeaderFileAction::InsertObject;
+  case TClipKind::ckHTML:
+    return HeaderFileAction::Navigate;
+  case TClipKind::ckMemo:
+  case TClipKind::ckLabel:
+  case TClipKind::ckImage:
+    break;
+  }
+  if (fileExists) return HeaderFileAction::LoadFile;
+  if (typed.compare(QLatin1String("LOCAL"), Qt::CaseInsensitive) == 0)
+    // A picture's data is written to LocalDoc only by its own command.
+    return kind == TClipKind::ckImage ? HeaderFileAction::PutBack : HeaderFileAction::BindToLocalDoc;
+  return HeaderFileAction::FileNotFound;
+}
+
 QPoint DialogPositionCheck(QPoint p, QSize d, QSize screen) {
   int left = p.x() - d.width() / 2;
   if (left < 32) left = 32;

@@ -61,6 +61,19 @@ QSize SetVirtualSize(TBoard &board, int width, int height);
 // 3 position and size, 4 comment); nothing for any other item.
 std::optional<QString> clipItemText(const TBoard &board, const TClip &clip, int item);
 
+// What Enter in the header does with the name typed into it while the header
+// shows the data name.
+enum class HeaderFileAction {
+  LoadFile,       // the file is loaded into the clip, which links to it
+  BindToLocalDoc, // "LOCAL": the clip keeps its data in the LocalDoc folder
+  FileNotFound,   // "ファイルが見つかりません"
+  PutBack,        // nothing happens; the header shows the data name again
+  NotYetOffered,  // "将来装備"
+  InsertObject,   // the embedded object's insert dialog opens
+  Navigate,       // the web page goes to the address
+};
+HeaderFileAction headerFileAction(TClipKind kind, const QString &typed, bool fileExists);
+
 // Places a dialog centred on the last popup point, 32 pixels inside the screen.
 QPoint DialogPositionCheck(QPoint popupPoint, QSize dialog, QSize screen);
 

@@ -50,7 +50,7 @@ void TForm1::clipPress(const QString &name, Qt::MouseButton button, Qt::Keyboard
   if (!c) return;
   m_board.lastPopupPoint = mapToGlobal(QPoint(c->left + pos.x(), c->top + pos.y()));
   ActivateClip(m_board, name, mods & Qt::ControlModifier, pos);
-  if (QWidget *v = m_views.value(name)) v->raise();
+  raiseClipView(name);
   RaiseOverlays();
   CheckGroupPanel();
   m_edit->setGeometry(c->left, c->top - 16, c->width, 14);
@@ -79,10 +79,7 @@ void TForm1::clipMove(const QString &name, Qt::MouseButtons buttons, QPoint pos,
   if (!c) return;
   HintRefresh(name);
   m_board.lastPopupPoint = mapToGlobal(QPoint(c->left + pos.x(), c->top + pos.y()));
-  if (c->isLocked()) {
-    cursorOwner->setCursor(Qt::IBeamCursor);
-    return;
-  }
+  if (c->isLocked()) return; // not even the cursor tells of a drag
   const bool left = buttons & Qt::LeftButton;
   if (!left) {
     const ResizeDir zone = isMiniMemo(c)
@@ -172,6 +169,7 @@ void TForm1::overlayDragStep(const QString &name, bool left, QPoint pos) {
   if (left) {
     SelPanelRefresh(name);
     HeaderRefresh();
+    FocusCurrentClip();
   }
 }
 
@@ -217,8 +215,9 @@ void TForm1::tabMove(QMouseEvent *event) {
   m_board.dragControl = kSelPanel;
 }
 
-void TForm1::tabRelease(QMouseEvent *event) {
-  headerRelease(event);
+// The tab only moves clips, so a picture keeps whatever shape it has.
+void TForm1::tabRelease(QMouseEvent *) {
+  finishDrag();
 }
 
 // --- memos ------------------------------------------------------------------------
@@ -315,6 +314,10 @@ bool TForm1::GeneralKeyDown(const QString &name, QKeyEvent *event) {
 
 void TForm1::scrollView(int dx, int dy) {
   ScrollChange(m_board, dx, dy);
+  followScroll();
+}
+
+void TForm1::followScroll() {
   syncScrollBars();
   applyAllGeometry();
   HeaderRefresh();
@@ -360,9 +363,8 @@ void TForm1::openClipMenu(const QString &name, QPoint globalPos, bool editing) {
 void TForm1::openClipMenuAtCorner(const QString &name) {
   TClip *c = m_board.clip(name);
   if (!c) return;
-  const QPoint corner = mapToGlobal(QPoint(c->left, c->top + c->height));
-  MemoView *v = memoView(name);
-  openClipMenu(name, corner, v && v->editingMenu());
+  // Esc opens the clip's own menu, also while a memo edits its text.
+  openClipMenu(name, mapToGlobal(QPoint(c->left, c->top + c->height)));
 }
 
 } // namespace corkle

@@ -141,12 +141,45 @@ void TForm1::applyZOrder() {
   }
   for (QFrame *tab : std::as_const(m_groupTabs))
     tab->raise();
+  // The page title is drawn on the board before any clip.
+  m_labelPageTitle->lower();
   RaiseOverlays();
 }
 
+bool TForm1::liesAboveBoardDrawn(QWidget *w) const {
+  if (w == m_edit || w == m_selPanel || w == m_bar1 || w == m_bar2 || w == m_rangePanel || w == m_edgePanel)
+    return true;
+  const QString name = w->objectName();
+  if (m_groupTabs.value(name.mid(5)) == w) return true; // "Panel" + member
+  const auto kind = KindOfName(name);
+  return kind && *kind != TClipKind::ckLabel && *kind != TClipKind::ckImage && m_views.value(name) == w;
+}
+
+void TForm1::raiseBoardDrawn(QWidget *w) {
+  // The front of what is drawn on the board itself is just beneath the
+  // lowest control that is a window of its own.
+  for (QObject *o : children()) {
+    auto *other = qobject_cast<QWidget *>(o);
+    if (!other || other == w || other->isWindow() || !liesAboveBoardDrawn(other)) continue;
+    w->stackUnder(other);
+    return;
+  }
+  w->raise();
+}
+
+void TForm1::raiseClipView(const QString &name) {
+  QWidget *v = m_views.value(name);
+  if (!v) return;
+  const auto kind = KindOfName(name);
+  if (kind && (*kind == TClipKind::ckLabel || *kind == TClipKind::ckImage)) {
+    raiseBoardDrawn(v);
+    if (TFrame *f = m_frames.value(name)) raiseBoardDrawn(f);
+  } else {
+    v->raise();
+  }
+}
+
 void TForm1::RaiseOverlays() {
-  if (m_accKeyPanel && m_accKeyPanel->isVisible()) m_accKeyPanel->raise();
-  if (m_labelPageTitle) m_labelPageTitle->raise();
   if (m_edit) m_edit->raise();
   if (m_selPanel) m_selPanel->raise();
   for (QWidget *w : {static_cast<QWidget *>(m_bar1), static_cast<QWidget *>(m_bar2),
@@ -175,7 +208,7 @@ void TForm1::SelectClip(const QString &step) {
   m_selecting = true;
   const QPoint scroll(m_board.px(), m_board.py());
   const auto target = SelectClipTarget(m_board, step);
-  if (QPoint(m_board.px(), m_board.py()) != scroll) applyAllGeometry();
+  if (QPoint(m_board.px(), m_board.py()) != scroll) followScroll();
   if (!target) {
     m_selPanel->hide();
   } else if (step == QLatin1String("L")) {
@@ -227,7 +260,7 @@ void TForm1::SelPanelRefresh(const QString &name) {
   m_selPanel->setColor(toQColor(m_board.settings.clipTabColor));
   if (TFrame *f = m_frames.value(name)) {
     f->setGeometry(c->left, c->top, c->width, c->height);
-    f->raise();
+    raiseBoardDrawn(f);
   }
 }
 
@@ -296,25 +329,44 @@ void TForm1::HeaderCommit() {
     }
     break;
   case 1:
-    if (c->kind == TClipKind::ckMemo) {
-      auto *m = static_cast<TMemoClip *>(c);
-      const QFileInfo fi(s);
-      if (fi.isFile()) {
-        LoadMemoFile(m, s); // refuses files over the limit with its message
-      } else if (s.compare(QLatin1String("LOCAL"), Qt::CaseInsensitive) == 0) {
-        m->link = QStringLiteral("Local");
-      } else {
-        ShowMessage(this, QStringLiteral("ファイルが見つかりません"));
-      }
-      if (QWidget *v = m_views.value(m->name())) v->setFocus();
-      HeaderRefresh();
-    } else if (c->kind == TClipKind::ckTable) {
-      ShowMessage(this, QStringLiteral("将来装備"));
-    }
+    commitHeaderFileName(c, s);
     break;
   default:
     break;
   }
+}
+
+void TForm1::commitHeaderFileName(TClip *c, const QString &s) {
+  switch (headerFileAction(c->kind, s, QFileInfo(s).isFile())) {
+  case HeaderFileAction::LoadFile:
+    // The loaders refuse what they cannot take, with their own message.
+    if (auto *m = dynamic_cast<TMemoClip *>(c))
+      LoadMemoFile(m, s);
+    else if (auto *l = dynamic_cast<TLabelClip *>(c))
+      LoadLabelFile(l, s);
+    else if (auto *i = dynamic_cast<TImageClip *>(c))
+      LoadImageFile(i, s);
+    break;
+  case HeaderFileAction::BindToLocalDoc:
+    c->link = QStringLiteral("Local");
+    break;
+  case HeaderFileAction::FileNotFound:
+    ShowMessage(this, QStringLiteral("ファイルが見つかりません"));
+    break;
+  case HeaderFileAction::NotYetOffered:
+    ShowMessage(this, QStringLiteral("将来装備"));
+    return;
+  case HeaderFileAction::PutBack:
+  case HeaderFileAction::InsertObject:
+  case HeaderFileAction::Navigate:
+    break;
+  }
+  if (c->kind == TClipKind::ckMemo) {
+    if (QWidget *v = m_views.value(c->name())) v->setFocus();
+  } else if (c->kind == TClipKind::ckLabel && isVisible() && m_selPanel->isVisible()) {
+    m_selPanel->selEdit()->setFocus();
+  }
+  HeaderRefresh();
 }
 
 } // namespace corkle

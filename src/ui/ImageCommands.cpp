@@ -34,6 +34,12 @@ QByteArray readFile(const QString &path, bool *ok) {
   *ok = f.open(QIODevice::ReadOnly);
   return *ok ? f.readAll() : QByteArray();
 }
+
+bool clipboardHasPicture() {
+  const QMimeData *data = QApplication::clipboard()->mimeData();
+  return data && (data->hasImage() || data->hasFormat(QStringLiteral("image/x-emf")) ||
+                  data->hasFormat(QStringLiteral("image/x-wmf")));
+}
 } // namespace
 
 TImageClip *TForm1::currentImage() const {
@@ -227,8 +233,10 @@ void TForm1::buildPopupImage() {
          data->setImageData(pic.image);
          QApplication::clipboard()->setMimeData(data);
        })},
-      {QStringLiteral("Paste2"), QStringLiteral("貼り付け(&P)"),
-       cmd([this](TImageClip *i) { PasteImage(i); })},
+      {QStringLiteral("Paste2"), QStringLiteral("貼り付け(&P)"), cmd([this](TImageClip *i) {
+         // Without a picture on the clipboard the command does nothing.
+         if (clipboardHasPicture()) PasteImage(i);
+       })},
       {QStringLiteral("R9"), QStringLiteral("属性コピー(&R)"), later},
       {QStringLiteral("Q5"), QStringLiteral("属性貼り付け(&Q)"), later},
       MenuEntry::separator(),

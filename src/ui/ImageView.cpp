@@ -1,12 +1,16 @@
 #include "ImageView.h"
 
+#include "ImageRules.h"
 #include "Main.h"
+#include "WorkspaceLocation.h"
+
+#include <QFile>
 
 #include <QPainter>
 
 namespace corkle {
 
-ImageView::ImageView(TForm1 *board, TImageClip *image) : QWidget(board), m_image(image) {
+ImageView::ImageView(TForm1 *board, TImageClip *image) : QWidget(board), m_board(board), m_image(image) {
   setObjectName(image->name());
   reloadPicture();
   applyRecord();
@@ -14,6 +18,11 @@ ImageView::ImageView(TForm1 *board, TImageClip *image) : QWidget(board), m_image
 
 void ImageView::reloadPicture() {
   m_picture = decodePicture(m_image->pictureBytes, m_image->type);
+  if (m_picture.isNull()) {
+    QFile placeholder(shippedFile(m_board->paths().dir, QStringLiteral("Default.bmp")));
+    if (placeholder.open(QIODevice::ReadOnly))
+      m_picture = decodePicture(placeholder.readAll(), QStringLiteral("BMP"));
+  }
   m_scaled = QImage();
   update();
 }
@@ -34,8 +43,7 @@ void ImageView::paintEvent(QPaintEvent *) {
   }
   if (m_scaled.size() != size()) {
     m_scaled = renderPicture(m_picture, size());
-    // A transparent picture leaves out the colour of its bottom-left pixel.
-    if (m_image->transparent && !m_scaled.isNull()) {
+    if (m_image->transparent && keysOutCornerColour(m_picture.format) && !m_scaled.isNull()) {
       m_scaled = m_scaled.convertToFormat(QImage::Format_ARGB32);
       const QRgb key = m_scaled.pixel(0, m_scaled.height() - 1);
       for (int y = 0; y < m_scaled.height(); ++y) {

@@ -16,7 +16,8 @@ public:
   ImageView(TForm1 *board, TImageClip *image);
   TImageClip *image() const { return m_image; }
   void applyRecord();
-  // Decodes the record's bytes again (after a load or a paste).
+  // Decodes the record's bytes again (after a load or a paste). Bytes that
+  // are no picture show the placeholder; the record keeps them.
   void reloadPicture();
   const Picture &picture() const { return m_picture; }
 
@@ -24,6 +25,7 @@ protected:
   void paintEvent(QPaintEvent *event) override;
 
 private:
+  TForm1 *m_board;
   TImageClip *m_image;
   Picture m_picture;
   QImage m_scaled; // the picture at the shown size

@@ -2,6 +2,7 @@
 // and the conversions between labels and memos.
 #include "ClipCommands.h"
 #include "FileDialogs.h"
+#include "FontDialog.h"
 #include "Interaction.h"
 #include "LabelView.h"
 #include "Launcher.h"
@@ -18,7 +19,6 @@
 #include <QColorDialog>
 #include <QDir>
 #include <QFileInfo>
-#include <QFontDialog>
 #include <QInputDialog>
 #include <QMenu>
 #include <QMimeData>
@@ -171,11 +171,7 @@ void TForm1::buildPopupLabel() {
          refresh(l);
        })},
       {QStringLiteral("N46"), QStringLiteral("フォント変更(&F)"), cmd([this, refresh](TLabelClip *l) {
-         bool ok = false;
-         const QFont f = QFontDialog::getFont(&ok, toQFont(l->font), this);
-         if (!ok) return;
-         l->font = fromQFont(f, l->font.color);
-         refresh(l);
+         if (chooseFont(this, l->font)) refresh(l);
        })},
       MenuEntry::separator(),
       {QStringLiteral("N51"), QStringLiteral("左端揃え(&L)"), align(0)},
@@ -332,7 +328,7 @@ void TForm1::EditLabelData(TLabelClip *label) {
   label->top = form.y() + 4 - y();
   label->width = form.width() - 8;
   label->height = form.height() - 44;
-  label->text = form.memo()->toPlainText();
+  label->text = typedText(form.memo());
   label->dataUnreadable = false;
   applyRecord(label);
   HeaderRefresh();

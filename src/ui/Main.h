@@ -85,6 +85,11 @@ public:
   void SelPanelRefresh(const QString &name);
   void CheckGroupPanel();
   void RaiseOverlays();
+  // A clip's view to the front. Labels and pictures (and a label's frame)
+  // come to the front of what the board draws itself: beneath the clips
+  // that are windows of their own, as the workspace stores the order.
+  void raiseClipView(const QString &name);
+  void raiseBoardDrawn(QWidget *w);
   void FocusCurrentClip();
   void HeaderCommit();
 
@@ -204,6 +209,10 @@ private:
   void afterNewClip(TClip *clip);
   void buildOverlays();
   void scrollView(int dx, int dy);
+  // After the view scrolled: the bars, the range caption and the overlays.
+  void followScroll();
+  bool liesAboveBoardDrawn(QWidget *w) const;
+  void commitHeaderFileName(TClip *clip, const QString &typed);
   void buildScrollBars();
   void syncScrollBars();
   void CheckGroupPanelAfter(const std::function<void()> &change);

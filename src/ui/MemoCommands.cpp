@@ -1,5 +1,7 @@
 // The memo's menus and commands.
+#include "ClipCommands.h"
 #include "FileDialogs.h"
+#include "FontDialog.h"
 #include "Interaction.h"
 #include "Launcher.h"
 #include "Main.h"
@@ -14,7 +16,6 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontDialog>
 #include <QInputDialog>
 #include <QMenu>
 #include <QMimeData>
@@ -99,15 +100,10 @@ void TForm1::buildPopupMemo() {
       {QStringLiteral("N7"), QStringLiteral("属性コピー(&R)"), later},
       {QStringLiteral("N12"), QStringLiteral("属性貼り付け(&Q)"), later},
       MenuEntry::separator(),
-      {QStringLiteral("KU5"), QStringLiteral("最も上へ(&U)"), cmd([this](TMemoClip *m) {
-         m_board.bringToFront(m->name());
-         if (QWidget *v = viewOf(m->name())) v->raise();
-         RaiseOverlays();
-       })},
-      {QStringLiteral("KL5"), QStringLiteral("最も下へ(&L)"), cmd([this](TMemoClip *m) {
-         m_board.sendToBack(m->name());
-         if (QWidget *v = viewOf(m->name())) v->lower();
-       })},
+      {QStringLiteral("KU5"), QStringLiteral("最も上へ(&U)"),
+       cmd([this](TMemoClip *m) { ClipCommands::BringToFront(*this, *m); })},
+      {QStringLiteral("KL5"), QStringLiteral("最も下へ(&L)"),
+       cmd([this](TMemoClip *m) { ClipCommands::SendToBack(*this, *m); })},
       MenuEntry::separator(),
       {QStringLiteral("KW1"), QStringLiteral("枠表示(&W)"), cmd([refreshView](TMemoClip *m) {
          m->border = !m->border;
@@ -142,11 +138,7 @@ void TForm1::buildPopupMemo() {
          refreshView(m);
        })},
       {QStringLiteral("KF3"), QStringLiteral("フォント変更(&F)"), cmd([this, refreshView](TMemoClip *m) {
-         bool ok = false;
-         const QFont f = QFontDialog::getFont(&ok, toQFont(m->font), this);
-         if (!ok) return;
-         m->font = fromQFont(f, m->font.color);
-         refreshView(m);
+         if (chooseFont(this, m->font)) refreshView(m);
        })},
       {QStringLiteral("C1"), QStringLiteral("コメント設定(&C)"), cmd([this](TMemoClip *m) {
          bool ok = false;

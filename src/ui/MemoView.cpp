@@ -6,8 +6,16 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QTextBlock>
 
 namespace corkle {
+
+QString typedText(const QPlainTextEdit *edit) {
+  QStringList lines;
+  for (QTextBlock b = edit->document()->begin(); b.isValid(); b = b.next())
+    lines << b.text();
+  return lines.join(QLatin1Char('\n'));
+}
 
 MemoView::MemoView(TForm1 *board, TMemoClip *memo) : QPlainTextEdit(board), m_board(board), m_memo(memo) {
   setObjectName(memo->name());
@@ -22,7 +30,7 @@ MemoView::MemoView(TForm1 *board, TMemoClip *memo) : QPlainTextEdit(board), m_bo
   applyRecord();
   connect(this, &QPlainTextEdit::textChanged, this, [this] {
     if (m_applying) return;
-    m_memo->text = toPlainText();
+    m_memo->text = typedText(this);
     // What the user typed is theirs to keep, even where the old file could
     // not be read.
     m_memo->dataUnreadable = false;

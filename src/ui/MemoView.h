@@ -10,6 +10,10 @@ namespace corkle {
 
 class TForm1;
 
+// The text as typed. toPlainText() turns no-break spaces (and line
+// separators) into plain ones; this keeps every character.
+QString typedText(const QPlainTextEdit *edit);
+
 class MemoView : public QPlainTextEdit {
   Q_OBJECT
 public:

@@ -2,6 +2,7 @@
 // clipboard, read-only mode, settings and the prefix search.
 #include "ClipCommands.h"
 #include "FileDialogs.h"
+#include "FontDialog.h"
 #include "Interaction.h"
 #include "Launcher.h"
 #include "Main.h"
@@ -18,7 +19,6 @@
 #include <QColorDialog>
 #include <QDir>
 #include <QFileInfo>
-#include <QFontDialog>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -190,12 +190,7 @@ void TForm1::buildPopupTable() {
          reshow(t, v);
        })},
       {QStringLiteral("F11"), QStringLiteral("フォント変更(&F)"), cmd([this](TTableClip *t, TableView *v) {
-         bool ok = false;
-         const QFont f = QFontDialog::getFont(&ok, toQFont(t->font), this);
-         if (ok) {
-           t->font = fromQFont(f, t->font.color);
-           v->applyRecord();
-         }
+         if (chooseFont(this, t->font)) v->applyRecord();
          v->applyRowHeights();
          v->TableColAdjust(false);
        })},

@@ -34,6 +34,8 @@ private Q_SLOTS:
   void dragStepLeftEdgePastRightEdge();
   void dragStepAgainstDesktopEdgeKeepsGrabPoint();
   void positionText();
+  void headerFileAction_data();
+  void headerFileAction();
   void scrollChange();
   void virtualSizeShrinksBehindTheView();
   void float23_data();
@@ -289,6 +291,35 @@ void TestModel::dragStepAgainstDesktopEdgeKeepsGrabPoint() {
 void TestModel::positionText() {
   QCOMPARE(corkle::positionText(QRect(0, 0, 200, 100), QPoint(80, 10), 1, 1),
            QStringLiteral("(81,11)-(281,111) 200x100"));
+}
+
+void TestModel::headerFileAction_data() {
+  QTest::addColumn<TClipKind>("kind");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<bool>("exists");
+  QTest::addColumn<HeaderFileAction>("action");
+  using A = HeaderFileAction;
+  const TClipKind memo = TClipKind::ckMemo, label = TClipKind::ckLabel, image = TClipKind::ckImage;
+  QTest::newRow("memo file") << memo << "/a.txt" << true << A::LoadFile;
+  QTest::newRow("memo local") << memo << "local" << false << A::BindToLocalDoc;
+  QTest::newRow("memo file named local") << memo << "Local" << true << A::LoadFile;
+  QTest::newRow("memo missing") << memo << "/nothing.txt" << false << A::FileNotFound;
+  QTest::newRow("label local") << label << "LoCaL" << false << A::BindToLocalDoc;
+  QTest::newRow("label missing") << label << "" << false << A::FileNotFound;
+  QTest::newRow("image file") << image << "/a.bmp" << true << A::LoadFile;
+  QTest::newRow("image local") << image << "LOCAL" << false << A::PutBack;
+  QTest::newRow("image missing") << image << "/a.bmp" << false << A::FileNotFound;
+  QTest::newRow("table") << TClipKind::ckTable << "/a.csv" << true << A::NotYetOffered;
+  QTest::newRow("object") << TClipKind::ckOLE << "/a.doc" << true << A::InsertObject;
+  QTest::newRow("web page") << TClipKind::ckHTML << "https://example.org" << false << A::Navigate;
+}
+
+void TestModel::headerFileAction() {
+  QFETCH(TClipKind, kind);
+  QFETCH(QString, typed);
+  QFETCH(bool, exists);
+  QFETCH(HeaderFileAction, action);
+  QCOMPARE(corkle::headerFileAction(kind, typed, exists), action);
 }
 
 namespace {

@@ -1,0 +1,304 @@
+// What the clips hold and show (offscreen): edited text keeps its
+// characters, the header loads files into labels and pictures, the font
+// command changes the colour too, and pictures paste, key out and fall back
+// as they should.
+#include "DesktopBackground.h"
+#include "ImageView.h"
+#include "LabelView.h"
+#include "Launcher.h"
+#include "Main.h"
+#include "MemoView.h"
+#include "Overlays.h"
+#include "PictureCodec.h"
+#include "TableView.h"
+#include "TestFiles.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace corkle;
+
+namespace {
+
+class NoBackground : public DesktopBackground {
+public:
+  QString wallpaper() override { return {}; }
+  bool tiled() override { return false; }
+};
+
+class NoLauncher : public Launcher {
+public:
+  void open(const QString &, const QString &, const QString &) override {}
+  void startProgram(const QString &, const QStringList &) override {}
+};
+
+QByteArray pictureBytes(QSize size, QColor colour, const char *type) {
+  QImage img(size, QImage::Format_RGB32);
+  img.fill(colour);
+  return encodePicture(img, QString::fromLatin1(type));
+}
+
+// Answers every modal window that opens while it lives: message boxes are
+// recorded and closed, other dialogs go to `onDialog` (or are rejected).
+struct ModalWatcher {
+  QStringList messages;
+  std::function<void(QDialog *)> onDialog;
+  QTimer timer;
+  ModalWatcher() {
+    timer.setInterval(20);
+    QObject::connect(&timer, &QTimer::timeout, [this] {
+      QWidget *w = QApplication::activeModalWidget();
+      if (auto *box = qobject_cast<QMessageBox *>(w)) {
+        messages << box->text();
+        box->accept();
+      } else if (auto *dialog = qobject_cast<QDialog *>(w)) {
+        if (onDialog)
+          onDialog(dialog);
+        else
+          dialog->reject();
+      }
+    });
+    timer.start();
+  }
+};
+
+struct Board {
+  QTemporaryDir tmp;
+  std::unique_ptr<TForm1> form;
+
+  void start(const QString &ini) {
+    QString t = ini;
+    QVERIFY(testfiles::writeBytes(tmp.filePath("Corkle.INI"), t.replace("\n", "\r\n").toUtf8()));
+    form = std::make_unique<TForm1>(
+        tmp.path(), true, TForm1::Services{std::make_unique<NoBackground>(), std::make_unique<NoLauncher>()});
+    form->FormCreate();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+  }
+  QString local(const QString &name) { return tmp.filePath(QStringLiteral("LocalDoc/") + name); }
+  TBoard &board() { return form->board(); }
+  void select(const char *name) {
+    board().currentClipName = QString::fromLatin1(name);
+    board().RefreshTemp();
+  }
+  // Commits the text typed into the header.
+  void commitHeader(const QString &text) {
+    form->headerEdit()->setText(text);
+    QTest::keyClick(form->headerEdit(), Qt::Key_Return);
+  }
+};
+
+const QString kNbsp = QStringLiteral("a\u00a0b\u00a0\u00a0c");
+
+} // namespace
+
+class TestClipContentUi : public QObject {
+  Q_OBJECT
+private Q_SLOTS:
+  void editedTextKeepsNoBreakSpaces();
+  void headerLoadsFilesIntoLabels();
+  void headerLoadsFilesIntoPictures();
+  void fontCommandChangesTheColourToo_data();
+  void fontCommandChangesTheColourToo();
+  void picturePasteWithoutPictureDoesNothing();
+  void onlyBitmapsAreKeyedOut_data();
+  void onlyBitmapsAreKeyedOut();
+  void undecodablePictureShowsThePlaceholder();
+};
+
+void TestClipContentUi::editedTextKeepsNoBreakSpaces() {
+  Board b;
+  QVERIFY(testfiles::writeBytes(b.local("Memo1.TXT"), kNbsp.toUtf8()));
+  QVERIFY(testfiles::writeBytes(b.local("Label1.TXT"), kNbsp.toUtf8()));
+  b.start("[General]\nMemoNum=1\nLabelNum=1\n[Window]\nGridEnable=0\n"
+          "[Memo1]\nLeft=20\nTop=20\nWidth=300\nHeight=100\n"
+          "[Label1]\nLeft=20\nTop=200\nWidth=300\nHeight=100\n");
+  MemoView *memo = b.form->memoView("Memo1");
+  memo->moveCursor(QTextCursor::End);
+  QTest::keyClicks(memo, "x");
+  QCOMPARE(b.board().clipAs<TMemoClip>("Memo1")->text, kNbsp + "x");
+
+  // The label's edit window hands back what it was given.
+  auto *label = b.board().clipAs<TLabelClip>("Label1");
+  label->text = kNbsp + "\n\u2028second";
+  ModalWatcher watcher;
+  watcher.onDialog = [](QDialog *d) { d->accept(); };
+  b.form->EditLabelData(label);
+  QCOMPARE(label->text, kNbsp + "\n\u2028second");
+}
+
+void TestClipContentUi::headerLoadsFilesIntoLabels() {
+  Board b;
+  QVERIFY(testfiles::writeBytes(b.local("Label1.TXT"), "old"));
+  b.start("[General]\nLabelNum=1\n[Window]\nGridEnable=0\nHeaderItem=1\n"
+          "[Label1]\nLeft=20\nTop=200\nWidth=300\nHeight=100\n");
+  const QString file = b.tmp.filePath("words.txt");
+  QVERIFY(testfiles::writeBytes(file, "from a file"));
+  QVERIFY(testfiles::writeBytes(b.tmp.filePath("big.txt"), QByteArray(32001, 'b')));
+  auto *label = b.board().clipAs<TLabelClip>("Label1");
+  b.select("Label1");
+  ModalWatcher watcher;
+  b.commitHeader(file);
+  QCOMPARE(label->text, QStringLiteral("from a file"));
+  QCOMPARE(label->link, file);
+  QCOMPARE(b.form->headerEdit()->text(), file);
+  b.commitHeader(b.tmp.filePath("big.txt"));
+  b.commitHeader(b.tmp.filePath("missing.txt"));
+  QCOMPARE(watcher.messages, (QStringList{"32KB以上のファイルは読み込めません", "ファイルが見つかりません"}));
+  QCOMPARE(label->link, file);
+  QCOMPARE(label->text, QStringLiteral("from a file"));
+  // "local" in any case rebinds the label to its LocalDoc file.
+  b.commitHeader("local");
+  QCOMPARE(label->link, QStringLiteral("Local"));
+  QCOMPARE(label->text, QStringLiteral("from a file"));
+  QCOMPARE(watcher.messages.size(), 2);
+}
+
+void TestClipContentUi::headerLoadsFilesIntoPictures() {
+  Board b;
+  QVERIFY(testfiles::writeBytes(b.local("Image1.BMP"), pictureBytes(QSize(40, 30), Qt::blue, "BMP")));
+  b.start("[General]\nImageNum=1\n[Window]\nGridEnable=0\nHeaderItem=1\n"
+          "[Image1]\nLeft=20\nTop=200\nWidth=40\nHeight=30\n");
+  const QString file = b.tmp.filePath("photo.jpg");
+  QVERIFY(testfiles::writeBytes(file, pictureBytes(QSize(64, 48), Qt::red, "JPG")));
+  QVERIFY(testfiles::writeBytes(b.tmp.filePath("notes.txt"), "text"));
+  auto *img = b.board().clipAs<TImageClip>("Image1");
+  b.select("Image1");
+  ModalWatcher watcher;
+  b.commitHeader(file);
+  QCOMPARE(img->link, file);
+  QCOMPARE(img->type, QStringLiteral("JPG"));
+  QCOMPARE(QSize(img->naturalWidth, img->naturalHeight), QSize(64, 48));
+  QCOMPARE(b.form->imageView("Image1")->picture().naturalSize, QSize(64, 48));
+  QVERIFY(watcher.messages.isEmpty());
+  b.commitHeader(b.tmp.filePath("notes.txt"));
+  b.commitHeader(b.tmp.filePath("missing.bmp"));
+  QCOMPARE(watcher.messages,
+           (QStringList{"この形式の画像データには対応していません", "ファイルが見つかりません"}));
+  QCOMPARE(img->link, file);
+  QCOMPARE(b.form->headerEdit()->text(), file); // put back
+  // "LOCAL" is no file name and no mistake: nothing changes, nothing is said.
+  b.commitHeader("LOCAL");
+  QCOMPARE(img->link, file);
+  QCOMPARE(watcher.messages.size(), 2);
+}
+
+void TestClipContentUi::fontCommandChangesTheColourToo_data() {
+  QTest::addColumn<QString>("clip");
+  QTest::addColumn<QString>("command");
+  QTest::newRow("memo") << "Memo1"
+                        << "KF3";
+  QTest::newRow("label") << "Label1"
+                         << "N46";
+  QTest::newRow("table") << "Table1"
+                         << "F11";
+}
+
+void TestClipContentUi::fontCommandChangesTheColourToo() {
+  QFETCH(QString, clip);
+  QFETCH(QString, command);
+  Board b;
+  QVERIFY(testfiles::writeBytes(b.local("Memo1.TXT"), "memo"));
+  QVERIFY(testfiles::writeBytes(b.local("Label1.TXT"), "label"));
+  QVERIFY(testfiles::writeBytes(b.local("Table1.CSV"), "a,b\r\n"));
+  b.start("[General]\nMemoNum=1\nLabelNum=1\nTableNum=1\n[Window]\nGridEnable=0\n"
+          "[Memo1]\nLeft=20\nTop=20\nWidth=300\nHeight=100\n"
+          "[Label1]\nLeft=20\nTop=200\nWidth=300\nHeight=100\n"
+          "[Table1]\nLeft=400\nTop=200\nWidth=300\nHeight=100\n");
+  b.select(qPrintable(clip));
+  TClip *rec = b.board().clip(clip);
+  auto fontOf = [&]() -> TFontRec & {
+    if (auto *m = dynamic_cast<TMemoClip *>(rec)) return m->font;
+    if (auto *l = dynamic_cast<TLabelClip *>(rec)) return l->font;
+    return static_cast<TTableClip *>(rec)->font;
+  };
+  const TColor before = fontOf().color;
+
+  // Cancelled: nothing changes.
+  {
+    ModalWatcher watcher;
+    watcher.onDialog = [](QDialog *d) {
+      d->setProperty("fontColor", QColor(0, 128, 255));
+      d->reject();
+    };
+    b.form->action(command)->trigger();
+  }
+  QCOMPARE(fontOf().color, before);
+
+  // Accepted without touching the colour: a system colour stays what it is.
+  {
+    ModalWatcher watcher;
+    watcher.onDialog = [](QDialog *d) { d->accept(); };
+    b.form->action(command)->trigger();
+  }
+  QCOMPARE(fontOf().color, before);
+
+  ModalWatcher watcher;
+  watcher.onDialog = [](QDialog *d) {
+    d->setProperty("fontColor", QColor(0, 128, 255));
+    d->accept();
+  };
+  b.form->action(command)->trigger();
+  QCOMPARE(fontOf().color, TColor(0xFF8000)); // $00BBGGRR
+}
+
+void TestClipContentUi::picturePasteWithoutPictureDoesNothing() {
+  Board b;
+  const QByteArray bytes = pictureBytes(QSize(40, 30), Qt::blue, "BMP");
+  QVERIFY(testfiles::writeBytes(b.local("Image1.BMP"), bytes));
+  b.start("[General]\nImageNum=1\n[Window]\nGridEnable=0\n"
+          "[Image1]\nLeft=20\nTop=200\nWidth=40\nHeight=30\n");
+  b.select("Image1");
+  QApplication::clipboard()->setText("just words");
+  ModalWatcher watcher;
+  b.form->popupImage()->findChild<QAction *>("Paste2")->trigger();
+  QVERIFY(watcher.messages.isEmpty());
+  QCOMPARE(b.board().clipAs<TImageClip>("Image1")->pictureBytes, bytes);
+}
+
+void TestClipContentUi::onlyBitmapsAreKeyedOut_data() {
+  QTest::addColumn<QString>("type");
+  QTest::addColumn<bool>("keyed");
+  QTest::newRow("bitmap") << "BMP" << true;
+  QTest::newRow("jpeg") << "JPG" << false;
+  QTest::newRow("icon") << "ICO" << false;
+}
+
+void TestClipContentUi::onlyBitmapsAreKeyedOut() {
+  QFETCH(QString, type);
+  QFETCH(bool, keyed);
+  Board b;
+  QVERIFY(testfiles::writeBytes(b.local("Image1." + type),
+                                pictureBytes(QSize(40, 30), QColor(220, 0, 0), qPrintable(type))));
+  b.start("[General]\nImageNum=1\n[Window]\nGridEnable=0\n"
+          "[Image1]\nLeft=20\nTop=200\nWidth=40\nHeight=30\nTransparent=1\nType=" +
+          type + "\n");
+  const QColor shown = b.form->grab().toImage().pixelColor(40, 215);
+  QCOMPARE(shown == b.form->palette().color(QPalette::Window), keyed);
+  if (!keyed) QVERIFY2(shown.red() > 180 && shown.green() < 60, qPrintable(shown.name()));
+}
+
+void TestClipContentUi::undecodablePictureShowsThePlaceholder() {
+  Board b;
+  QVERIFY(testfiles::writeBytes(b.local("Default.bmp"), pictureBytes(QSize(5, 5), Qt::green, "BMP")));
+  QVERIFY(testfiles::writeBytes(b.local("Image1.BMP"), "no picture in here"));
+  b.start("[General]\nImageNum=1\n[Window]\nGridEnable=0\n"
+          "[Image1]\nLeft=20\nTop=200\nWidth=40\nHeight=30\n");
+  const ImageView *view = b.form->imageView("Image1");
+  QCOMPARE(view->picture().naturalSize, QSize(5, 5));
+  QCOMPARE(b.form->grab().toImage().pixelColor(40, 215), QColor(Qt::green));
+  // The clip keeps what it read: the save writes it back unchanged.
+  auto *img = b.board().clipAs<TImageClip>("Image1");
+  QCOMPARE(img->pictureBytes, QByteArray("no picture in here"));
+  QCOMPARE(img->link, QStringLiteral("Local"));
+}
+
+QTEST_MAIN(TestClipContentUi)
+#include "tst_clip_content_ui.moc"
