@@ -241,7 +241,7 @@ void TForm1::memoDoubleClick(MemoView *view) {
       SelPanelRefresh(m->name());
     }
   } else if (dbl == QLatin1String("Edit")) {
-    if (QAction *a = m_actions.value(QStringLiteral("G1"))) a->trigger();
+    if (QAction *a = m_memoActions.find("G1")) a->trigger();
   }
 }
 
@@ -280,7 +280,7 @@ bool TForm1::GeneralKeyDown(const QString &name, QKeyEvent *event) {
     }
     if (c && c->kind == TClipKind::ckTable) {
       m_board.RefreshTemp();
-      m_actions.value(QStringLiteral("V2"))->trigger();
+      m_tableActions.find("V2")->trigger();
       return true;
     }
     return false;
@@ -328,6 +328,36 @@ void TForm1::followScroll() {
 
 // --- menus ------------------------------------------------------------------------
 
+void TForm1::prepareClipMenu(const TClip &clip) {
+  const ActionRegistry *actions = nullptr;
+  switch (clip.kind) {
+  case TClipKind::ckMemo:
+    actions = &m_memoActions;
+    break;
+  case TClipKind::ckLabel:
+    actions = &m_labelActions;
+    break;
+  case TClipKind::ckImage:
+    actions = &m_imageActions;
+    break;
+  case TClipKind::ckTable:
+    actions = &m_tableActions;
+    break;
+  default:
+    return;
+  }
+  applyMenuState(*actions, menuStateFor(clip));
+}
+
+QAction *TForm1::menuAction(const QString &menuName, const QString &itemName) const {
+  const std::pair<QMenu *, const ActionRegistry *> menus[] = {
+      {m_popupMain, &m_mainActions},   {m_popupMemo, &m_memoActions},   {m_popupEdit, &m_editActions},
+      {m_popupLabel, &m_labelActions}, {m_popupImage, &m_imageActions}, {m_popupTable, &m_tableActions}};
+  for (const auto &[menu, actions] : menus)
+    if (menu && menu->objectName() == menuName) return actions->find(itemName);
+  return nullptr;
+}
+
 void TForm1::openClipMenu(const QString &name, QPoint globalPos, bool editing) {
   TClip *c = m_board.clip(name);
   if (!c) return;
@@ -338,21 +368,18 @@ void TForm1::openClipMenu(const QString &name, QPoint globalPos, bool editing) {
   }
   m_board.currentClipName = name;
   m_board.RefreshTemp();
+  prepareClipMenu(*c);
   switch (c->kind) {
   case TClipKind::ckMemo:
-    prepareMemoMenu();
     m_popupMemo->popup(globalPos);
     break;
   case TClipKind::ckLabel:
-    prepareLabelMenu();
     m_popupLabel->popup(globalPos);
     break;
   case TClipKind::ckImage:
-    prepareImageMenu();
     m_popupImage->popup(globalPos);
     break;
   case TClipKind::ckTable:
-    prepareTableMenu();
     m_popupTable->popup(globalPos);
     break;
   default:

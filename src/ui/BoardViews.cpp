@@ -193,7 +193,7 @@ void TForm1::VisibleCheck() {
   corkle::VisibleCheck(m_board);
   applyAllGeometry();
   applyZOrder();
-  m_actions.value(QStringLiteral("Corkle1"))->setText(pageMenuTitle(m_board));
+  m_mainActions.find("Corkle1")->setText(pageMenuTitle(m_board));
   m_labelPageTitle->setText(pageLabelTitle(m_board));
   m_labelPageTitle->adjustSize();
   m_labelPageTitle->setVisible(m_board.settings.showPageTitle);

@@ -111,7 +111,7 @@ void TForm1::imageDoubleClick(TImageClip *img) {
     else
       ReduceImage(img);
   } else if (dbl == QLatin1String("Edit")) {
-    if (QAction *a = m_actions.value(QStringLiteral("G2"))) a->trigger();
+    if (QAction *a = m_imageActions.find("G2")) a->trigger();
   }
 }
 
@@ -209,7 +209,7 @@ void TForm1::buildPopupImage() {
        })},
       {QStringLiteral("K17"), QStringLiteral("保存禁止(&K)"), cmd([this](TImageClip *i) {
          i->flag ^= 1;
-         prepareImageMenu();
+         prepareClipMenu(*i);
        })},
       MenuEntry::separator(),
       {QStringLiteral("P12"), QStringLiteral("属性データ読み込み(&P)"), later},
@@ -289,26 +289,8 @@ void TForm1::buildPopupImage() {
       MenuEntry::separator(),
       ClipCommands::mainMenuEntry(*this, QStringLiteral("M3")),
   };
-  m_popupImage = buildMenu(this, QStringLiteral("PopupImage"), entries, m_actions, nullptr);
-  for (const char *name : {"K17", "S8", "A1"})
-    m_actions.value(QString::fromLatin1(name))->setCheckable(true);
-}
-
-void TForm1::prepareImageMenu() {
-  TImageClip *i = currentImage();
-  if (!i) return;
-  auto a = [this](const char *name) { return m_actions.value(QString::fromLatin1(name)); };
-  a("N36")->setText(QStringLiteral("// 画像データ [") + i->name() + QLatin1Char(']'));
-  a("A1")->setChecked(i->aspect == QLatin1String("Keep"));
-  const bool locked = i->isLocked();
-  a("S8")->setChecked(locked);
-  for (const char *n : {"K4", "K5", "K501", "A1"})
-    a(n)->setEnabled(!locked);
-  const bool prohibited = i->saveProhibited();
-  a("K17")->setChecked(prohibited);
-  a("Save1")->setEnabled(!prohibited);
-  a("SaveAs1")->setEnabled(!prohibited);
-  a("L3")->setEnabled(!prohibited);
+  m_popupImage = buildMenu(this, QStringLiteral("PopupImage"), entries, m_imageActions, nullptr);
+  markCheckable(m_imageActions, menuStateFor(TImageClip(0)));
 }
 
 void TForm1::NewImageClick() {

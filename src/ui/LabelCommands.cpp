@@ -120,7 +120,7 @@ void TForm1::buildPopupLabel() {
        })},
       {QStringLiteral("K16"), QStringLiteral("保存禁止(&K)"), cmd([this](TLabelClip *l) {
          l->flag ^= 1;
-         prepareLabelMenu();
+         prepareClipMenu(*l);
        })},
       MenuEntry::separator(),
       {QStringLiteral("P11"), QStringLiteral("属性データ読み込み(&P)"), later},
@@ -243,33 +243,8 @@ void TForm1::buildPopupLabel() {
       MenuEntry::separator(),
       ClipCommands::mainMenuEntry(*this, QStringLiteral("M2")),
   };
-  m_popupLabel = buildMenu(this, QStringLiteral("PopupLabel"), entries, m_actions, nullptr);
-  for (const char *name : {"K16", "S7", "N50", "N51", "N52", "N53", "N55", "N56", "N57", "N61", "N62"})
-    m_actions.value(QString::fromLatin1(name))->setCheckable(true);
-}
-
-void TForm1::prepareLabelMenu() {
-  TLabelClip *l = currentLabel();
-  if (!l) return;
-  auto a = [this](const char *name) { return m_actions.value(QString::fromLatin1(name)); };
-  a("N39")->setText(QStringLiteral("// テキストデータ [") + l->name() + QLatin1Char(']'));
-  a("S7")->setChecked(l->isLocked());
-  a("A2")->setEnabled(!l->isLocked());
-  a("N50")->setChecked(l->transparent);
-  a("N61")->setChecked(l->raised);
-  a("N62")->setChecked(!l->raised);
-  a("N64")->setText(QStringLiteral("フレーム幅(&W) [%1]").arg(l->bevelWidth));
-  a("N51")->setChecked(l->alignment == 0);
-  a("N52")->setChecked(l->alignment == 1);
-  a("N53")->setChecked(l->alignment == 2);
-  a("N55")->setChecked(l->layout == 0);
-  a("N56")->setChecked(l->layout == 1);
-  a("N57")->setChecked(l->layout == 2);
-  const bool prohibited = l->saveProhibited();
-  a("K16")->setChecked(prohibited);
-  a("Save2")->setEnabled(!prohibited);
-  a("SaveAs2")->setEnabled(!prohibited);
-  a("L8")->setEnabled(!prohibited);
+  m_popupLabel = buildMenu(this, QStringLiteral("PopupLabel"), entries, m_labelActions, nullptr);
+  markCheckable(m_labelActions, menuStateFor(TLabelClip(0)));
 }
 
 bool TForm1::LoadLabelFile(TLabelClip *label, const QString &path) {

@@ -137,7 +137,7 @@ void TForm1::buildPopupMain() {
       {QStringLiteral("Q3"), QStringLiteral("保存をせずに終了(Q)"), [this] { Q3Click(); }},
       {QStringLiteral("Exit1"), QStringLiteral("終了(&X)"), [this] { Exit1Click(); }},
   };
-  m_popupMain = buildMenu(this, QStringLiteral("PopupMain"), entries, m_actions, this);
+  m_popupMain = buildMenu(this, QStringLiteral("PopupMain"), entries, m_mainActions, this);
   buildPopupMemo();
   buildPopupLabel();
   buildPopupImage();

@@ -4,6 +4,7 @@
 // the board state and every road out of the program.
 
 #include "Board.h"
+#include "MenuTable.h"
 #include "TableCodec.h"
 #include "Workspace.h"
 
@@ -53,7 +54,8 @@ public:
   TBoard &board() { return m_board; }
   const WorkspacePaths &paths() const { return m_paths; }
   QMenu *popupMain() const { return m_popupMain; }
-  QAction *action(const QString &name) const { return m_actions.value(name); }
+  // An item of a menu, by the menu's object name and the item's.
+  QAction *menuAction(const QString &menuName, const QString &itemName) const;
   QTimer *timer1() const { return m_timer1; }
   bool boardClosing() const { return m_boardClosing; }
   const QStringList &pendingDrops() const { return m_pendingDrops; }
@@ -192,9 +194,8 @@ private:
   void buildPopupLabel();
   void buildPopupImage();
   void buildPopupTable();
-  void prepareLabelMenu();
-  void prepareImageMenu();
-  void prepareTableMenu();
+  // Ticks, enabled items and captions of the clip's own menu.
+  void prepareClipMenu(const TClip &clip);
   TLabelClip *currentLabel() const;
   TImageClip *currentImage() const;
   TTableClip *currentTable() const;
@@ -217,7 +218,6 @@ private:
   void syncScrollBars();
   void CheckGroupPanelAfter(const std::function<void()> &change);
   void createViews();
-  void prepareMemoMenu();
   TMemoClip *currentMemo() const;
   bool writeMemoFile(TMemoClip *memo, const QString &path);
   void placeBoard();
@@ -270,7 +270,8 @@ private:
   HeaderEdit *m_edit = nullptr;
   SelPanel *m_selPanel = nullptr;
   bool m_selecting = false;
-  QHash<QString, QAction *> m_actions;
+  ActionRegistry m_mainActions, m_memoActions, m_editActions, m_labelActions, m_imageActions,
+      m_tableActions;
   QTimer *m_timer1 = nullptr;
   QPointer<TForm9> m_splash;
   QStringList m_pendingDrops;

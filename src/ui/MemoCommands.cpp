@@ -67,7 +67,7 @@ void TForm1::buildPopupMemo() {
        })},
       {QStringLiteral("K14"), QStringLiteral("保存禁止(&K)"), cmd([this](TMemoClip *m) {
          m->flag ^= 1;
-         prepareMemoMenu();
+         prepareClipMenu(*m);
        })},
       MenuEntry::separator(),
       {QStringLiteral("P10"), QStringLiteral("属性データ読み込み(&P)"), later},
@@ -176,9 +176,8 @@ void TForm1::buildPopupMemo() {
       {QStringLiteral("Main1"), QStringLiteral("メインメニュー(&M)"),
        [this] { m_popupMain->popup(m_board.lastPopupPoint); }},
   };
-  m_popupMemo = buildMenu(this, QStringLiteral("PopupMemo"), entries, m_actions, nullptr);
-  for (const char *name : {"KW1", "S1", "V1", "R7", "K14"})
-    m_actions.value(QString::fromLatin1(name))->setCheckable(true);
+  m_popupMemo = buildMenu(this, QStringLiteral("PopupMemo"), entries, m_memoActions, nullptr);
+  markCheckable(m_memoActions, menuStateFor(TMemoClip(0)));
 
   auto edit = [this](auto f) {
     return std::function<void()>([this, f] {
@@ -194,25 +193,7 @@ void TForm1::buildPopupMemo() {
       {QStringLiteral("SelectAll1"), QStringLiteral("すべて選択(&A)"),
        edit([](MemoView *v) { v->selectAll(); })},
   };
-  m_popupEdit = buildMenu(this, QStringLiteral("PopupEdit"), editEntries, m_actions, nullptr);
-}
-
-void TForm1::prepareMemoMenu() {
-  TMemoClip *m = currentMemo();
-  if (!m) return;
-  auto a = [this](const char *name) { return m_actions.value(QString::fromLatin1(name)); };
-  a("KW1")->setChecked(m->border);
-  a("S1")->setChecked(m->scrollV);
-  a("V1")->setChecked(m->readOnly);
-  a("N5")->setText(QStringLiteral("// テキストデータ [") + m->name() + QLatin1Char(']'));
-  a("R7")->setChecked(m->isLocked());
-  a("O2")->setEnabled(!m->isLocked());
-  a("T1")->setEnabled(!m->isLocked());
-  const bool prohibited = m->saveProhibited();
-  a("K14")->setChecked(prohibited);
-  a("K2")->setEnabled(!prohibited);
-  a("KA1")->setEnabled(!prohibited);
-  a("L2")->setEnabled(!prohibited);
+  m_popupEdit = buildMenu(this, QStringLiteral("PopupEdit"), editEntries, m_editActions, nullptr);
 }
 
 bool TForm1::LoadMemoFile(TMemoClip *memo, const QString &path) {

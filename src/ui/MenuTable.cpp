@@ -6,7 +6,7 @@
 namespace corkle {
 
 namespace {
-void fill(QMenu *menu, const std::vector<MenuEntry> &entries, QHash<QString, QAction *> &actions,
+void fill(QMenu *menu, const std::vector<MenuEntry> &entries, ActionRegistry &actions,
           QWidget *shortcutOwner) {
   for (const MenuEntry &e : entries) {
     if (e.name.isEmpty()) {
@@ -45,11 +45,27 @@ void fill(QMenu *menu, const std::vector<MenuEntry> &entries, QHash<QString, QAc
 } // namespace
 
 QMenu *buildMenu(QWidget *parent, const QString &name, const std::vector<MenuEntry> &entries,
-                 QHash<QString, QAction *> &actions, QWidget *shortcutOwner) {
+                 ActionRegistry &actions, QWidget *shortcutOwner) {
   auto *menu = new QMenu(parent);
   menu->setObjectName(name);
   fill(menu, entries, actions, shortcutOwner);
   return menu;
+}
+
+void markCheckable(const ActionRegistry &actions, const MenuState &state) {
+  for (auto it = state.cbegin(); it != state.cend(); ++it)
+    if (it->checked)
+      if (QAction *a = actions.find(it.key())) a->setCheckable(true);
+}
+
+void applyMenuState(const ActionRegistry &actions, const MenuState &state) {
+  for (auto it = state.cbegin(); it != state.cend(); ++it) {
+    QAction *a = actions.find(it.key());
+    if (!a) continue;
+    if (it->enabled) a->setEnabled(*it->enabled);
+    if (it->checked) a->setChecked(*it->checked);
+    if (it->caption) a->setText(*it->caption);
+  }
 }
 
 } // namespace corkle

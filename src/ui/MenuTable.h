@@ -1,6 +1,8 @@
 #pragma once
 // Menus are declared as tables in the order they show.
 
+#include "MenuState.h"
+
 #include <QHash>
 #include <QKeySequence>
 #include <QString>
@@ -24,9 +26,26 @@ struct MenuEntry {
   static MenuEntry separator() { return MenuEntry{}; }
 };
 
+// The items of one menu by object name. Every menu has its own, so the same
+// name may stand for different items in different menus.
+class ActionRegistry {
+public:
+  QAction *find(const QString &name) const { return m_actions.value(name); }
+  QAction *find(const char *name) const { return find(QString::fromLatin1(name)); }
+  void insert(const QString &name, QAction *action) { m_actions.insert(name, action); }
+
+private:
+  QHash<QString, QAction *> m_actions;
+};
+
 // Builds the menu; every item is also recorded by name in `actions`.
 // Shortcuts are added to `shortcutOwner` so they work without the menu.
 QMenu *buildMenu(QWidget *parent, const QString &name, const std::vector<MenuEntry> &entries,
-                 QHash<QString, QAction *> &actions, QWidget *shortcutOwner);
+                 ActionRegistry &actions, QWidget *shortcutOwner);
+
+// Items the state ticks become checkable; call once with any clip's state.
+void markCheckable(const ActionRegistry &actions, const MenuState &state);
+// Sets what the state gives for each item it names; leaves the rest alone.
+void applyMenuState(const ActionRegistry &actions, const MenuState &state);
 
 } // namespace corkle

@@ -159,7 +159,7 @@ void TForm1::buildPopupTable() {
        })},
       {QStringLiteral("K18"), QStringLiteral("保存禁止(&K)"), cmd([this](TTableClip *t, TableView *) {
          t->flag ^= 1;
-         prepareTableMenu();
+         prepareClipMenu(*t);
        })},
       MenuEntry::separator(),
       {QStringLiteral("P13"), QStringLiteral("属性データ読み込み(&P)"), later},
@@ -272,23 +272,8 @@ void TForm1::buildPopupTable() {
       MenuEntry::separator(),
       ClipCommands::mainMenuEntry(*this, QStringLiteral("M4")),
   };
-  m_popupTable = buildMenu(this, QStringLiteral("PopupTable"), entries, m_actions, nullptr);
-  for (const char *name : {"K18", "S12", "V2"})
-    m_actions.value(QString::fromLatin1(name))->setCheckable(true);
-}
-
-void TForm1::prepareTableMenu() {
-  TTableClip *t = currentTable();
-  if (!t) return;
-  auto a = [this](const char *name) { return m_actions.value(QString::fromLatin1(name)); };
-  a("N66")->setText(QStringLiteral("// 表形式データ [") + t->name() + QLatin1Char(']'));
-  a("V2")->setChecked(t->readOnly == QLatin1String("1"));
-  a("S12")->setChecked(t->isLocked());
-  const bool prohibited = t->saveProhibited();
-  a("K18")->setChecked(prohibited);
-  a("Save3")->setEnabled(!prohibited);
-  a("SaveAs3")->setEnabled(!prohibited);
-  a("L10")->setEnabled(!prohibited);
+  m_popupTable = buildMenu(this, QStringLiteral("PopupTable"), entries, m_tableActions, nullptr);
+  markCheckable(m_tableActions, menuStateFor(TTableClip(0)));
 }
 
 void TForm1::NewTableClick() {

@@ -2,6 +2,7 @@
 // the page title beneath every clip, labels and pictures beneath the memos,
 // the scroll bars after a selection scrolls, and drags by the header and
 // the tab (offscreen).
+#include "MenuNames.h"
 #include "CtrlsEx.h"
 #include "DesktopBackground.h"
 #include "ImageView.h"
@@ -148,7 +149,7 @@ void TestBoardInteractionUi::labelsAndPicturesStayBeneathMemos() {
   if (clip == "Memo1") pressed = static_cast<MemoView *>(pressed)->viewport();
   QTest::mouseClick(pressed, Qt::LeftButton, Qt::NoModifier, QPoint(60, 30));
   QCOMPARE(b.board().currentClipName, clip);
-  if (!command.isEmpty()) b.form->action(command)->trigger();
+  if (!command.isEmpty()) b.form->menuAction(clipMenuName(clip), command)->trigger();
   const qsizetype memo = b.stackIndex(b.view("Memo1"));
   for (QWidget *w : {b.view("Label1"), static_cast<QWidget *>(b.form->frameOf("Label1")), b.view("Image1")})
     QVERIFY2(b.stackIndex(w) < memo, qPrintable(w->objectName()));

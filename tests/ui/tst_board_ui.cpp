@@ -125,7 +125,7 @@ void TestBoardUi::onlyTheCurrentPageShows() {
   QVERIFY(m_f->memo("Memo2")->isVisible());
   QVERIFY(!m_f->memo("Memo3")->isVisible());
   QCOMPARE(m_f->form->labelPageTitle()->text(), QStringLiteral(" [PAGE 1] "));
-  QCOMPARE(m_f->form->action("Corkle1")->text(), QStringLiteral("// Corkle [PAGE 1]"));
+  QCOMPARE(m_f->form->menuAction("PopupMain", "Corkle1")->text(), QStringLiteral("// Corkle [PAGE 1]"));
 }
 
 void TestBoardUi::dragMovesAndSnaps() {
@@ -226,15 +226,15 @@ void TestBoardUi::ctrlPressBuildsAGroupThatMovesTogether() {
 void TestBoardUi::pagesWrapAndRememberTheirClip() {
   m_f->start(QString::fromLatin1(kThreeMemos).replace("[Window]\n", "[Window]\nLayerTitle2=買い物\n"));
   QTest::mouseClick(m_f->memo("Memo2")->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 40));
-  m_f->form->action("F5")->trigger();
+  m_f->form->menuAction("PopupMain", "F5")->trigger();
   QCOMPARE(m_f->board().settings.showLayer, 1);
   QVERIFY(m_f->memo("Memo3")->isVisible());
   QVERIFY(!m_f->memo("Memo1")->isVisible());
   QCOMPARE(m_f->form->labelPageTitle()->text(), QStringLiteral(" [買い物] "));
   QCOMPARE(m_f->board().currentClipName, QStringLiteral("Memo3"));
-  m_f->form->action("B2")->trigger();
+  m_f->form->menuAction("PopupMain", "B2")->trigger();
   QCOMPARE(m_f->board().currentClipName, QStringLiteral("Memo2"));
-  m_f->form->action("B2")->trigger();
+  m_f->form->menuAction("PopupMain", "B2")->trigger();
   QCOMPARE(m_f->board().settings.showLayer, 14);
   QVERIFY(!m_f->form->selPanel()->isVisible()); // no clips on page 15
   // The page-title label turns pages too.
@@ -271,7 +271,7 @@ void TestBoardUi::doubleClickTogglesMini() {
   QCOMPARE(m_f->memo("Memo1")->size(), QSize(200, 100));
   // Locked: the menu's mini command changes nothing.
   m_f->rec("Memo1")->lock = "Lock";
-  m_f->form->action("T1")->trigger();
+  m_f->form->menuAction("PopupMemo", "T1")->trigger();
   QCOMPARE(m_f->rec("Memo1")->state, QStringLiteral("Equal"));
 }
 
@@ -310,7 +310,7 @@ void TestBoardUi::longTypedMemoSurvivesRestart() {
 void TestBoardUi::newMemoAtThePopupPoint() {
   m_f->start(QString::fromLatin1(kThreeMemos));
   m_f->board().lastPopupPoint = m_f->form->mapToGlobal(QPoint(500, 400));
-  m_f->form->action("New2")->trigger();
+  m_f->form->menuAction("PopupMain", "New2")->trigger();
   TMemoClip *m = m_f->rec("Memo4");
   QVERIFY(m);
   QCOMPARE(m->layer, 1);
@@ -326,19 +326,23 @@ void TestBoardUi::menuOpeningRules() {
   m_f->board().currentClipName = "Memo2";
   m_f->board().RefreshTemp();
   m_f->form->openClipMenu("Memo2", QPoint(10, 10));
-  QCOMPARE(m_f->form->action("N5")->text(), QStringLiteral("// テキストデータ [Memo2]"));
-  QVERIFY(m_f->form->action("K14")->isChecked());
-  QVERIFY(!m_f->form->action("K2")->isEnabled());
-  QVERIFY(!m_f->form->action("KA1")->isEnabled());
-  QVERIFY(m_f->form->action("R7")->isChecked());
-  QVERIFY(!m_f->form->action("T1")->isEnabled());
-  QVERIFY(!m_f->form->action("K8")->isEnabled()); // shortcuts come with their own feature
+  QCOMPARE(m_f->form->menuAction("PopupMemo", "N5")->text(), QStringLiteral("// テキストデータ [Memo2]"));
+  QVERIFY(m_f->form->menuAction("PopupMemo", "K14")->isChecked());
+  QVERIFY(!m_f->form->menuAction("PopupMemo", "K2")->isEnabled());
+  QVERIFY(!m_f->form->menuAction("PopupMemo", "KA1")->isEnabled());
+  QVERIFY(m_f->form->menuAction("PopupMemo", "R7")->isChecked());
+  QVERIFY(!m_f->form->menuAction("PopupMemo", "T1")->isEnabled());
+  QVERIFY(!m_f->form->menuAction("PopupMemo", "K8")->isEnabled()); // shortcuts come with their own feature
+  // Each menu has its own items: the same name in two menus is two items.
+  QAction *editPaste = m_f->form->menuAction("PopupEdit", "Paste2");
+  QAction *imagePaste = m_f->form->menuAction("PopupImage", "Paste2");
+  QVERIFY(editPaste && imagePaste && editPaste != imagePaste);
   m_f->form->popupMemo()->hide();
-  m_f->form->action("K14")->trigger();
+  m_f->form->menuAction("PopupMemo", "K14")->trigger();
   QCOMPARE(m_f->rec("Memo2")->flag, 0);
-  QVERIFY(m_f->form->action("K2")->isEnabled());
+  QVERIFY(m_f->form->menuAction("PopupMemo", "K2")->isEnabled());
   // Closing: off every page, the next clip of the page current, the file kept until the save.
-  m_f->form->action("K3")->trigger();
+  m_f->form->menuAction("PopupMemo", "K3")->trigger();
   QCOMPARE(m_f->rec("Memo2")->layer, kClosedLayer);
   QVERIFY(!m_f->memo("Memo2")->isVisible());
   QCOMPARE(m_f->board().currentClipName, QStringLiteral("Memo1"));

@@ -2,6 +2,7 @@
 // characters, the header loads files into labels and pictures, the font
 // command changes the colour too, and pictures paste, key out and fall back
 // as they should.
+#include "MenuNames.h"
 #include "DesktopBackground.h"
 #include "ImageView.h"
 #include "LabelView.h"
@@ -228,7 +229,7 @@ void TestClipContentUi::fontCommandChangesTheColourToo() {
       d->setProperty("fontColor", QColor(0, 128, 255));
       d->reject();
     };
-    b.form->action(command)->trigger();
+    b.form->menuAction(clipMenuName(clip), command)->trigger();
   }
   QCOMPARE(fontOf().color, before);
 
@@ -236,7 +237,7 @@ void TestClipContentUi::fontCommandChangesTheColourToo() {
   {
     ModalWatcher watcher;
     watcher.onDialog = [](QDialog *d) { d->accept(); };
-    b.form->action(command)->trigger();
+    b.form->menuAction(clipMenuName(clip), command)->trigger();
   }
   QCOMPARE(fontOf().color, before);
 
@@ -245,7 +246,7 @@ void TestClipContentUi::fontCommandChangesTheColourToo() {
     d->setProperty("fontColor", QColor(0, 128, 255));
     d->accept();
   };
-  b.form->action(command)->trigger();
+  b.form->menuAction(clipMenuName(clip), command)->trigger();
   QCOMPARE(fontOf().color, TColor(0xFF8000)); // $00BBGGRR
 }
 

@@ -142,7 +142,7 @@ void TestClipsUi::memoToLabelAndBack() {
           "Lock=Lock\nExecFile=/usr/bin/true\nColor=255\n");
   b.board().currentClipName = "Memo1";
   b.board().RefreshTemp();
-  b.form->action("T7")->trigger();
+  b.form->menuAction("PopupMemo", "T7")->trigger();
   auto *l = b.board().clipAs<TLabelClip>("Label1");
   QVERIFY(l);
   QCOMPARE(l->text, QStringLiteral("text"));
@@ -150,7 +150,7 @@ void TestClipsUi::memoToLabelAndBack() {
   QCOMPARE(QRect(l->left, l->top, l->width, l->height), QRect(103, 79, 150, 60));
   QCOMPARE(b.board().clip("Memo1")->layer, kClosedLayer);
   QCOMPARE(b.board().currentClipName, QStringLiteral("Label1"));
-  b.form->action("T8")->trigger();
+  b.form->menuAction("PopupLabel", "T8")->trigger();
   auto *m = b.board().clipAs<TMemoClip>("Memo2");
   QVERIFY(m);
   QCOMPARE(m->text, QStringLiteral("text"));
