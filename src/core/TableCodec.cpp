@@ -1,6 +1,7 @@
 #include "TableCodec.h"
 
 #include "ListHelpers.h"
+#include "TableRules.h"
 
 #include <algorithm>
 
@@ -146,7 +147,9 @@ void deleteColumn(TTableClip &t, int col) {
   normaliseCells(t);
 }
 
-int prefixSearchKey(const TTableClip &t, PrefixSearch &s, const QString &key, bool backspace) {
+int prefixSearchKey(const TTableClip &t, PrefixSearch &s, const QString &key, bool backspace,
+                    QString *error) {
+  if (error) error->clear();
   if (key == QLatin1String("\x1b") || key == QLatin1String("\r") || key == QLatin1String("\n"))
     s.text.clear();
   if (backspace) s.text.chop(1);
@@ -156,8 +159,12 @@ int prefixSearchKey(const TTableClip &t, PrefixSearch &s, const QString &key, bo
     return -1;
   }
   bool ok = false;
-  const int accCol = t.accCol.toInt(&ok);
-  if (!ok || accCol <= 0) {
+  const int accCol = t.accCol.trimmed().toInt(&ok);
+  if (!ok) {
+    if (error) *error = notAnIntegerMessage(t.accCol);
+    return -1;
+  }
+  if (accCol <= 0) {
     s.panelVisible = false;
     s.text.clear();
     return -1;
@@ -165,11 +172,11 @@ int prefixSearchKey(const TTableClip &t, PrefixSearch &s, const QString &key, bo
   int found = -1;
   const QString c = trimControls(key);
   if (!c.isEmpty()) {
-    // Letters compare without regard to case.
-    s.text += c.toUpper();
+    // ASCII letters compare without regard to case; other letters as typed.
+    s.text += asciiUpper(c);
     for (int r = 0; r < t.rowCount && r < t.cells.size(); ++r) {
       const QString cell = accCol - 1 < t.cells.at(r).size() ? t.cells.at(r).at(accCol - 1) : QString();
-      if (cell.toUpper().startsWith(s.text)) {
+      if (asciiUpper(cell).startsWith(s.text)) {
         found = r;
         break;
       }

@@ -52,7 +52,10 @@ struct PrefixSearch {
   bool panelVisible = false;
 };
 // Handles one typed key (Esc and Enter clear, Backspace shortens). Returns
-// the row to make current, or -1.
-int prefixSearchKey(const TTableClip &table, PrefixSearch &search, const QString &key, bool backspace);
+// the row to make current, or -1. A search column that is not a whole
+// number stops the key with *error set, the search as Esc, Enter or
+// Backspace left it.
+int prefixSearchKey(const TTableClip &table, PrefixSearch &search, const QString &key, bool backspace,
+                    QString *error = nullptr);
 
 } // namespace corkle

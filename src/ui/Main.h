@@ -159,7 +159,7 @@ public:
   void OpenTableFileClick();
   bool LoadTableFile(TTableClip *table, const QString &path);
   bool SaveTableFile(TTableClip *table, const QString &path);
-  void tableSearchKey(TableView *view, QKeyEvent *event);
+  bool tableSearchKey(TableView *view, QKeyEvent *event); // false: the key was refused
   void tableSearchEnd();
   QLabel *accKeyPanel() const { return m_accKeyPanel; }
 

@@ -81,13 +81,17 @@ QString TForm17::colMode() const {
 }
 
 void TForm17::accept() {
-  for (QLineEdit *e : {colCount, rowCount, fixedCols, fixedRows, colWidth}) {
-    bool ok = false;
-    e->text().trimmed().toInt(&ok);
-    if (!ok) {
-      ShowError(this, QStringLiteral("'%1' は整数ではありません").arg(e->text()));
-      return;
-    }
+  // The width is read only when it is going to be applied.
+  int bad = -1;
+  const QString message = readTableSizes(
+      {colCount->text(), rowCount->text(), fixedCols->text(), fixedRows->text(), colWidth->text()},
+      colFixed->isChecked(), m_sizes, &bad);
+  if (!message.isEmpty()) {
+    ShowError(this, message);
+    QLineEdit *fields[] = {colCount, rowCount, fixedCols, fixedRows, colWidth};
+    fields[bad]->setFocus();
+    fields[bad]->selectAll();
+    return;
   }
   QDialog::accept();
 }

@@ -3,6 +3,7 @@
 // column widths, row links and the search column.
 
 #include "SmallDialog.h"
+#include "TableRules.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -22,9 +23,12 @@ public:
   QRadioButton *perClip, *perRow;
   QRadioButton *colAuto, *colFree, *colFixed;
   QString colMode() const;
+  // The counts and width as accepted by OK.
+  TableSizes sizes() const { return m_sizes; }
 
 private:
   void accept() override;
+  TableSizes m_sizes;
 };
 
 } // namespace corkle

@@ -60,13 +60,18 @@ bool TForm1::SaveTableFile(TTableClip *table, const QString &path) {
   return true;
 }
 
-void TForm1::tableSearchKey(TableView *view, QKeyEvent *event) {
+bool TForm1::tableSearchKey(TableView *view, QKeyEvent *event) {
   TTableClip *t = view->table();
   const bool backspace = event->key() == Qt::Key_Backspace;
   QString key = event->text();
   if (event->key() == Qt::Key_Escape) key = QStringLiteral("\x1b");
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) key = QStringLiteral("\r");
-  const int row = prefixSearchKey(*t, m_search, key, backspace);
+  QString error;
+  const int row = prefixSearchKey(*t, m_search, key, backspace, &error);
+  if (!error.isEmpty()) {
+    ShowError(this, error);
+    return false;
+  }
   if (row >= 0) view->setCurrentIndex(view->model()->index(row, std::max(0, view->currentIndex().column())));
   m_accKeyPanel->setText(m_search.text);
   if (m_search.panelVisible) {
@@ -78,6 +83,7 @@ void TForm1::tableSearchKey(TableView *view, QKeyEvent *event) {
   } else {
     m_accKeyPanel->hide();
   }
+  return true;
 }
 
 void TForm1::tableSearchEnd() {
@@ -197,24 +203,24 @@ void TForm1::buildPopupTable() {
       {QStringLiteral("M5"), QStringLiteral("設定(&S)"), cmd([this, reshow](TTableClip *t, TableView *v) {
          LeaveGroupMode(m_board);
          CheckGroupPanel();
-         TForm17 dialog(this, *t, v->horizontalHeader()->defaultSectionSize());
+         TForm17 dialog(this, *t, v->defaultColumnWidth());
          dialog.placeAt(m_board.lastPopupPoint);
          if (dialog.exec() == QDialog::Accepted) {
-           t->colCount = std::clamp(dialog.colCount->text().trimmed().toInt(), 1, kMaxTableCols);
-           t->rowCount = std::clamp(dialog.rowCount->text().trimmed().toInt(), 1, kMaxTableRows);
-           t->fixedCols = std::clamp(dialog.fixedCols->text().trimmed().toInt(), 0, t->colCount - 1);
-           t->fixedRows = std::clamp(dialog.fixedRows->text().trimmed().toInt(), 0, t->rowCount - 1);
+           const TableSizes sizes = dialog.sizes();
+           t->colCount = sizes.colCount;
+           t->rowCount = sizes.rowCount;
+           t->fixedCols = sizes.fixedCols;
+           t->fixedRows = sizes.fixedRows;
            t->scrollH = dialog.scrollH->isChecked();
            t->scrollV = dialog.scrollV->isChecked();
            normaliseCells(*t);
-           if (dialog.colFixed->isChecked())
-             t->colWidths = QList<int>(t->colCount, dialog.colWidth->text().trimmed().toInt());
            t->rowLink = dialog.perRow->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
            t->fileCol = dialog.fileCol->text();
            t->dirCol = dialog.dirCol->text();
            t->docCol = dialog.docCol->text();
            t->accCol = dialog.accCol->text();
            reshow(t, v);
+           if (dialog.colFixed->isChecked()) v->setDefaultColumnWidth(sizes.colWidth);
            if (dialog.colAuto->isChecked()) v->TableColAdjust(true);
          }
          // The width mode follows the choice, however the dialog closed.

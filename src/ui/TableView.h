@@ -3,6 +3,7 @@
 
 #include "Clip.h"
 #include "TableCodec.h"
+#include "TableRules.h"
 
 #include <QAbstractTableModel>
 #include <QTableView>
@@ -31,6 +32,9 @@ public:
     normaliseCells(*m_table);
     endResetModel();
   }
+  void rowsChanged(int first, int last) {
+    Q_EMIT dataChanged(index(first, 0), index(last, m_table->colCount - 1));
+  }
 
 private:
   TTableClip *m_table;
@@ -51,16 +55,49 @@ public:
   void applyRowHeights();
   void storeColumnWidths();
   QRect selectionRect() const;
+  // The width columns get until they are sized; setting it sizes them all.
+  int defaultColumnWidth() const { return m_defaultColWidth; }
+  void setDefaultColumnWidth(int width);
+  // The first row and column shown after the fixed ones.
+  int topRow() const { return m_topRow; }
+  int leftColumn() const { return m_leftCol; }
+  // Sizing a column by its border in the fixed rows, moving a row by its
+  // cell in the fixed columns. True when the event was one of those.
+  bool gridGesture(QEvent *event);
 
 protected:
   void keyPressEvent(QKeyEvent *event) override;
   void contextMenuEvent(QContextMenuEvent *event) override;
   void focusOutEvent(QFocusEvent *event) override;
+  void mousePressEvent(QMouseEvent *event) override;
+  // The grid scrolls by whole cells below and right of the fixed rows and
+  // columns, which stay put: the rows and columns scrolled past are hidden.
+  void scrollContentsBy(int dx, int dy) override;
+  void updateGeometries() override;
+  void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
 private:
+  bool isFixed(const QModelIndex &index) const;
+  int fixedHeight() const;
+  int fixedWidth() const;
+  int rowsShown() const;
+  int lastTopRow() const;
+  int lastLeftColumn() const;
+  void showFrom(int top, int left);
+  void syncScrollBars();
+  void keepColumnWidth(int col, int width);
+  int columnBorderAt(QPoint pos) const;
+
   TForm1 *m_board;
   TTableClip *m_table;
   TableModel *m_model;
+  int m_defaultColWidth = kDefaultTableColumnWidth;
+  int m_topRow = 0, m_leftCol = 0;
+  bool m_ownScroll = false;
+  enum class Gesture { None, SizeColumn, MoveRow };
+  Gesture m_gesture = Gesture::None;
+  int m_gestureIndex = -1, m_gestureAnchor = 0, m_gestureStartWidth = 0;
 };
 
 } // namespace corkle

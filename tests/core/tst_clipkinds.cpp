@@ -3,6 +3,7 @@
 #include "FrameShade.h"
 #include "ImageRules.h"
 #include "TableCodec.h"
+#include "TableRules.h"
 
 #include <QTest>
 
@@ -29,6 +30,14 @@ private Q_SLOTS:
   void cellsTheWriterCannotHoldWhole();
   void rowAndColumnCommands();
   void prefixSearch();
+  void prefixSearchUpperCasesAsciiOnly_data();
+  void prefixSearchUpperCasesAsciiOnly();
+  void prefixSearchColumnMustBeANumber();
+  void searchSeesTypedCharactersOnly_data();
+  void searchSeesTypedCharactersOnly();
+  void settingsSizes_data();
+  void settingsSizes();
+  void moveRowShiftsTheRowsBetween();
   void imageSizes_data();
   void imageSizes();
   void pastedMetafileType();
@@ -219,6 +228,133 @@ void TestClipKinds::prefixSearch() {
   // Editable tables do not search.
   t.readOnly = "0";
   QCOMPARE(prefixSearchKey(t, s, "z", false), -1);
+}
+
+void TestClipKinds::prefixSearchUpperCasesAsciiOnly_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<int>("row");
+  // Rows: "école", "École", "straße", "ＡＢＣ", "abc".
+  QTest::newRow("ascii finds either case") << "A" << 4;
+  QTest::newRow("accented letter as typed") << "é" << 0;
+  QTest::newRow("accented capital as typed") << "É" << 1;
+  QTest::newRow("no folding of sharp s") << "STRASS" << -1;
+  QTest::newRow("sharp s as typed") << "straß" << 2;
+  QTest::newRow("full-width letters stay") << "ａ" << -1;
+}
+
+void TestClipKinds::prefixSearchUpperCasesAsciiOnly() {
+  QFETCH(QString, typed);
+  QFETCH(int, row);
+  TTableClip t(1);
+  sized(t, 1, 5);
+  TableDecode(t, "école\nÉcole\nstraße\nＡＢＣ\nabc\n", true);
+  t.readOnly = "1";
+  PrefixSearch s;
+  int found = -1;
+  for (const QChar c : typed)
+    found = prefixSearchKey(t, s, QString(c), false);
+  QCOMPARE(found, row);
+}
+
+void TestClipKinds::prefixSearchColumnMustBeANumber() {
+  TTableClip t(1);
+  sized(t, 2, 2);
+  TableDecode(t, "a,b\nc,d\n", true);
+  t.readOnly = "1";
+  t.accCol = "1";
+  PrefixSearch s;
+  QString error;
+  QCOMPARE(prefixSearchKey(t, s, "c", false, &error), 1);
+  QVERIFY(error.isEmpty());
+  t.accCol = "one";
+  QCOMPARE(prefixSearchKey(t, s, "x", false, &error), -1);
+  QCOMPARE(error, QStringLiteral("'one' は整数ではありません"));
+  // The key stops there: what was typed before stays.
+  QCOMPARE(s.text, QStringLiteral("C"));
+  // Switched off by zero: no error, and the search ends.
+  t.accCol = "0";
+  QCOMPARE(prefixSearchKey(t, s, "x", false, &error), -1);
+  QVERIFY(error.isEmpty());
+  QVERIFY(s.text.isEmpty());
+}
+
+void TestClipKinds::searchSeesTypedCharactersOnly_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<bool>("types");
+  QTest::newRow("letter") << int(Qt::Key_A) << "a" << true;
+  QTest::newRow("blank") << int(Qt::Key_Space) << " " << true;
+  QTest::newRow("enter") << int(Qt::Key_Return) << "\r" << true;
+  QTest::newRow("esc") << int(Qt::Key_Escape) << "\x1b" << true;
+  QTest::newRow("backspace") << int(Qt::Key_Backspace) << "\b" << true;
+  QTest::newRow("ctrl+c") << int(Qt::Key_C) << "\x03" << true;
+  QTest::newRow("down") << int(Qt::Key_Down) << "" << false;
+  QTest::newRow("page up") << int(Qt::Key_PageUp) << "" << false;
+  QTest::newRow("delete") << int(Qt::Key_Delete) << "\x7f" << false;
+  QTest::newRow("shift") << int(Qt::Key_Shift) << "" << false;
+  QTest::newRow("f2") << int(Qt::Key_F2) << "" << false;
+}
+
+void TestClipKinds::searchSeesTypedCharactersOnly() {
+  QFETCH(int, key);
+  QFETCH(QString, text);
+  QFETCH(bool, types);
+  QCOMPARE(keyTypesCharacter(key, text), types);
+}
+
+void TestClipKinds::settingsSizes_data() {
+  QTest::addColumn<QStringList>("fields"); // columns, rows, fixed columns, fixed rows, width
+  QTest::addColumn<bool>("withWidth");
+  QTest::addColumn<int>("badField");
+  QTest::addColumn<QString>("message");
+  QTest::newRow("all good") << QStringList{"5", " 20 ", "1", "2", "80"} << true << -1 << QString();
+  QTest::newRow("largest grid") << QStringList{"256", "32767", "255", "32766", "32767"} << true << -1
+                                << QString();
+  QTest::newRow("too many columns") << QStringList{"257", "10", "0", "0", "64"} << true << 0
+                                    << "列数は 1 から 256 までの整数で指定してください";
+  QTest::newRow("no columns") << QStringList{"0", "10", "0", "0", "64"} << true << 0
+                              << "列数は 1 から 256 までの整数で指定してください";
+  QTest::newRow("too many rows") << QStringList{"10", "40000", "0", "0", "64"} << true << 1
+                                 << "行数は 1 から 32767 までの整数で指定してください";
+  QTest::newRow("fixed columns fill the grid") << QStringList{"3", "10", "3", "0", "64"} << true << 2
+                                               << "固定列数は 0 から 2 までの整数で指定してください";
+  QTest::newRow("negative fixed rows") << QStringList{"3", "10", "0", "-1", "64"} << true << 3
+                                       << "固定行数は 0 から 9 までの整数で指定してください";
+  QTest::newRow("not a number") << QStringList{"3", "1O", "0", "0", "64"} << true << 1
+                                << "'1O' は整数ではありません";
+  QTest::newRow("zero width") << QStringList{"3", "10", "0", "0", "0"} << true << 4
+                              << "列幅は 1 から 32767 までの整数で指定してください";
+  QTest::newRow("width unused") << QStringList{"3", "10", "0", "0", "wide"} << false << -1 << QString();
+}
+
+void TestClipKinds::settingsSizes() {
+  QFETCH(QStringList, fields);
+  QFETCH(bool, withWidth);
+  QFETCH(int, badField);
+  QFETCH(QString, message);
+  TableSizes sizes;
+  int bad = 99;
+  QCOMPARE(readTableSizes({fields[0], fields[1], fields[2], fields[3], fields[4]}, withWidth, sizes, &bad),
+           message);
+  QCOMPARE(bad, badField);
+  if (message.isEmpty()) {
+    QCOMPARE(sizes.colCount, fields[0].trimmed().toInt());
+    QCOMPARE(sizes.rowCount, fields[1].trimmed().toInt());
+    QCOMPARE(sizes.fixedRows, fields[3].toInt());
+  }
+}
+
+void TestClipKinds::moveRowShiftsTheRowsBetween() {
+  TTableClip t(1);
+  sized(t, 1, 4);
+  TableDecode(t, "a\nb\nc\nd\n", true);
+  moveRow(t, 0, 2);
+  QCOMPARE(t.cells, (QList<QStringList>{{"b"}, {"c"}, {"a"}, {"d"}}));
+  moveRow(t, 3, 1);
+  QCOMPARE(t.cells, (QList<QStringList>{{"b"}, {"d"}, {"c"}, {"a"}}));
+  moveRow(t, 1, 4); // past the end: nothing moves
+  QCOMPARE(t.cells, (QList<QStringList>{{"b"}, {"d"}, {"c"}, {"a"}}));
+  QCOMPARE(t.rowCount, 4);
 }
 
 void TestClipKinds::imageSizes_data() {

@@ -8,6 +8,7 @@
 #include "Main.h"
 #include "MemoView.h"
 #include "PictureCodec.h"
+#include "SetTable.h"
 #include "TableView.h"
 #include "TestFiles.h"
 
@@ -16,8 +17,14 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace corkle;
 
@@ -40,6 +47,41 @@ void writeBytes(const QString &path, const QByteArray &bytes) {
 }
 
 using testfiles::readAll;
+
+// Closes the next message box, keeping its text.
+void catchNextMessage(QString *text) {
+  QTimer::singleShot(50, [text] {
+    if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+      *text = box->text();
+      box->accept();
+    }
+  });
+}
+
+void dragOn(QWidget *w, QPoint from, QPoint to) {
+  QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, from);
+  for (int i = 1; i <= 3; ++i) {
+    const QPoint p = from + (to - from) * i / 3;
+    QMouseEvent move(QEvent::MouseMove, p, w->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+  }
+  QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, to);
+}
+
+// A table of `rows` rows "Rn,an,bn" with a fixed row and a fixed column.
+QString gridBoard(int rows, const QString &extra) {
+  return QStringLiteral(
+             "[General]\nTableNum=1\n[Window]\nGridEnable=0\n[Table1]\nLeft=100\nTop=100\nWidth=220\n"
+             "Height=120\nColCount=3\nRowCount=%1\nFixedRows=1\nFixedCols=1\nColMode=1\n")
+             .arg(rows) +
+         extra;
+}
+QByteArray gridRows(int rows) {
+  QByteArray csv;
+  for (int r = 0; r < rows; ++r)
+    csv += QByteArray("R%1,a%1,b%1\r\n").replace("%1", QByteArray::number(r));
+  return csv;
+}
 
 QByteArray fixture(const char *name) {
   return readAll(QString::fromLocal8Bit(qgetenv("CORKLE_TEST_DATA")) + "/" + QString::fromLatin1(name));
@@ -76,6 +118,9 @@ private Q_SLOTS:
   void everyPictureFormatLoadsAndSavesUnchanged();
   void pictureSizesByMenuAndMouse();
   void tableRoundTripsAndSearches();
+  void tableFixedCellsStayWhileScrolling();
+  void tableColumnsSizedAndRowsMovedByMouse();
+  void tableSettingsWidthAndLimits();
 };
 
 void TestClipsUi::frameShadesWhatIsBeneath() {
@@ -255,6 +300,19 @@ void TestClipsUi::tableRoundTripsAndSearches() {
   QCOMPARE(v->currentIndex().row(), 3);
   QVERIFY(b.form->accKeyPanel()->isVisible());
   QCOMPARE(b.form->accKeyPanel()->text(), QStringLiteral("BE"));
+  // Moving the cursor keeps the search.
+  QTest::keyClick(v, Qt::Key_Down);
+  QCOMPARE(v->currentIndex().row(), 4);
+  QVERIFY(b.form->accKeyPanel()->isVisible());
+  QCOMPARE(b.form->accKeyPanel()->text(), QStringLiteral("BE"));
+  // A search column that is not a number is an error, and the key does nothing more.
+  t->accCol = "2x";
+  QString error;
+  catchNextMessage(&error);
+  QTest::keyClick(v, 'r');
+  QCOMPARE(error, QStringLiteral("'2x' は整数ではありません"));
+  QCOMPARE(v->currentIndex().row(), 4);
+  t->accCol = "1";
   // Edit a cell and save: every row comes back, in the file's own encoding.
   t->readOnly = "0";
   v->applyRecord();
@@ -266,6 +324,115 @@ void TestClipsUi::tableRoundTripsAndSearches() {
   const IniFile saved = IniFile::load(b.tmp.filePath("Corkle.INI"));
   QCOMPARE(saved.readString("Table1", "ColWidth", "").split(',').size(), 2);
   QCOMPARE(saved.readInteger("Table1", "RowCount", 0), 5);
+}
+
+void TestClipsUi::tableFixedCellsStayWhileScrolling() {
+  Board b;
+  writeBytes(b.local("Table1.CSV"), gridRows(30));
+  b.start(gridBoard(30, "ScrollV=1\nScrollH=1\n"));
+  auto *t = b.board().clipAs<TTableClip>("Table1");
+  TableView *v = b.form->tableView("Table1");
+  for (int &w : t->colWidths)
+    w = 90;
+  v->applyRecord();
+  const int h = v->rowHeight(0);
+  // Five rows down: the heading row stays on top, row 6 follows it.
+  v->verticalScrollBar()->setValue(5);
+  QCOMPARE(v->rowViewportPosition(0), 0);
+  QCOMPARE(v->indexAt(QPoint(95, 2)).row(), 0);
+  QCOMPARE(v->indexAt(QPoint(95, h + 2)).row(), 6);
+  QCOMPARE(v->indexAt(QPoint(2, h + 2)), v->model()->index(6, 0));
+  // One column right: the fixed column stays at the left, whole cells follow.
+  v->horizontalScrollBar()->setValue(1);
+  QCOMPARE(v->columnViewportPosition(0), 0);
+  QCOMPARE(v->indexAt(QPoint(95, h + 2)).column(), 2);
+  QCOMPARE(t->colWidths, (QList<int>{90, 90, 90})); // out of sight, not narrowed
+  // The cursor scrolls the rows under the heading and never enters it.
+  v->setFocus();
+  v->setCurrentIndex(v->model()->index(6, 2));
+  QTest::keyClick(v, Qt::Key_Up);
+  QCOMPARE(v->currentIndex().row(), 5);
+  QCOMPARE(v->indexAt(QPoint(95, h + 2)).row(), 5);
+  for (int i = 0; i < 8; ++i)
+    QTest::keyClick(v, Qt::Key_Up);
+  QCOMPARE(v->currentIndex().row(), 1);
+  QCOMPARE(v->rowViewportPosition(1), h);
+  QTest::keyClick(v, Qt::Key_Left);
+  QTest::keyClick(v, Qt::Key_Left);
+  QCOMPARE(v->currentIndex().column(), 1);
+  QCOMPARE(v->columnViewportPosition(1), 90);
+  QTest::keyClick(v, Qt::Key_End, Qt::ControlModifier);
+  QCOMPARE(v->currentIndex(), v->model()->index(29, 2));
+  QVERIFY(v->visualRect(v->currentIndex()).bottom() < v->viewport()->height());
+  QCOMPARE(v->rowViewportPosition(0), 0);
+}
+
+void TestClipsUi::tableColumnsSizedAndRowsMovedByMouse() {
+  Board b;
+  writeBytes(b.local("Table1.CSV"), gridRows(6));
+  b.start(gridBoard(6, QString()));
+  auto *t = b.board().clipAs<TTableClip>("Table1");
+  TableView *v = b.form->tableView("Table1");
+  QWidget *grid = v->viewport();
+  // The border of column 1 in the heading row, dragged 30 pixels right.
+  const int border = v->columnViewportPosition(1) + v->columnWidth(1);
+  const int before = v->columnWidth(1);
+  dragOn(grid, QPoint(border - 1, 3), QPoint(border + 29, 3));
+  QCOMPARE(v->columnWidth(1), before + 30);
+  QCOMPARE(t->colWidths.value(1), before + 30);
+  QCOMPARE(t->left, 100); // the clip itself stayed
+  // Row 2 taken by its fixed cell and dropped on row 4.
+  const int h = v->rowHeight(0);
+  dragOn(grid, QPoint(5, 2 * h + h / 2), QPoint(5, 4 * h + h / 2));
+  QCOMPARE(t->cells[2][1], QStringLiteral("a3"));
+  QCOMPARE(t->cells[4][1], QStringLiteral("a2"));
+  QCOMPARE(v->model()->index(4, 1).data().toString(), QStringLiteral("a2"));
+  QCOMPARE(v->currentIndex().row(), 4);
+  QVERIFY(b.form->SaveWorkspace());
+  QVERIFY(readAll(b.local("Table1.CSV")).contains("R1,a1,b1\r\nR3,a3,b3\r\nR4,a4,b4\r\nR2,a2,b2\r\n"));
+  const IniFile saved = IniFile::load(b.tmp.filePath("Corkle.INI"));
+  QCOMPARE(saved.readString("Table1", "ColWidth", "").split(',').value(1).toInt(), before + 30);
+}
+
+void TestClipsUi::tableSettingsWidthAndLimits() {
+  Board b;
+  writeBytes(b.local("Table1.CSV"), gridRows(6));
+  b.start(gridBoard(6, QString()));
+  auto *t = b.board().clipAs<TTableClip>("Table1");
+  TableView *v = b.form->tableView("Table1");
+  QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 40));
+  QString shownWidth, error;
+  bool stayedOpen = false;
+  QTimer::singleShot(50, [&] {
+    auto *d = qobject_cast<TForm17 *>(QApplication::activeModalWidget());
+    if (!d) return;
+    shownWidth = d->colWidth->text();
+    d->rowCount->setText("40000");
+    catchNextMessage(&error);
+    d->okButton()->click();
+    stayedOpen = d->isVisible();
+    d->rowCount->setText("8");
+    d->colFixed->setChecked(true);
+    d->colWidth->setText("80");
+    d->okButton()->click();
+  });
+  b.form->action("M5")->trigger();
+  QCOMPARE(shownWidth, QStringLiteral("64"));
+  QCOMPARE(error, QStringLiteral("行数は 1 から 32767 までの整数で指定してください"));
+  QVERIFY(stayedOpen);
+  QCOMPARE(t->rowCount, 8);
+  QCOMPARE(t->colMode, QStringLiteral("2"));
+  QCOMPARE(t->colWidths, (QList<int>{80, 80, 80}));
+  QCOMPARE(v->columnWidth(2), 80);
+  // The dialog shows the width the columns now have by default.
+  QTimer::singleShot(50, [&] {
+    if (auto *d = qobject_cast<TForm17 *>(QApplication::activeModalWidget())) {
+      shownWidth = d->colWidth->text();
+      d->cancelButton()->click();
+    }
+  });
+  b.form->action("M5")->trigger();
+  QCOMPARE(shownWidth, QStringLiteral("80"));
 }
 
 QTEST_MAIN(TestClipsUi)
