@@ -416,7 +416,7 @@ void TestClipsUi::tableSettingsWidthAndLimits() {
     d->colWidth->setText("80");
     d->okButton()->click();
   });
-  b.form->action("M5")->trigger();
+  b.form->menuAction("PopupTable", "M5")->trigger();
   QCOMPARE(shownWidth, QStringLiteral("64"));
   QCOMPARE(error, QStringLiteral("行数は 1 から 32767 までの整数で指定してください"));
   QVERIFY(stayedOpen);
@@ -431,7 +431,7 @@ void TestClipsUi::tableSettingsWidthAndLimits() {
       d->cancelButton()->click();
     }
   });
-  b.form->action("M5")->trigger();
+  b.form->menuAction("PopupTable", "M5")->trigger();
   QCOMPARE(shownWidth, QStringLiteral("80"));
 }
 
