@@ -86,11 +86,13 @@ void TForm1::createView(TClip *clip) {
   HintRefresh(clip->name());
 }
 
-void TForm1::createViews() {
+void TForm1::createViewsForPage() {
+  // A view costs a widget tree; clips on pages nobody opened have none yet.
   for (TClipKind kind : kWalkOrder)
-    for (int n = 1; n <= m_board.slotCount(kind); ++n)
-      createView(m_board.clipAt(kind, n));
-  applyZOrder();
+    for (int n = 1; n <= m_board.slotCount(kind); ++n) {
+      TClip *c = m_board.clipAt(kind, n);
+      if (m_board.isOnCurrentPage(*c) || c->name() == m_board.currentClipName) createView(c);
+    }
 }
 
 void TForm1::applyGeometry(TClip *clip) {
@@ -122,9 +124,8 @@ void TForm1::applyRecord(TClip *clip) {
 }
 
 void TForm1::applyAllGeometry() {
-  for (TClipKind kind : kWalkOrder)
-    for (int n = 1; n <= m_board.slotCount(kind); ++n)
-      applyGeometry(m_board.clipAt(kind, n));
+  for (auto it = m_views.cbegin(); it != m_views.cend(); ++it)
+    if (TClip *c = m_board.clip(it.key())) applyGeometry(c);
 }
 
 void TForm1::applyZOrder() {
@@ -135,7 +136,11 @@ void TForm1::applyZOrder() {
       const auto kind = KindOfName(name);
       const bool graphic = kind && (*kind == TClipKind::ckLabel || *kind == TClipKind::ckImage);
       if (graphic != (pass == 0)) continue;
-      if (QWidget *v = m_views.value(name)) v->raise();
+      // Only what shows is stacked: a hidden view is stacked again when its
+      // page comes back, as every page change ends here.
+      QWidget *v = m_views.value(name);
+      if (!v || v->isHidden()) continue;
+      v->raise();
       if (TFrame *f = m_frames.value(name)) f->raise();
     }
   }
@@ -191,6 +196,7 @@ void TForm1::VisibleCheck() {
   m_edit->hide();
   m_selPanel->hide();
   corkle::VisibleCheck(m_board);
+  createViewsForPage();
   applyAllGeometry();
   applyZOrder();
   m_mainActions.find("Corkle1")->setText(pageMenuTitle(m_board));
@@ -199,7 +205,7 @@ void TForm1::VisibleCheck() {
   m_labelPageTitle->setVisible(m_board.settings.showPageTitle);
   update(); // the page's wallpaper
   for (TFrame *f : std::as_const(m_frames))
-    f->invalidateBeneath();
+    if (!f->isHidden()) f->invalidateBeneath();
   if (isVisible()) SelectClip(QString());
 }
 

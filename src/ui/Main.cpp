@@ -169,7 +169,6 @@ void TForm1::FormCreate() {
   };
   const LoadReport report = LoadWorkspace(m_board, m_paths, options);
   applyTimer1();
-  createViews();
   if (m_splash) m_splash->close();
 
   VisibleCheck();

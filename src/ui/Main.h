@@ -217,7 +217,8 @@ private:
   void buildScrollBars();
   void syncScrollBars();
   void CheckGroupPanelAfter(const std::function<void()> &change);
-  void createViews();
+  // Views of the clips on the shown page, and of the current clip.
+  void createViewsForPage();
   TMemoClip *currentMemo() const;
   bool writeMemoFile(TMemoClip *memo, const QString &path);
   void placeBoard();

@@ -123,9 +123,16 @@ void TestBoardUi::onlyTheCurrentPageShows() {
   m_f->start(QString::fromLatin1(kThreeMemos));
   QVERIFY(m_f->memo("Memo1")->isVisible());
   QVERIFY(m_f->memo("Memo2")->isVisible());
-  QVERIFY(!m_f->memo("Memo3")->isVisible());
   QCOMPARE(m_f->form->labelPageTitle()->text(), QStringLiteral(" [PAGE 1] "));
   QCOMPARE(m_f->form->menuAction("PopupMain", "Corkle1")->text(), QStringLiteral("// Corkle [PAGE 1]"));
+  // A clip gets its view when its page is first shown, and keeps it.
+  QVERIFY(!m_f->memo("Memo3"));
+  m_f->form->NextPageClick();
+  QVERIFY(m_f->memo("Memo3") && m_f->memo("Memo3")->isVisible());
+  QVERIFY(!m_f->memo("Memo1")->isVisible());
+  m_f->form->PreviousPageClick();
+  QVERIFY(m_f->memo("Memo1")->isVisible());
+  QVERIFY(m_f->memo("Memo3") && !m_f->memo("Memo3")->isVisible());
 }
 
 void TestBoardUi::dragMovesAndSnaps() {
