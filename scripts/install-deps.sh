@@ -7,7 +7,14 @@ pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev qt6-webengine-de
       libturbojpeg0-dev libjpeg-dev libwmf-dev libemf2svg-dev libxcb1-dev
       fonts-urw-base35 fonts-ipafont-gothic fonts-ipafont-mincho)
 if [ "$what" = test ]; then
-  pkgs+=(libgtest-dev libbenchmark-dev clang xvfb xauth xdotool x11-utils imagemagick)
+  # clang builds the fuzz targets (scripts/fuzz.sh); its libFuzzer and
+  # sanitizer runtime is only a recommendation of clang 14, and
+  # recommendations are not installed below. The sanitizer build with g++
+  # gets its runtime through g++ itself.
+  # The end-to-end tests run the board under Xvfb and drive it with xdotool,
+  # xdpyinfo and xwininfo (x11-utils) and ImageMagick's import.
+  pkgs+=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
+         xvfb xauth xdotool x11-utils imagemagick)
 fi
 missing=()
 for p in "${pkgs[@]}"; do

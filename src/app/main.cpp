@@ -53,7 +53,17 @@ int main(int argc, char *argv[]) {
   QObject::connect(&instance, &corkle::SingleInstance::filesReceived, &board, &corkle::TForm1::receiveFiles);
   QObject::connect(&app, &QGuiApplication::commitDataRequest, &board,
                    [&board](QSessionManager &) { board.requestTermination(true); });
+  // Ends every running event loop: the main loop, and a modal dialog or a
+  // start-up message that is open when the close path finishes.
+  QObject::connect(&board, &corkle::TForm1::ended, &app, [] { QCoreApplication::exit(0); });
+  // For the tests: the autosave period in milliseconds instead of the
+  // workspace's AutoSaveTime minutes.
+  if (const int ms = qEnvironmentVariableIntValue("CORKLE_TEST_AUTOSAVE_MS"); ms > 0)
+    board.setAutoSavePeriodForTests(ms);
   board.receiveFiles(parser.positionalArguments());
   board.FormCreate();
+  // Closed before the main loop ever ran (a termination during the start):
+  // the loop would never be told to end.
+  if (board.boardClosing()) return 0;
   return QApplication::exec();
 }

@@ -121,6 +121,9 @@ bool readTextDataFile(const QString &path, QString *text, TextFileFormat *format
 }
 
 bool writeDataFile(const QString &path, const QByteArray &bytes, QString *error) {
+  // The folder comes with its first file: a new workspace has no LocalDoc
+  // until a clip's data is written into it.
+  QDir().mkpath(QFileInfo(path).absolutePath());
   QSaveFile f(path);
   f.setDirectWriteFallback(false);
   if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {

@@ -94,6 +94,7 @@ bool isAcceptedPageAddress(const QString &link);
 // Reads a clip's text data file. Returns false (text empty) when it cannot
 // be read.
 bool readTextDataFile(const QString &path, QString *text, TextFileFormat *format);
+// Writes a data file whole (never half); makes its folder when missing.
 bool writeDataFile(const QString &path, const QByteArray &bytes, QString *error);
 
 // What a label's data file holds: its text, with the line breaks, encoding

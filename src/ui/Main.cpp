@@ -170,6 +170,12 @@ void TForm1::FormCreate() {
   const LoadReport report = LoadWorkspace(m_board, m_paths, options);
   applyTimer1();
   if (m_splash) m_splash->close();
+  // A termination that came while the splash was up: the board is whole
+  // now, so it is saved and the program ends without showing it.
+  if (m_terminationPending) {
+    m_started = true;
+    if (closeAndEnd()) return;
+  }
 
   VisibleCheck();
   placeBoard();
@@ -204,16 +210,19 @@ void TForm1::applyTimer1() {
     m_timer1->start();
   else
     m_timer1->stop();
+  if (m_autoSavePeriodForTests > 0) m_timer1->setInterval(m_autoSavePeriodForTests);
 }
 
 void TForm1::showStartReports(const LoadReport &report) {
   if (report.backupUsed) {
     SaveWorkspace();
     ShowMessage(this, QStringLiteral("管理データが不完全であったため\r\nバックアップを利用しました"));
+    if (m_boardClosing) return; // closed while the message was up
   }
   if (!report.unreadableFiles.isEmpty()) {
     ShowMessage(this, QStringLiteral("読み込めないデータが") +
                           QString::number(report.unreadableFiles.size()) + QStringLiteral("件ありました"));
+    if (m_boardClosing) return;
     QStringList lines{QStringLiteral("読み込めなかったファイル一覧")};
     lines += report.unreadableFiles;
     QApplication::clipboard()->setText(lines.join(QStringLiteral("\r\n")));
@@ -264,23 +273,27 @@ bool TForm1::FormCloseQuery() {
   return true;
 }
 
+bool TForm1::closeAndEnd() {
+  if (!FormCloseQuery()) return false;
+  Q_EMIT ended();
+  return true;
+}
+
 void TForm1::closeEvent(QCloseEvent *event) {
-  if (!FormCloseQuery()) {
+  if (closeAndEnd())
+    event->accept();
+  else
     event->ignore();
-    return;
-  }
-  event->accept();
-  QCoreApplication::exit(0);
 }
 
 void TForm1::requestTermination(bool sessionEnding) {
   if (sessionEnding) m_shutdownPending = true;
-  if (m_boardClosing) {
-    QCoreApplication::exit(0);
+  // Still loading: closing now would save a half-built board, or none.
+  if (!m_started) {
+    m_terminationPending = true;
     return;
   }
-  // Whatever modal loop is open ends with the application.
-  if (FormCloseQuery()) QCoreApplication::exit(0);
+  closeAndEnd();
 }
 
 void TForm1::receiveFiles(const QStringList &files) {

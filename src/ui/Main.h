@@ -58,6 +58,10 @@ public:
   QAction *menuAction(const QString &menuName, const QString &itemName) const;
   QTimer *timer1() const { return m_timer1; }
   bool boardClosing() const { return m_boardClosing; }
+  // Replaces the autosave period (AutoSaveTime minutes) by a period in
+  // milliseconds; only the end-to-end tests use it, through the program's
+  // environment.
+  void setAutoSavePeriodForTests(int milliseconds) { m_autoSavePeriodForTests = milliseconds; }
   const QStringList &pendingDrops() const { return m_pendingDrops; }
 
   // Saves the board; shows the error and returns false when it fails.
@@ -171,9 +175,15 @@ public:
   // Loads a file into the memo; false with the message shown when refused.
   bool LoadMemoFile(TMemoClip *memo, const QString &path);
 
+Q_SIGNALS:
+  // The close path has finished: the program must end, whatever event loop
+  // (a modal dialog, the start-up messages) is running.
+  void ended();
+
 public Q_SLOTS:
   // A termination signal or the end of the session: the close path runs,
-  // also while a modal dialog is open.
+  // also while a modal dialog is open. During the loading it waits until
+  // the board is whole, so that the save writes all of it.
   void requestTermination(bool sessionEnding);
   // Files handed over by a later start.
   void receiveFiles(const QStringList &files);
@@ -235,6 +245,8 @@ private:
   // The close query: saves unless quitting without saving; false keeps the
   // board open.
   bool FormCloseQuery();
+  // The close query, then the end of the program; false when the board stays.
+  bool closeAndEnd();
 
   QPixmap wallpaperFor(const QString &path);
 
@@ -248,6 +260,8 @@ private:
   bool m_quitWithoutSaving = false;
   bool m_keepAtBottom = false;
   bool m_started = false;
+  bool m_terminationPending = false;
+  int m_autoSavePeriodForTests = 0;
   QString m_savedWallpaper;
   bool m_savedTileWallpaper = false;
 

@@ -58,6 +58,12 @@ QString XServer::run(const QString &program, const QStringList &args, int timeou
   return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+QStringList XServer::visibleWindows(const QString &titlePattern) const {
+  return run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                         QStringLiteral("--name"), titlePattern})
+      .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
 Board::Board(const XServer &x, const QString &workspace) : m_x(x), m_workspace(workspace) {
   m_process.setProcessEnvironment(x.environment());
   m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -70,6 +76,12 @@ Board::~Board() {
   }
 }
 
+void Board::setEnv(const QString &name, const QString &value) {
+  QProcessEnvironment env = m_process.processEnvironment();
+  env.insert(name, value);
+  m_process.setProcessEnvironment(env);
+}
+
 bool Board::start(const QStringList &extra) {
   m_process.start(corkleBinary(), QStringList{QStringLiteral("--workspace"), m_workspace} + extra);
   return m_process.waitForStarted(5000);
@@ -79,12 +91,21 @@ QString Board::waitForWindow(int timeoutMs) {
   QElapsedTimer t;
   t.start();
   while (t.elapsed() < timeoutMs && m_process.state() == QProcess::Running) {
-    const QString ids =
-        m_x.run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                            QStringLiteral("--name"), QStringLiteral("^Corkle$")})
-            .trimmed();
-    for (const QString &id : ids.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+    for (const QString &id : m_x.visibleWindows(QStringLiteral("^Corkle$")))
       if (geometry(id).width() > 100) return id;
+    QThread::msleep(100);
+  }
+  return {};
+}
+
+QString Board::waitForMessageBox(int timeoutMs) {
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < timeoutMs && m_process.state() == QProcess::Running) {
+    for (const QString &id : m_x.visibleWindows(QStringLiteral("^Corkle$"))) {
+      const QRect r = geometry(id);
+      if (r.width() > 50 && r.width() < 1000 && r.height() < 600) return id;
+    }
     QThread::msleep(100);
   }
   return {};

@@ -16,6 +16,8 @@ public:
   QProcessEnvironment environment() const;
   // Runs a tool (xdotool, xwininfo, import) on this display.
   QString run(const QString &program, const QStringList &args, int timeoutMs = 5000) const;
+  // Ids of the visible windows whose title matches the pattern.
+  QStringList visibleWindows(const QString &titlePattern) const;
 
 private:
   QProcess m_process;
@@ -27,8 +29,13 @@ public:
   Board(const XServer &x, const QString &workspace);
   ~Board();
   bool start(const QStringList &extra = {});
+  // An environment variable for the next start.
+  void setEnv(const QString &name, const QString &value);
   // Waits for the board window; returns its id or empty.
   QString waitForWindow(int timeoutMs = 15000);
+  // Waits for a message box of the program (a small window with its title);
+  // returns its id or empty.
+  QString waitForMessageBox(int timeoutMs = 15000);
   QRect geometry(const QString &window) const;
   // Sends the signal and waits for the process to end; returns its exit code or -1.
   int terminate(int signal, int timeoutMs = 15000);

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 #include <csignal>
 
@@ -31,8 +32,13 @@ private Q_SLOTS:
   void garbageFileStillStarts();
   void signalWhileModalDialogIsOpen();
   void quitWithoutSavingLeavesFilesAlone();
+  void signalWhileStartMessageIsOpen();
+  void autosaveTimerWritesTheFile_data();
+  void autosaveTimerWritesTheFile();
+  void memoSaveCommandOnNewWorkspace();
 
 private:
+  void xdo(const QStringList &args) { m_x->run(QStringLiteral("xdotool"), args); }
   std::unique_ptr<XServer> m_x;
 };
 
@@ -160,6 +166,82 @@ void TestE2eShell::quitWithoutSavingLeavesFilesAlone() {
   QCOMPARE(board.process().exitCode(), 0);
   QCOMPARE(readAll(ws.filePath(QStringLiteral("Corkle.INI"))), before);
   QVERIFY(!QFile::exists(ws.filePath(QStringLiteral("Corkle.001"))));
+}
+
+void TestE2eShell::signalWhileStartMessageIsOpen() {
+  QTemporaryDir ws;
+  // Memo1's file is missing: the start reports one unreadable file.
+  QVERIFY(testfiles::writeBytes(ws.filePath("Corkle.INI"),
+                                "[General]\r\nVersion=0.96\r\nMemoNum=2\r\n[Memo1]\r\nLeft=100\r\n"
+                                "[Memo2]\r\nLeft=303\r\nTop=199\r\n"));
+  QVERIFY(testfiles::writeBytes(ws.filePath("LocalDoc/Memo2.TXT"), "kept\r\n"));
+  Board board(*m_x, ws.path());
+  QVERIFY(board.start());
+  QVERIFY2(!board.waitForMessageBox().isEmpty(), "no start-up message");
+  QCOMPARE(board.terminate(SIGTERM), 0);
+  const QByteArray ini = readAll(ws.filePath("Corkle.INI"));
+  QVERIFY(ini.contains("Version=0.96"));
+  QVERIFY(ini.contains("MemoNum=1\r\n"));
+  QVERIFY(ini.contains("[Memo1]\r\n") && !ini.contains("[Memo2]\r\n"));
+  QVERIFY(ini.contains("[Memo1]\r\nLeft=303\r\nTop=199\r\n"));
+  QCOMPARE(readAll(ws.filePath("LocalDoc/Memo1.TXT")), QByteArray("kept\r\n"));
+  QVERIFY(!QFile::exists(ws.filePath(QStringLiteral(".corkle.lock"))));
+
+  // The workspace is free again: the next start shows its board.
+  Board again(*m_x, ws.path());
+  QVERIFY(again.start());
+  QVERIFY2(!again.waitForWindow().isEmpty(), "the next start shows no board");
+  QCOMPARE(again.terminate(SIGTERM), 0);
+}
+
+void TestE2eShell::autosaveTimerWritesTheFile_data() {
+  QTest::addColumn<QByteArray>("autoSave");
+  QTest::addColumn<bool>("saves");
+  QTest::newRow("on") << QByteArray("1") << true;
+  QTest::newRow("off") << QByteArray("0") << false;
+}
+
+void TestE2eShell::autosaveTimerWritesTheFile() {
+  QFETCH(QByteArray, autoSave);
+  QFETCH(bool, saves);
+  QTemporaryDir ws;
+  const QByteArray input = "[Window]\r\nAutoSave=" + autoSave + "\r\nAutoSaveTime=1\r\n";
+  QVERIFY(testfiles::writeBytes(ws.filePath("Corkle.INI"), input));
+  Board board(*m_x, ws.path());
+  board.setEnv(QStringLiteral("CORKLE_TEST_AUTOSAVE_MS"), QStringLiteral("300"));
+  QVERIFY(board.start());
+  QVERIFY(!board.waitForWindow().isEmpty());
+  // Written while the board runs, by nothing but the timer.
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < 3000 && readAll(ws.filePath("Corkle.INI")) == input)
+    QTest::qWait(100);
+  QCOMPARE(readAll(ws.filePath("Corkle.INI")) != input, saves);
+  if (saves) QCOMPARE(readAll(ws.filePath("Corkle.001")), input);
+  QCOMPARE(board.terminate(SIGTERM), 0);
+}
+
+void TestE2eShell::memoSaveCommandOnNewWorkspace() {
+  QTemporaryDir ws;
+  Board board(*m_x, ws.path());
+  QVERIFY(board.start());
+  QVERIFY(!board.waitForWindow().isEmpty());
+  // Board menu: text data, new; the memo appears at the pointer.
+  xdo({"mousemove", "600", "400", "click", "3"});
+  QTest::qWait(500);
+  xdo({"key", "m"});
+  QTest::qWait(300);
+  xdo({"key", "n"});
+  QTest::qWait(500);
+  // The memo's menu: overwrite save (the first of two items on S).
+  xdo({"mousemove", "620", "415", "click", "3"});
+  QTest::qWait(500);
+  xdo({"key", "s", "Return"});
+  QTest::qWait(500);
+  QVERIFY2(board.waitForMessageBox(300).isEmpty(), "an error was shown");
+  QVERIFY(QFileInfo(ws.filePath("LocalDoc/Memo1.TXT")).isFile());
+  QVERIFY(!QFile::exists(ws.filePath("Corkle.INI"))); // not by a workspace save
+  QCOMPARE(board.terminate(SIGTERM), 0);
 }
 
 QTEST_GUILESS_MAIN(TestE2eShell)

@@ -2,6 +2,7 @@
 // resizing, groups, pages, the header and the memo commands.
 #include "CtrlsEx.h"
 #include "DesktopBackground.h"
+#include "IniFile.h"
 #include "Interaction.h"
 #include "Launcher.h"
 #include "Main.h"
@@ -15,6 +16,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -57,6 +60,12 @@ struct Fixture {
   std::unique_ptr<TForm1> form;
 
   void start(const QString &ini = QString()) {
+    create(ini);
+    form->FormCreate();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+  }
+  // The board with its files, not yet loaded.
+  void create(const QString &ini = QString()) {
     if (!ini.isEmpty()) {
       QString t = ini;
       t.replace("\n", "\r\n");
@@ -72,8 +81,6 @@ struct Fixture {
     launcher = l.get();
     form = std::make_unique<TForm1>(tmp.path(), true,
                                     TForm1::Services{std::make_unique<FakeBackground>(), std::move(l)});
-    form->FormCreate();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
   }
   TBoard &board() { return form->board(); }
   MemoView *memo(const char *name) { return form->memoView(QString::fromLatin1(name)); }
@@ -114,6 +121,9 @@ private Q_SLOTS:
   void newMemoAtThePopupPoint();
   void menuOpeningRules();
   void virtualDesktopScrolls();
+  void terminationWhileLoadingSavesAndEnds();
+  void fileCommandsOnANewWorkspace_data();
+  void fileCommandsOnANewWorkspace();
 
 private:
   std::unique_ptr<Fixture> m_f;
@@ -382,6 +392,72 @@ void TestBoardUi::virtualDesktopScrolls() {
   // The keys scroll too.
   QTest::keyClick(m_f->memo("Memo2"), Qt::Key_S, Qt::AltModifier);
   QCOMPARE(m_f->board().bar2.position, 3000 - 1200 - 16);
+}
+
+void TestBoardUi::terminationWhileLoadingSavesAndEnds() {
+  m_f->create(QString::fromLatin1(kThreeMemos));
+  QSignalSpy ended(m_f->form.get(), &TForm1::ended);
+  // Arrives before the board has started (the splash is up).
+  m_f->form->requestTermination(false);
+  QCOMPARE(ended.count(), 0);
+  m_f->form->FormCreate();
+  QCOMPARE(ended.count(), 1);
+  QVERIFY(m_f->form->boardClosing());
+  QVERIFY(!m_f->form->isVisible());
+  QVERIFY(!m_f->form->timer1()->isActive());
+  // The whole board was saved.
+  const IniFile ini = IniFile::load(m_f->tmp.filePath("Corkle.INI"));
+  QCOMPARE(ini.readString("General", "Version", ""), QStringLiteral("0.96"));
+  QCOMPARE(ini.readInteger("General", "MemoNum", 0), 3);
+  QCOMPARE(ini.readInteger("Memo3", "Top", 0), 295);
+}
+
+void TestBoardUi::fileCommandsOnANewWorkspace_data() {
+  QTest::addColumn<QString>("create");
+  QTest::addColumn<QString>("command");
+  QTest::addColumn<QString>("file");
+  QTest::newRow("memo save") << "New2"
+                             << "K2"
+                             << "Memo1.TXT";
+  QTest::newRow("memo edit elsewhere") << "New2"
+                                       << "G1"
+                                       << "Memo1.TXT";
+  QTest::newRow("label save") << "L1"
+                              << "Save2"
+                              << "Label1.TXT";
+  QTest::newRow("label edit elsewhere") << "L1"
+                                        << "G6"
+                                        << "Label1.TXT";
+  QTest::newRow("table save") << "N6"
+                              << "Save3"
+                              << "Table1.CSV";
+  QTest::newRow("table edit elsewhere") << "N6"
+                                        << "G7"
+                                        << "Table1.CSV";
+}
+
+void TestBoardUi::fileCommandsOnANewWorkspace() {
+  QFETCH(QString, create);
+  QFETCH(QString, command);
+  QFETCH(QString, file);
+  m_f->start();
+  QVERIFY(!QFileInfo::exists(m_f->tmp.filePath("LocalDoc")));
+  m_f->form->action(create)->trigger();
+  // An error box would stop the command: note it and close it.
+  QString shown;
+  QTimer closer;
+  closer.setInterval(50);
+  QObject::connect(&closer, &QTimer::timeout, [&shown] {
+    if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+      shown = box->text();
+      box->reject();
+    }
+  });
+  closer.start();
+  m_f->form->action(command)->trigger();
+  closer.stop();
+  QCOMPARE(shown, QString());
+  QVERIFY(QFileInfo(m_f->tmp.filePath("LocalDoc/" + file)).isFile());
 }
 
 QTEST_MAIN(TestBoardUi)
