@@ -7,6 +7,7 @@
 #include "Launcher.h"
 #include "Main.h"
 #include "MemoView.h"
+#include "MenuNames.h"
 #include "Overlays.h"
 #include "TestFiles.h"
 #include "Workspace.h"
@@ -442,7 +443,7 @@ void TestBoardUi::fileCommandsOnANewWorkspace() {
   QFETCH(QString, file);
   m_f->start();
   QVERIFY(!QFileInfo::exists(m_f->tmp.filePath("LocalDoc")));
-  m_f->form->action(create)->trigger();
+  m_f->form->menuAction("PopupMain", create)->trigger();
   // An error box would stop the command: note it and close it.
   QString shown;
   QTimer closer;
@@ -454,7 +455,7 @@ void TestBoardUi::fileCommandsOnANewWorkspace() {
     }
   });
   closer.start();
-  m_f->form->action(command)->trigger();
+  m_f->form->menuAction(clipMenuName(QFileInfo(file).baseName()), command)->trigger();
   closer.stop();
   QCOMPARE(shown, QString());
   QVERIFY(QFileInfo(m_f->tmp.filePath("LocalDoc/" + file)).isFile());
