@@ -1,12 +1,14 @@
-// Kills the real board at random instants while it saves over and over,
-// then checks that every clip comes back. CORKLE_CRASH_ROUNDS sets how
-// many kills (a short run by default).
+// Kills the real board at random instants while it saves over and over and
+// the user types into one memo and moves another, then checks that every
+// clip comes back with what was saved. CORKLE_CRASH_ROUNDS sets how many
+// kills (a short run by default).
 #include "Board.h"
 #include "E2eHarness.h"
 #include "TestFiles.h"
 #include "Workspace.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTest>
@@ -23,6 +25,13 @@ void writeBytes(const QString &path, const QByteArray &bytes) {
   QVERIFY(testfiles::writeBytes(path, bytes));
 }
 
+constexpr int kTyped = 1; // typed into
+constexpr int kMoved = 2; // dragged up and down
+
+int memoLayer(int i) {
+  return i == kTyped || i == kMoved ? 1 : 1 << (i % 15);
+}
+
 QString memoText(int n) {
   return QStringLiteral("memo %1 のテキスト\nsecond line").arg(n);
 }
@@ -32,9 +41,13 @@ void writeBoard(const QString &dir) {
                    "\r\nLabelNum=" + QByteArray::number(kLabels) +
                    "\r\nTableNum=" + QByteArray::number(kTables) + "\r\n[Window]\r\nAutoSave=0\r\n";
   for (int i = 1; i <= kMemos; ++i) {
-    ini += "[Memo" + QByteArray::number(i) + "]\r\nLeft=" + QByteArray::number((i * 37) % 1000) +
-           "\r\nTop=" + QByteArray::number((i * 53) % 700) +
-           "\r\nWidth=120\r\nHeight=40\r\nLayer=" + QByteArray::number(1 << (i % 15)) + "\r\n";
+    // The memos the user works on stand apart on page 1.
+    const bool worked = i == kTyped || i == kMoved;
+    const int left = worked ? 1039 : (i * 37) % 1000;
+    const int top = i == kTyped ? 559 : i == kMoved ? 639 : (i * 53) % 700;
+    ini += "[Memo" + QByteArray::number(i) + "]\r\nLeft=" + QByteArray::number(left) +
+           "\r\nTop=" + QByteArray::number(top) +
+           "\r\nWidth=120\r\nHeight=40\r\nLayer=" + QByteArray::number(memoLayer(i)) + "\r\n";
     writeBytes(dir + QStringLiteral("/LocalDoc/Memo%1.TXT").arg(i), memoText(i).toUtf8());
   }
   for (int i = 1; i <= kLabels; ++i) {
@@ -51,8 +64,16 @@ void writeBoard(const QString &dir) {
   writeBytes(dir + "/Corkle.INI", ini);
 }
 
-// The board as the next start would see it.
-QString checkBoard(const QString &dir) {
+// What the user has done to the two memos, as the last save shows it.
+struct Edits {
+  QString typedText = memoText(kTyped);
+  QPoint movedTo;
+};
+
+// The board as the next start would see it. Memo kTyped must hold the text
+// it had before plus a part of what was typed since; `edits` becomes what
+// was found.
+QString checkBoard(const QString &dir, Edits *edits, const QString &typedSince = QString()) {
   corkle::TBoard board;
   board.screen = {1280, 800};
   const corkle::LoadReport report = corkle::LoadWorkspace(board, corkle::WorkspacePaths{dir});
@@ -63,8 +84,16 @@ QString checkBoard(const QString &dir) {
   if (board.slotCount(corkle::TClipKind::ckTable) != kTables) return QStringLiteral("tables lost");
   for (int i = 1; i <= kMemos; ++i) {
     auto *m = board.clipAs<corkle::TMemoClip>(QStringLiteral("Memo%1").arg(i));
-    if (!m || m->text != memoText(i)) return QStringLiteral("Memo%1 changed").arg(i);
-    if (m->layer != (1 << (i % 15))) return QStringLiteral("Memo%1 lost its pages").arg(i);
+    if (!m) return QStringLiteral("Memo%1 lost").arg(i);
+    if (i == kTyped) {
+      if (!m->text.startsWith(edits->typedText) || !(edits->typedText + typedSince).startsWith(m->text))
+        return QStringLiteral("Memo%1 holds \"%2\"").arg(i).arg(m->text);
+      edits->typedText = m->text;
+    } else if (m->text != memoText(i)) {
+      return QStringLiteral("Memo%1 changed").arg(i);
+    }
+    if (m->layer != memoLayer(i)) return QStringLiteral("Memo%1 lost its pages").arg(i);
+    if (i == kMoved) edits->movedTo = QPoint(m->left, m->top);
   }
   auto *t = board.clipAs<corkle::TTableClip>(QStringLiteral("Table7"));
   if (!t || t->cells.value(1).value(0) != QStringLiteral("7")) return QStringLiteral("Table7 changed");
@@ -83,6 +112,7 @@ private Q_SLOTS:
   void killDuringSavesNeverCostsAClip();
 
 private:
+  void xdo(const QStringList &args) { m_x->run(QStringLiteral("xdotool"), args); }
   std::unique_ptr<XServer> m_x;
 };
 
@@ -92,23 +122,67 @@ void TestE2eCrash::killDuringSavesNeverCostsAClip() {
                          : 6;
   QTemporaryDir ws;
   writeBoard(ws.path());
+  Edits edits;
+  QVERIFY(checkBoard(ws.path(), &edits).isEmpty());
+  const QString typedFile = ws.filePath(QStringLiteral("LocalDoc/Memo%1.TXT").arg(kTyped));
+  const QString iniFile = ws.filePath(QStringLiteral("Corkle.INI"));
   QRandomGenerator rng(20261216);
   for (int round = 0; round < rounds; ++round) {
     Board board(*m_x, ws.path());
     QVERIFY(board.start());
     const QString win = board.waitForWindow(30000);
     QVERIFY2(!win.isEmpty(), "no board window");
-    // Saves over and over: Ctrl+S on the focused board.
-    m_x->run(QStringLiteral("xdotool"), {"mousemove", "1200", "700", "click", "1"});
+    const QByteArray textBefore = testfiles::readAll(typedFile);
+    const QByteArray iniBefore = testfiles::readAll(iniFile);
+    // Move one memo 48 pixels down, or back up (screen = client + 80, 0).
+    const QPoint from = edits.movedTo + QPoint(80 + 60, 20);
+    const int dy = round % 2 == 0 ? 48 : -48;
+    xdo({"mousemove", QString::number(from.x()), QString::number(from.y())});
+    xdo({"mousedown", "1"});
+    for (int step = 1; step <= 4; ++step) {
+      xdo({"mousemove", QString::number(from.x()), QString::number(from.y() + dy * step / 4)});
+      QThread::msleep(40);
+    }
+    xdo({"mouseup", "1"});
+    QThread::msleep(100);
+    // Type into the other memo, at its end, and save after every key.
+    xdo({"mousemove", "1180", "580", "click", "1"});
+    QThread::msleep(100);
+    xdo({"key", "ctrl+End"});
+    QThread::msleep(50);
+    // Words and saves by separate runs of xdotool, so that no letter meets
+    // the Ctrl of a save.
+    QString typed;
+    QString script;
+    for (int k = 0; k < 60; ++k) {
+      QString word;
+      for (int c = 0; c < 3; ++c)
+        word += QChar(u'a' + (round * 7 + k * 3 + c) % 26);
+      typed += word;
+      script += QStringLiteral("xdotool type --delay 3 %1; xdotool key ctrl+s\n").arg(word);
+    }
     QProcess storm;
     storm.setProcessEnvironment(m_x->environment());
-    storm.start(QStringLiteral("xdotool"), {"key", "--delay", "2", "--repeat", "400", "ctrl+s"});
-    QThread::msleep(50 + rng.bounded(700));
+    storm.start(QStringLiteral("sh"), {"-c", script});
+    // A save has happened (the typed text and the move are on disk); kill
+    // while the saves go on.
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 15000 &&
+           (testfiles::readAll(typedFile) == textBefore || testfiles::readAll(iniFile) == iniBefore))
+      QThread::msleep(20);
+    QVERIFY2(testfiles::readAll(typedFile) != textBefore, "the typed text was never saved");
+    QVERIFY2(testfiles::readAll(iniFile) != iniBefore, "the workspace file was never saved");
+    QThread::msleep(rng.bounded(400));
     QCOMPARE(board.terminate(SIGKILL), -1); // killed, not ended
     storm.kill();
     storm.waitForFinished();
-    const QString problem = checkBoard(ws.path());
+    const QPoint movedFrom = edits.movedTo;
+    const QString typedBefore = edits.typedText;
+    const QString problem = checkBoard(ws.path(), &edits, typed);
     QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("round %1: %2").arg(round).arg(problem)));
+    QVERIFY2(edits.typedText.size() > typedBefore.size(), qPrintable(QStringLiteral("round %1").arg(round)));
+    QCOMPARE(edits.movedTo, movedFrom + QPoint(0, dy));
   }
 }
 
