@@ -41,7 +41,7 @@ int spreadOverPages(int i) {
 namespace {
 
 // Spread over the board window so nothing is clamped on load.
-void place(TClip &c, int i, int w, int h) {
+void place(ClipRecord &c, int i, int w, int h) {
   c.left = (i * 37) % 1000;
   c.top = (i * 53) % 640;
   c.width = w;
@@ -50,12 +50,12 @@ void place(TClip &c, int i, int w, int h) {
 
 } // namespace
 
-void fillBoard(TBoard &board, int clips, const LayerOf &layerOf) {
+void fillBoard(BoardModel &board, int clips, const LayerOf &layerOf) {
   const ClipMix mix = mixFor(clips);
   const QByteArray bmp = smallBmp();
   int i = 0;
   for (int n = 0; n < mix.memos; ++n, ++i) {
-    auto *m = static_cast<TMemoClip *>(board.appendClip(TClipKind::ckMemo));
+    auto *m = static_cast<MemoRecord *>(board.appendClip(ClipKind::Memo));
     place(*m, i, 180, 96);
     m->normalWidth = m->width;
     m->normalHeight = m->height;
@@ -66,7 +66,7 @@ void fillBoard(TBoard &board, int clips, const LayerOf &layerOf) {
     m->comment = QStringLiteral("memo %1").arg(n + 1);
   }
   for (int n = 0; n < mix.labels; ++n, ++i) {
-    auto *l = static_cast<TLabelClip *>(board.appendClip(TClipKind::ckLabel));
+    auto *l = static_cast<LabelRecord *>(board.appendClip(ClipKind::Label));
     place(*l, i, 120, 24);
     l->layer = layerOf(i);
     l->text = n % 2 ? QStringLiteral("ビルド %1").arg(n + 1) : QStringLiteral("Open project %1").arg(n + 1);
@@ -74,7 +74,7 @@ void fillBoard(TBoard &board, int clips, const LayerOf &layerOf) {
     l->execDoc = QStringLiteral("/home/user/projects/p%1").arg(n + 1);
   }
   for (int n = 0; n < mix.images; ++n, ++i) {
-    auto *img = static_cast<TImageClip *>(board.appendClip(TClipKind::ckImage));
+    auto *img = static_cast<ImageRecord *>(board.appendClip(ClipKind::Image));
     place(*img, i, 48, 32);
     img->naturalWidth = 48;
     img->naturalHeight = 32;
@@ -82,7 +82,7 @@ void fillBoard(TBoard &board, int clips, const LayerOf &layerOf) {
     img->pictureBytes = bmp;
   }
   for (int n = 0; n < mix.tables; ++n, ++i) {
-    auto *t = static_cast<TTableClip *>(board.appendClip(TClipKind::ckTable));
+    auto *t = static_cast<TableRecord *>(board.appendClip(ClipKind::Table));
     place(*t, i, 320, 200);
     t->layer = layerOf(i);
     t->colCount = 10;

@@ -25,7 +25,7 @@ int onFirstPage(int i);     // page 1, and one more page in turn
 int spreadOverPages(int i); // one page each, in turn over all fifteen
 
 // Appends the mix to the board with every field a save writes filled in.
-void fillBoard(TBoard &board, int clips, const LayerOf &layerOf = onFirstPage);
+void fillBoard(BoardModel &board, int clips, const LayerOf &layerOf = onFirstPage);
 
 // The fastest of repeated runs: on a busy machine the least disturbed one.
 double fastest(const std::vector<double> &runs);

@@ -15,8 +15,8 @@ using namespace corkle;
 
 namespace {
 
-std::unique_ptr<TBoard> boardOf(int clips, const bench::LayerOf &layerOf) {
-  auto board = std::make_unique<TBoard>();
+std::unique_ptr<BoardModel> boardOf(int clips, const bench::LayerOf &layerOf) {
+  auto board = std::make_unique<BoardModel>();
   board->screen = {1280, 800};
   bench::fillBoard(*board, clips, layerOf);
   return board;
@@ -24,11 +24,11 @@ std::unique_ptr<TBoard> boardOf(int clips, const bench::LayerOf &layerOf) {
 
 // --- pages ---------------------------------------------------------------------
 
-void BM_VisibleCheck(benchmark::State &state) {
+void BM_RefreshPageVisibility(benchmark::State &state) {
   const int clips = static_cast<int>(state.range(0));
   auto board = boardOf(clips, bench::onFirstPage); // all on the current page
   for (auto _ : state)
-    VisibleCheck(*board);
+    refreshPageVisibility(*board);
   state.counters["clips"] = clips;
 }
 
@@ -37,8 +37,8 @@ void BM_PageSwitchAll15(benchmark::State &state) {
   auto board = boardOf(clips, bench::spreadOverPages);
   for (auto _ : state) {
     for (int p = 0; p < kPageCount; ++p) {
-      NextPage(*board);
-      VisibleCheck(*board);
+      nextPage(*board);
+      refreshPageVisibility(*board);
     }
   }
   state.counters["clips"] = clips;
@@ -53,10 +53,10 @@ void BM_DragGroup(benchmark::State &state) {
   auto board = boardOf(1000, bench::onFirstPage);
   const QPoint press(20, 10);
   for (int n = 1; n <= members; ++n)
-    ActivateClip(*board, clipName(TClipKind::ckMemo, n), true, press);
+    activateClip(*board, clipName(ClipKind::Memo, n), true, press);
   // A plain press on a member keeps the group and arms the drag.
-  const QString dragged = clipName(TClipKind::ckMemo, 1);
-  ActivateClip(*board, dragged, false, press);
+  const QString dragged = clipName(ClipKind::Memo, 1);
+  activateClip(*board, dragged, false, press);
   if (!board->groupMode || board->groupMembers.size() != members || board->dragControl != dragged) {
     state.SkipWithError("the group was not formed");
     return;
@@ -66,7 +66,7 @@ void BM_DragGroup(benchmark::State &state) {
   bool forth = true;
   qsizetype moved = 0;
   for (auto _ : state) {
-    moved = DragClip(*board, dragged, true, forth ? there : back).size();
+    moved = dragClip(*board, dragged, true, forth ? there : back).size();
     forth = !forth;
   }
   if (moved != members) state.SkipWithError("not every member moved");
@@ -98,19 +98,19 @@ QString longCsvLine(int chars) {
   return line;
 }
 
-void BM_ExtractCmdLineLong(benchmark::State &state) {
+void BM_SplitFieldsLong(benchmark::State &state) {
   const QString line = longCsvLine(static_cast<int>(state.range(0)));
   const QString comma = QStringLiteral(",");
   qsizetype fields = 0;
   for (auto _ : state) {
-    const QStringList f = ExtractCmdLine(comma, line);
+    const QStringList f = splitFields(comma, line);
     fields = f.size();
   }
   state.counters["fields"] = static_cast<double>(fields);
   state.SetBytesProcessed(state.iterations() * line.size() * qsizetype(sizeof(QChar)));
 }
 
-void BM_ExtractCmdLineShort(benchmark::State &state) {
+void BM_SplitFieldsShort(benchmark::State &state) {
   const int count = static_cast<int>(state.range(0));
   QStringList lines;
   for (int i = 0; i < count; ++i)
@@ -118,7 +118,7 @@ void BM_ExtractCmdLineShort(benchmark::State &state) {
   const QString comma = QStringLiteral(",");
   for (auto _ : state)
     for (const QString &l : std::as_const(lines))
-      benchmark::DoNotOptimize(ExtractCmdLine(comma, l));
+      benchmark::DoNotOptimize(splitFields(comma, l));
   state.counters["lines"] = count;
   state.SetItemsProcessed(state.iterations() * count);
 }
@@ -135,15 +135,15 @@ QString csvText(int rows, int cols) {
   return text;
 }
 
-void BM_TableDecode(benchmark::State &state) {
+void BM_DecodeTable(benchmark::State &state) {
   const int rows = static_cast<int>(state.range(0)), cols = static_cast<int>(state.range(1));
   const QString text = csvText(rows, cols);
-  std::unique_ptr<TTableClip> table;
+  std::unique_ptr<TableRecord> table;
   for (auto _ : state) {
     state.PauseTiming();
-    table = std::make_unique<TTableClip>(1); // 10 x 10, as a new table
+    table = std::make_unique<TableRecord>(1); // 10 x 10, as a new table
     state.ResumeTiming();
-    TableDecode(*table, text, true);
+    decodeTable(*table, text, true);
   }
   if (table->rowCount != rows || table->colCount != cols) state.SkipWithError("wrong grid size");
   state.counters["cells"] = rows * cols;
@@ -201,12 +201,12 @@ void BM_IniSerialize(benchmark::State &state) {
 
 } // namespace
 
-CORKLE_BENCH(BM_VisibleCheck)->ArgName("clips")->Arg(1000)->Arg(2000)->Unit(benchmark::kMicrosecond);
+CORKLE_BENCH(BM_RefreshPageVisibility)->ArgName("clips")->Arg(1000)->Arg(2000)->Unit(benchmark::kMicrosecond);
 CORKLE_BENCH(BM_PageSwitchAll15)->ArgName("clips")->Arg(2000)->Unit(benchmark::kMillisecond);
 CORKLE_BENCH(BM_DragGroup)->ArgName("members")->Arg(100)->Unit(benchmark::kMicrosecond);
-CORKLE_BENCH(BM_ExtractCmdLineLong)->ArgName("chars")->Arg(100000)->Unit(benchmark::kMicrosecond);
-CORKLE_BENCH(BM_ExtractCmdLineShort)->ArgName("lines")->Arg(10000)->Unit(benchmark::kMicrosecond);
-CORKLE_BENCH(BM_TableDecode)
+CORKLE_BENCH(BM_SplitFieldsLong)->ArgName("chars")->Arg(100000)->Unit(benchmark::kMicrosecond);
+CORKLE_BENCH(BM_SplitFieldsShort)->ArgName("lines")->Arg(10000)->Unit(benchmark::kMicrosecond);
+CORKLE_BENCH(BM_DecodeTable)
     ->ArgNames({"rows", "cols"})
     ->Args({1000, 20})
     ->Args({2000, 20})

@@ -1,9 +1,9 @@
 // Turning pages on the real board window (offscreen): a board of 1,500
 // clips, a hundred on each of its fifteen pages.
 #include "BenchBoard.h"
+#include "BoardWindow.h"
 #include "DesktopBackground.h"
 #include "Launcher.h"
-#include "Main.h"
 #include "Workspace.h"
 
 #include <QApplication>
@@ -17,24 +17,24 @@ namespace {
 void BM_TurnPageOf100Clips(benchmark::State &state) {
   QTemporaryDir dir;
   {
-    TBoard board;
+    BoardModel board;
     bench::fillBoard(board, 1500, bench::spreadOverPages);
-    if (!SaveWorkspace(board, WorkspacePaths{dir.path()}).ok) {
+    if (!saveWorkspace(board, WorkspacePaths{dir.path()}).ok) {
       state.SkipWithError("cannot write the workspace");
       return;
     }
   }
-  TForm1 form(dir.path(), true, TForm1::Services{makeDesktopBackground(), makeLauncher()});
-  form.FormCreate();
+  BoardWindow form(dir.path(), true, BoardWindow::Services{makeDesktopBackground(), makeLauncher()});
+  form.loadAndShow();
   QApplication::processEvents();
   // Every page once, so that the figure is the turn and not the first
   // creation of a page's views.
   for (int page = 0; page < kPageCount; ++page) {
-    form.NextPageClick();
+    form.showNextPage();
     QApplication::processEvents();
   }
   for (auto _ : state) {
-    form.NextPageClick();
+    form.showNextPage();
     QApplication::processEvents();
   }
 }

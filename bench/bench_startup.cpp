@@ -63,9 +63,9 @@ QString workspaceWith(int clips) {
   if (!dir) {
     dir = std::make_unique<QTemporaryDir>();
     if (clips > 0) {
-      TBoard board;
+      BoardModel board;
       bench::fillBoard(board, clips, bench::spreadOverPages);
-      if (!SaveWorkspace(board, WorkspacePaths{dir->path()}).ok) return {};
+      if (!saveWorkspace(board, WorkspacePaths{dir->path()}).ok) return {};
     }
   }
   return dir->path();

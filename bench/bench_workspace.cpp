@@ -22,8 +22,8 @@ struct SavedBoard {
 
 std::map<int, std::unique_ptr<SavedBoard>> g_saved;
 
-std::unique_ptr<TBoard> freshBoard() {
-  auto board = std::make_unique<TBoard>();
+std::unique_ptr<BoardModel> freshBoard() {
+  auto board = std::make_unique<BoardModel>();
   board->screen = {1280, 800};
   return board;
 }
@@ -33,15 +33,15 @@ const SavedBoard &savedBoard(int clips) {
   if (!slot) {
     slot = std::make_unique<SavedBoard>();
     auto board = freshBoard();
-    LoadWorkspace(*board, slot->paths); // an empty folder: the defaults
+    loadWorkspace(*board, slot->paths); // an empty folder: the defaults
     bench::fillBoard(*board, clips);
-    slot->ok = slot->dir.isValid() && SaveWorkspace(*board, slot->paths).ok;
+    slot->ok = slot->dir.isValid() && saveWorkspace(*board, slot->paths).ok;
   }
   return *slot;
 }
 
-int clipCount(const TBoard &board) {
-  return static_cast<int>(board.GetAllClipList().size());
+int clipCount(const BoardModel &board) {
+  return static_cast<int>(board.clipsOnAnyPage().size());
 }
 
 void setClipCounter(benchmark::State &state, int clips) {
@@ -58,12 +58,12 @@ void BM_LoadWorkspace(benchmark::State &state) {
     state.SkipWithError("the board could not be written");
     return;
   }
-  std::unique_ptr<TBoard> board;
+  std::unique_ptr<BoardModel> board;
   for (auto _ : state) {
     state.PauseTiming();
     board = freshBoard();
     state.ResumeTiming();
-    LoadWorkspace(*board, saved.paths);
+    loadWorkspace(*board, saved.paths);
   }
   if (clipCount(*board) != clips) state.SkipWithError("the load lost clips");
   setClipCounter(state, clips);
@@ -73,17 +73,17 @@ void BM_SaveWorkspace(benchmark::State &state) {
   const int clips = static_cast<int>(state.range(0));
   const SavedBoard &saved = savedBoard(clips);
   auto board = freshBoard();
-  LoadWorkspace(*board, saved.paths);
+  loadWorkspace(*board, saved.paths);
   QTemporaryDir out;
   const WorkspacePaths paths{out.path()};
   // The first save lays the folder out; the timed ones replace every file
   // and keep a backup, as the autosave does.
-  if (!saved.ok || clipCount(*board) != clips || !SaveWorkspace(*board, paths).ok) {
+  if (!saved.ok || clipCount(*board) != clips || !saveWorkspace(*board, paths).ok) {
     state.SkipWithError("the board could not be loaded or saved");
     return;
   }
   for (auto _ : state) {
-    if (!SaveWorkspace(*board, paths).ok) {
+    if (!saveWorkspace(*board, paths).ok) {
       state.SkipWithError("save failed");
       break;
     }
@@ -95,7 +95,7 @@ void BM_SaveWorkspace(benchmark::State &state) {
 void BM_BuildWorkspaceProfile(benchmark::State &state) {
   const int clips = static_cast<int>(state.range(0));
   auto board = freshBoard();
-  LoadWorkspace(*board, savedBoard(clips).paths);
+  loadWorkspace(*board, savedBoard(clips).paths);
   for (auto _ : state) {
     QByteArray bytes = buildWorkspaceProfile(*board).serialize();
     benchmark::DoNotOptimize(bytes.data());

@@ -10,15 +10,15 @@
 #include <memory>
 
 using corkle::decodeDataFile;
-using corkle::TableDecode;
-using corkle::TableEncode;
+using corkle::decodeTable;
+using corkle::encodeTable;
 using corkle::tableFileBytes;
+using corkle::TableRecord;
 using corkle::TextEncoding;
-using corkle::TTableClip;
 
 namespace {
 
-void checkGrid(const TTableClip &t) {
+void checkGrid(const TableRecord &t) {
   FUZZ_CHECK(t.rowCount >= 1 && t.colCount >= 1);
   FUZZ_CHECK_EQ(t.cells.size(), qsizetype(t.rowCount));
   for (const QStringList &row : t.cells)
@@ -45,21 +45,21 @@ bool writable(const QString &cell) {
 // Any grid: the written text reads back into a grid of the same size, and
 // writing that grid again gives the same text; the same for the file bytes
 // (the grid's size comes from the workspace file, as when loading).
-void checkStable(const TTableClip &t) {
-  const QString text = TableEncode(t, true);
-  TTableClip back(3);
+void checkStable(const TableRecord &t) {
+  const QString text = encodeTable(t, true);
+  TableRecord back(3);
   back.rowCount = back.colCount = 1;
-  TableDecode(back, text, true);
+  decodeTable(back, text, true);
   checkGrid(back);
   FUZZ_CHECK_EQ(back.rowCount, t.rowCount);
   FUZZ_CHECK_EQ(back.colCount, t.colCount);
-  FUZZ_CHECK_EQ(TableEncode(back, true), text);
+  FUZZ_CHECK_EQ(encodeTable(back, true), text);
 
   const QByteArray bytes = tableFileBytes(t);
-  TTableClip loaded(4);
+  TableRecord loaded(4);
   loaded.rowCount = t.rowCount;
   loaded.colCount = t.colCount;
-  TableDecode(loaded, decodeDataFile(bytes, &loaded.format), true);
+  decodeTable(loaded, decodeDataFile(bytes, &loaded.format), true);
   checkGrid(loaded);
   FUZZ_CHECK_EQ(loaded.rowCount, t.rowCount);
   FUZZ_CHECK_EQ(loaded.colCount, t.colCount);
@@ -68,9 +68,9 @@ void checkStable(const TTableClip &t) {
 
 // Cells as typed, any text: U+0001 ends a cell, U+0002 a row.
 // Null when the grid would be too large to be worth the time.
-std::unique_ptr<TTableClip> typedGrid(const QString &text, bool cp932) {
-  auto grid = std::make_unique<TTableClip>(5);
-  TTableClip &t = *grid;
+std::unique_ptr<TableRecord> typedGrid(const QString &text, bool cp932) {
+  auto grid = std::make_unique<TableRecord>(5);
+  TableRecord &t = *grid;
   const QStringList rows = text.split(QChar(2));
   t.rowCount = int(rows.size());
   t.colCount = 1;
@@ -87,14 +87,14 @@ std::unique_ptr<TTableClip> typedGrid(const QString &text, bool cp932) {
   return grid;
 }
 
-void checkRoundTrip(const TTableClip &t) {
+void checkRoundTrip(const TableRecord &t) {
   for (const QStringList &row : t.cells)
     for (const QString &cell : row)
       if (!writable(cell)) return;
-  const QString text = TableEncode(t, true);
-  TTableClip fresh(2);
+  const QString text = encodeTable(t, true);
+  TableRecord fresh(2);
   fresh.rowCount = fresh.colCount = 1;
-  TableDecode(fresh, text, true);
+  decodeTable(fresh, text, true);
   checkGrid(fresh);
   FUZZ_CHECK_EQ(fresh.rowCount, t.rowCount);
   FUZZ_CHECK_EQ(fresh.colCount, t.colCount);
@@ -103,7 +103,7 @@ void checkRoundTrip(const TTableClip &t) {
 
   // With the limit the text stops at a row's end.
   bool cut = true;
-  const QString limited = TableEncode(t, true, QRect(), true, &cut);
+  const QString limited = encodeTable(t, true, QRect(), true, &cut);
   FUZZ_CHECK(text.startsWith(limited));
   FUZZ_CHECK_EQ(cut, limited.size() < text.size());
 }
@@ -132,22 +132,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data) + 2, qsizetype(size - 2));
   if (gridEstimate(text) > 10000) return 0;
 
-  TTableClip whole(1);
+  TableRecord whole(1);
   whole.rowCount = 1 + data[0] % 12;
   whole.colCount = 1 + data[1] % 12;
-  TableDecode(whole, text, true);
+  decodeTable(whole, text, true);
   checkGrid(whole);
   checkRoundTrip(whole);
   checkStable(whole);
   if (const auto typed = typedGrid(text, data[0] & 1)) checkStable(*typed);
 
-  TTableClip paste(1);
+  TableRecord paste(1);
   paste.rowCount = 1 + data[0] % 12;
   paste.colCount = 1 + data[1] % 12;
   const int row = (data[0] / 12) % paste.rowCount;
   const int col = (data[1] / 12) % paste.colCount;
-  TableDecode(paste, QStringLiteral("x,y\n,z"), true);
-  TableDecode(paste, text, false, col, row);
+  decodeTable(paste, QStringLiteral("x,y\n,z"), true);
+  decodeTable(paste, text, false, col, row);
   checkGrid(paste);
   // The paste lands at the cell: the whole decode shifted by (col, row).
   for (int r = 0; r < whole.rowCount; ++r)
@@ -156,7 +156,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         FUZZ_CHECK_EQ(paste.cells.at(row + r).at(col + c), whole.cells.at(r).at(c));
 
   // A selection two rows high gives two lines.
-  const QString selected = TableEncode(paste, false, QRect(col, row, 3, 2));
+  const QString selected = encodeTable(paste, false, QRect(col, row, 3, 2));
   FUZZ_CHECK(selected.count(QStringLiteral("\r\n")) <= 2);
   return 0;
 }

@@ -116,13 +116,13 @@ void writeFiles(const QString &root, const uint8_t *data, size_t size, Grid &gri
 }
 
 // The data files the clips of a loaded board were read from.
-QStringList dataFilesRead(const TBoard &board, const WorkspacePaths &paths) {
+QStringList dataFilesRead(const BoardModel &board, const WorkspacePaths &paths) {
   const LocalDoc localDoc(paths.localDocDir());
   QStringList files;
-  for (TClipKind kind : kSaveOrder) {
-    if (kind == TClipKind::ckHTML) continue;
+  for (ClipKind kind : kSaveOrder) {
+    if (kind == ClipKind::WebPage) continue;
     for (int n = 1; n <= board.slotCount(kind); ++n)
-      if (const TClip *c = board.clipAt(kind, n)) files << dataPathOf(*c, localDoc);
+      if (const ClipRecord *c = board.clipAt(kind, n)) files << dataPathOf(*c, localDoc);
   }
   return files;
 }
@@ -154,11 +154,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   prepareProfile(root, paths.backupPath(), grid);
   if (!grid.small()) return 0;
 
-  auto board = std::make_unique<TBoard>();
+  auto board = std::make_unique<BoardModel>();
   board->screen = {1280, 800};
-  LoadWorkspace(*board, paths);
+  loadWorkspace(*board, paths);
   const QStringList read = dataFilesRead(*board, paths);
-  const SaveReport saved = SaveWorkspace(*board, paths);
+  const SaveReport saved = saveWorkspace(*board, paths);
   if (!saved.ok) std::fprintf(stderr, "save failed: %s\n", qPrintable(saved.error));
   FUZZ_CHECK(saved.ok);
   for (const QString &file : read) {
@@ -166,9 +166,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     FUZZ_CHECK(QFileInfo(file).isFile());
   }
 
-  auto again = std::make_unique<TBoard>();
+  auto again = std::make_unique<BoardModel>();
   again->screen = {1280, 800};
-  LoadWorkspace(*again, paths);
+  loadWorkspace(*again, paths);
   checkSameProfile(buildWorkspaceProfile(*board).serialize(), buildWorkspaceProfile(*again).serialize());
   return 0;
 }

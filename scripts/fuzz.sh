@@ -29,7 +29,7 @@ mkdir -p "$artifacts"
 # target  max_len  extra options
 targets=(
   "fuzz_inifile        4096 -dict=$root/fuzz/workspace.dict"
-  "fuzz_extractcmdline 4096"
+  "fuzz_splitfields 4096"
   "fuzz_tabledecode    4096"
   "fuzz_codec          4096"
   "fuzz_workspace      4096 -dict=$root/fuzz/workspace.dict"

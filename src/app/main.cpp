@@ -1,4 +1,4 @@
-#include "Main.h"
+#include "BoardWindow.h"
 #include "DesktopBackground.h"
 #include "IniFile.h"
 #include "Launcher.h"
@@ -46,22 +46,23 @@ int main(int argc, char *argv[]) {
 
   corkle::installFontSubstitutions();
   corkle::SignalWatcher signalWatcher;
-  corkle::TForm1::Services services{corkle::makeDesktopBackground(), corkle::makeLauncher()};
-  corkle::TForm1 board(dir, hideIcon, std::move(services));
+  corkle::BoardWindow::Services services{corkle::makeDesktopBackground(), corkle::makeLauncher()};
+  corkle::BoardWindow board(dir, hideIcon, std::move(services));
   QObject::connect(&signalWatcher, &corkle::SignalWatcher::terminationRequested, &board,
                    [&board](int sig) { board.requestTermination(sig == SIGHUP); });
-  QObject::connect(&instance, &corkle::SingleInstance::filesReceived, &board, &corkle::TForm1::receiveFiles);
+  QObject::connect(&instance, &corkle::SingleInstance::filesReceived, &board,
+                   &corkle::BoardWindow::receiveFiles);
   QObject::connect(&app, &QGuiApplication::commitDataRequest, &board,
                    [&board](QSessionManager &) { board.requestTermination(true); });
   // Ends every running event loop: the main loop, and a modal dialog or a
   // start-up message that is open when the close path finishes.
-  QObject::connect(&board, &corkle::TForm1::ended, &app, [] { QCoreApplication::exit(0); });
+  QObject::connect(&board, &corkle::BoardWindow::ended, &app, [] { QCoreApplication::exit(0); });
   // For the tests: the autosave period in milliseconds instead of the
   // workspace's AutoSaveTime minutes.
   if (const int ms = qEnvironmentVariableIntValue("CORKLE_TEST_AUTOSAVE_MS"); ms > 0)
     board.setAutoSavePeriodForTests(ms);
   board.receiveFiles(parser.positionalArguments());
-  board.FormCreate();
+  board.loadAndShow();
   // Closed before the main loop ever ran (a termination during the start):
   // the loop would never be told to end.
   if (board.boardClosing()) return 0;

@@ -6,23 +6,23 @@
 
 namespace corkle {
 
-TBoard::TBoard(QObject *parent) : QObject(parent) {
+BoardModel::BoardModel(QObject *parent) : QObject(parent) {
   shortcuts.fill(QStringLiteral("----"));
   resetSlots();
 }
 
-TBoard::~TBoard() = default;
+BoardModel::~BoardModel() = default;
 
-void TBoard::resetSlots() {
+void BoardModel::resetSlots() {
   for (auto &list : m_slots)
     list.clear();
   for (auto &list : m_closed)
     list.clear();
   m_zOrder.clear();
   // The nine browser slots always exist; they are in use by their mask.
-  auto &html = m_slots[static_cast<size_t>(kindIndex(TClipKind::ckHTML))];
+  auto &html = m_slots[static_cast<size_t>(kindIndex(ClipKind::WebPage))];
   for (int i = 1; i <= kHtmlSlots; ++i) {
-    html.push_back(makeClip(TClipKind::ckHTML, i));
+    html.push_back(makeClip(ClipKind::WebPage, i));
     m_zOrder << html.back()->name();
   }
   for (auto &c : m_current)
@@ -30,56 +30,56 @@ void TBoard::resetSlots() {
   Q_EMIT slotsReset();
 }
 
-int TBoard::slotCount(TClipKind kind) const {
+int BoardModel::slotCount(ClipKind kind) const {
   return static_cast<int>(m_slots[static_cast<size_t>(kindIndex(kind))].size());
 }
 
-TClip *TBoard::clipAt(TClipKind kind, int number) const {
+ClipRecord *BoardModel::clipAt(ClipKind kind, int number) const {
   const auto &list = m_slots[static_cast<size_t>(kindIndex(kind))];
   if (number < 1 || number > static_cast<int>(list.size())) return nullptr;
   return list[static_cast<size_t>(number - 1)].get();
 }
 
-TClip *TBoard::clip(const QString &name) const {
-  const auto kind = KindOfName(name);
+ClipRecord *BoardModel::clip(const QString &name) const {
+  const auto kind = kindOfName(name);
   if (!kind) return nullptr;
   const int n = clipNumberOf(name);
-  TClip *c = clipAt(*kind, n);
+  ClipRecord *c = clipAt(*kind, n);
   // "Memo03" or "OLEx1" name nothing.
   return c && c->name() == name ? c : nullptr;
 }
 
-TClip *TBoard::appendClip(TClipKind kind) {
+ClipRecord *BoardModel::appendClip(ClipKind kind) {
   auto &list = m_slots[static_cast<size_t>(kindIndex(kind))];
   list.push_back(makeClip(kind, static_cast<int>(list.size()) + 1));
-  TClip *c = list.back().get();
+  ClipRecord *c = list.back().get();
   m_zOrder << c->name();
   return c;
 }
 
-QStringList TBoard::walk(int mask) const {
+QStringList BoardModel::walk(int mask) const {
   QStringList names;
-  for (TClipKind kind : kWalkOrder) {
+  for (ClipKind kind : kWalkOrder) {
     for (const auto &c : m_slots[static_cast<size_t>(kindIndex(kind))])
       if ((c->layer & mask) != 0) names << c->name();
   }
   return names;
 }
 
-int TBoard::pageBit() const {
-  return Ruijo(2, settings.showLayer);
+int BoardModel::pageBit() const {
+  return intPower(2, settings.showLayer);
 }
 
-QStringList TBoard::GetClipList() const {
+QStringList BoardModel::clipsOnPage() const {
   return walk(pageBit());
 }
 
-QStringList TBoard::GetAllClipList() const {
+QStringList BoardModel::clipsOnAnyPage() const {
   return walk(kPageMaskBits);
 }
 
-void TBoard::RefreshTemp() {
-  TClip *c = clip(currentClipName);
+void BoardModel::refreshKindCurrents() {
+  ClipRecord *c = clip(currentClipName);
   if (!c) {
     currentClipName.clear();
     return;
@@ -87,24 +87,24 @@ void TBoard::RefreshTemp() {
   setCurrentOf(c->kind, c->name());
 }
 
-int TBoard::GetPageInfo(const QString &name) const {
-  const TClip *c = name.isEmpty() ? currentClip() : clip(name);
+int BoardModel::pageMaskOf(const QString &name) const {
+  const ClipRecord *c = name.isEmpty() ? currentClip() : clip(name);
   return c ? (c->layer & kPageMaskBits) : 0;
 }
 
-void TBoard::SetPageInfo(const QString &name, int mask) {
-  TClip *c = name.isEmpty() ? currentClip() : clip(name);
+void BoardModel::setPageMask(const QString &name, int mask) {
+  ClipRecord *c = name.isEmpty() ? currentClip() : clip(name);
   if (!c) return;
   c->layer = mask;
   Q_EMIT clipChanged(c);
 }
 
-void TBoard::bringToFront(const QString &name) {
+void BoardModel::bringToFront(const QString &name) {
   m_zOrder.removeAll(name);
   m_zOrder << name;
 }
 
-void TBoard::bringAllToFront(const QStringList &names) {
+void BoardModel::bringAllToFront(const QStringList &names) {
   // Bringing names to the front one after the other leaves the others in
   // their order, then each name at the place of its last bringing.
   QHash<QString, qsizetype> last;
@@ -119,18 +119,18 @@ void TBoard::bringAllToFront(const QStringList &names) {
   m_zOrder = order;
 }
 
-void TBoard::sendToBack(const QString &name) {
+void BoardModel::sendToBack(const QString &name) {
   m_zOrder.removeAll(name);
   m_zOrder.prepend(name);
 }
 
-QStringList TBoard::zOrderForSave() const {
+QStringList BoardModel::zOrderForSave() const {
   QStringList graphic, windowed;
   for (const QString &name : m_zOrder) {
-    const auto kind = KindOfName(name);
+    const auto kind = kindOfName(name);
     if (!kind) continue;
-    if (*kind != TClipKind::ckHTML && !clip(name)) continue;
-    if (*kind == TClipKind::ckLabel || *kind == TClipKind::ckImage)
+    if (*kind != ClipKind::WebPage && !clip(name)) continue;
+    if (*kind == ClipKind::Label || *kind == ClipKind::Image)
       graphic << name;
     else
       windowed << name;

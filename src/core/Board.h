@@ -25,42 +25,42 @@ struct ScrollState {
   int position = 1;
 };
 
-class TBoard : public QObject {
+class BoardModel : public QObject {
   Q_OBJECT
 public:
-  explicit TBoard(QObject *parent = nullptr);
-  ~TBoard() override;
+  explicit BoardModel(QObject *parent = nullptr);
+  ~BoardModel() override;
 
   // --- slots -------------------------------------------------------------
-  int slotCount(TClipKind kind) const;
-  TClip *clipAt(TClipKind kind, int number) const; // number 1-based
-  TClip *clip(const QString &name) const;          // exact name, or nullptr
+  int slotCount(ClipKind kind) const;
+  ClipRecord *clipAt(ClipKind kind, int number) const; // number 1-based
+  ClipRecord *clip(const QString &name) const;         // exact name, or nullptr
   template <class T> T *clipAs(const QString &name) const { return dynamic_cast<T *>(clip(name)); }
   // Appends a slot of a growing kind with number count + 1.
-  TClip *appendClip(TClipKind kind);
+  ClipRecord *appendClip(ClipKind kind);
   // Drops every slot (HTML slots are reset) before a load.
   void resetSlots();
 
-  QStringList &closedList(TClipKind kind) { return m_closed[static_cast<size_t>(kindIndex(kind))]; }
-  const QStringList &closedList(TClipKind kind) const {
+  QStringList &closedList(ClipKind kind) { return m_closed[static_cast<size_t>(kindIndex(kind))]; }
+  const QStringList &closedList(ClipKind kind) const {
     return m_closed[static_cast<size_t>(kindIndex(kind))];
   }
 
   // --- list helpers ------------------------------------------------------
-  QStringList GetClipList() const;    // clips on the current page, in walk order
-  QStringList GetAllClipList() const; // clips on any page
-  void RefreshTemp();                 // current component of the current clip's kind
-  QString currentOf(TClipKind kind) const { return m_current[static_cast<size_t>(kindIndex(kind))]; }
-  void setCurrentOf(TClipKind kind, const QString &name) {
+  QStringList clipsOnPage() const;    // clips on the current page, in walk order
+  QStringList clipsOnAnyPage() const; // clips on any page
+  void refreshKindCurrents();         // current component of the current clip's kind
+  QString currentOf(ClipKind kind) const { return m_current[static_cast<size_t>(kindIndex(kind))]; }
+  void setCurrentOf(ClipKind kind, const QString &name) {
     m_current[static_cast<size_t>(kindIndex(kind))] = name;
   }
-  TClip *currentClip() const { return clip(currentClipName); }
+  ClipRecord *currentClip() const { return clip(currentClipName); }
 
   // --- pages -------------------------------------------------------------
   int pageBit() const;
-  bool isOnCurrentPage(const TClip &c) const { return (c.layer & pageBit()) != 0; }
-  int GetPageInfo(const QString &name) const;
-  void SetPageInfo(const QString &name, int mask);
+  bool isOnCurrentPage(const ClipRecord &c) const { return (c.layer & pageBit()) != 0; }
+  int pageMaskOf(const QString &name) const;
+  void setPageMask(const QString &name, int mask);
 
   // --- stacking order (bottom first) --------------------------------------
   const QStringList &zOrder() const { return m_zOrder; }
@@ -74,20 +74,20 @@ public:
   QStringList zOrderForSave() const;
 
   // --- geometry ----------------------------------------------------------
-  int px() const { return bar2.position; }
-  int py() const { return bar1.position; }
+  int px() const { return horizontalBar.position; }
+  int py() const { return verticalBar.position; }
 
   // --- change notification -----------------------------------------------
-  void announceAdded(TClip *c) { Q_EMIT clipAdded(c); }
-  void announceChanged(TClip *c) { Q_EMIT clipChanged(c); }
-  void announceGeometry(TClip *c) { Q_EMIT clipGeometryChanged(c); }
+  void announceAdded(ClipRecord *c) { Q_EMIT clipAdded(c); }
+  void announceChanged(ClipRecord *c) { Q_EMIT clipChanged(c); }
+  void announceGeometry(ClipRecord *c) { Q_EMIT clipGeometryChanged(c); }
 
-  TSettings settings;
+  BoardSettings settings;
   ScreenInfo screen;
   // The board window's place on the screen; its client area has the same size.
   QRect window{80, 0, 1200, 800};
-  ScrollState bar1; // vertical
-  ScrollState bar2; // horizontal
+  ScrollState verticalBar;   // vertical
+  ScrollState horizontalBar; // horizontal
 
   QString currentClipName;
   std::array<QString, kPageCount> pageActiveClip;
@@ -103,15 +103,15 @@ public:
   int resizeDx = 0, resizeDy = 0;
 
 Q_SIGNALS:
-  void clipAdded(corkle::TClip *clip);
-  void clipChanged(corkle::TClip *clip);
-  void clipGeometryChanged(corkle::TClip *clip);
+  void clipAdded(corkle::ClipRecord *clip);
+  void clipChanged(corkle::ClipRecord *clip);
+  void clipGeometryChanged(corkle::ClipRecord *clip);
   void slotsReset();
 
 private:
   QStringList walk(int mask) const;
 
-  std::array<std::vector<std::unique_ptr<TClip>>, kKindCount> m_slots;
+  std::array<std::vector<std::unique_ptr<ClipRecord>>, kKindCount> m_slots;
   std::array<QStringList, kKindCount> m_closed;
   std::array<QString, kKindCount> m_current;
   QStringList m_zOrder;

@@ -18,29 +18,29 @@ int saneFontValue(int v) {
 }
 } // namespace
 
-int TFontRec::size() const {
+int ClipFont::size() const {
   return -mulDiv(saneFontValue(height), 72, 96);
 }
-void TFontRec::setSize(int points) {
+void ClipFont::setSize(int points) {
   // The height stays in the range a height read from the file has, so the
   // size written back gives the same height again.
   setHeight(-mulDiv(saneFontValue(points), 96, 72));
 }
 
-std::unique_ptr<TClip> makeClip(TClipKind kind, int number) {
+std::unique_ptr<ClipRecord> makeClip(ClipKind kind, int number) {
   switch (kind) {
-  case TClipKind::ckMemo:
-    return std::make_unique<TMemoClip>(number);
-  case TClipKind::ckLabel:
-    return std::make_unique<TLabelClip>(number);
-  case TClipKind::ckImage:
-    return std::make_unique<TImageClip>(number);
-  case TClipKind::ckOLE:
-    return std::make_unique<TOleClip>(number);
-  case TClipKind::ckHTML:
-    return std::make_unique<THtmlClip>(number);
-  case TClipKind::ckTable:
-    return std::make_unique<TTableClip>(number);
+  case ClipKind::Memo:
+    return std::make_unique<MemoRecord>(number);
+  case ClipKind::Label:
+    return std::make_unique<LabelRecord>(number);
+  case ClipKind::Image:
+    return std::make_unique<ImageRecord>(number);
+  case ClipKind::EmbeddedDoc:
+    return std::make_unique<EmbeddedDocRecord>(number);
+  case ClipKind::WebPage:
+    return std::make_unique<WebPageRecord>(number);
+  case ClipKind::Table:
+    return std::make_unique<TableRecord>(number);
   }
   return nullptr;
 }

@@ -16,16 +16,16 @@ namespace corkle {
 
 // A colour as the workspace stores it: 0x00BBGGRR, or 0x800000nn for a
 // system colour.
-using TColor = std::int32_t;
-inline constexpr TColor clWindow = static_cast<TColor>(0x80000005);
-inline constexpr TColor clWindowText = static_cast<TColor>(0x80000008);
-inline constexpr TColor clInfoBk = static_cast<TColor>(0x80000018);
-inline constexpr TColor clBtnFace = static_cast<TColor>(0x8000000F);
+using ColorRef = std::int32_t;
+inline constexpr ColorRef clWindow = static_cast<ColorRef>(0x80000005);
+inline constexpr ColorRef clWindowText = static_cast<ColorRef>(0x80000008);
+inline constexpr ColorRef clInfoBk = static_cast<ColorRef>(0x80000018);
+inline constexpr ColorRef clBtnFace = static_cast<ColorRef>(0x8000000F);
 
 // The font of a clip. Height is the character height in pixels when
 // negative; Size is in points at 96 pixels per inch.
-struct TFontRec {
-  TColor color = clWindowText;
+struct ClipFont {
+  ColorRef color = clWindowText;
   int height = -12;
   QString name = QStringLiteral("ＭＳ Ｐゴシック");
   bool bold = false;
@@ -36,14 +36,14 @@ struct TFontRec {
   int size() const;
   void setSize(int points);
   void setHeight(int h) { height = h < -32767 ? -32767 : (h > 32767 ? 32767 : h); }
-  bool operator==(const TFontRec &) const = default;
+  bool operator==(const ClipFont &) const = default;
 };
 
-struct TClip {
-  explicit TClip(TClipKind k, int n) : kind(k), number(n) {}
-  virtual ~TClip() = default;
-  TClip(const TClip &) = delete;
-  TClip &operator=(const TClip &) = delete;
+struct ClipRecord {
+  explicit ClipRecord(ClipKind k, int n) : kind(k), number(n) {}
+  virtual ~ClipRecord() = default;
+  ClipRecord(const ClipRecord &) = delete;
+  ClipRecord &operator=(const ClipRecord &) = delete;
 
   QString name() const { return clipName(kind, number); }
   bool isLocked() const { return lock == QLatin1String("Lock"); }
@@ -51,7 +51,7 @@ struct TClip {
   bool isLocal() const { return link == QLatin1String("Local"); }
   bool isClosed() const { return layer == kClosedLayer; }
 
-  TClipKind kind;
+  ClipKind kind;
   int number;
   // Bounds in the board's client coordinates.
   int left = 0, top = 0, width = 200, height = 200;
@@ -69,12 +69,12 @@ struct TClip {
   bool dataUnreadable = false;
 };
 
-struct TMemoClip : TClip {
-  explicit TMemoClip(int n) : TClip(TClipKind::ckMemo, n) {}
+struct MemoRecord : ClipRecord {
+  explicit MemoRecord(int n) : ClipRecord(ClipKind::Memo, n) {}
   QString state = QStringLiteral("Equal"); // "Equal" or "Mini"
   int normalWidth = 200, normalHeight = 200;
-  TColor color = clWindow;
-  TFontRec font;
+  ColorRef color = clWindow;
+  ClipFont font;
   bool border = true;
   bool scrollV = false;
   bool readOnly = false;
@@ -83,11 +83,11 @@ struct TMemoClip : TClip {
   bool isMini() const { return state != QLatin1String("Equal"); }
 };
 
-struct TLabelClip : TClip {
-  explicit TLabelClip(int n) : TClip(TClipKind::ckLabel, n) {}
-  TColor color = clWindow;
+struct LabelRecord : ClipRecord {
+  explicit LabelRecord(int n) : ClipRecord(ClipKind::Label, n) {}
+  ColorRef color = clWindow;
   bool transparent = false;
-  TFontRec font;
+  ClipFont font;
   int alignment = 0; // 0 left, 1 centre, 2 right
   int layout = 0;    // 0 top, 1 centre, 2 bottom
   bool raised = true;
@@ -96,8 +96,8 @@ struct TLabelClip : TClip {
   TextFileFormat format;
 };
 
-struct TImageClip : TClip {
-  explicit TImageClip(int n) : TClip(TClipKind::ckImage, n) {}
+struct ImageRecord : ClipRecord {
+  explicit ImageRecord(int n) : ClipRecord(ClipKind::Image, n) {}
   QString type = QStringLiteral("BMP");
   QString aspect = QStringLiteral("Keep"); // "Keep" or "Free"
   int naturalWidth = 200, naturalHeight = 200;
@@ -105,14 +105,14 @@ struct TImageClip : TClip {
   QByteArray pictureBytes; // the picture as read, written back unchanged
 };
 
-struct TOleClip : TClip {
-  explicit TOleClip(int n) : TClip(TClipKind::ckOLE, n) {}
+struct EmbeddedDocRecord : ClipRecord {
+  explicit EmbeddedDocRecord(int n) : ClipRecord(ClipKind::EmbeddedDoc, n) {}
   int mode = 0; // 0 clip, otherwise scale
   QByteArray objectBytes;
 };
 
-struct THtmlClip : TClip {
-  explicit THtmlClip(int n) : TClip(TClipKind::ckHTML, n) {
+struct WebPageRecord : ClipRecord {
+  explicit WebPageRecord(int n) : ClipRecord(ClipKind::WebPage, n) {
     link = QStringLiteral("----");
     comment = QStringLiteral("----");
     layer = 0;
@@ -121,10 +121,10 @@ struct THtmlClip : TClip {
   bool inUse() const { return (layer & kPageMaskBits) != 0; }
 };
 
-struct TTableClip : TClip {
-  explicit TTableClip(int n) : TClip(TClipKind::ckTable, n) {}
-  TColor color = clWindow;
-  TFontRec font;
+struct TableRecord : ClipRecord {
+  explicit TableRecord(int n) : ClipRecord(ClipKind::Table, n) {}
+  ColorRef color = clWindow;
+  ClipFont font;
   QString colMode = QStringLiteral("0");
   QString readOnly = QStringLiteral("0");
   QString rowLink = QStringLiteral("0");
@@ -137,6 +137,6 @@ struct TTableClip : TClip {
   TextFileFormat format;
 };
 
-std::unique_ptr<TClip> makeClip(TClipKind kind, int number);
+std::unique_ptr<ClipRecord> makeClip(ClipKind kind, int number);
 
 } // namespace corkle

@@ -2,60 +2,60 @@
 
 namespace corkle {
 
-int kindIndex(TClipKind kind) {
+int kindIndex(ClipKind kind) {
   return static_cast<int>(kind);
 }
 
-QString kindPrefix(TClipKind kind) {
+QString kindPrefix(ClipKind kind) {
   switch (kind) {
-  case TClipKind::ckMemo:
+  case ClipKind::Memo:
     return QStringLiteral("Memo");
-  case TClipKind::ckLabel:
+  case ClipKind::Label:
     return QStringLiteral("Label");
-  case TClipKind::ckImage:
+  case ClipKind::Image:
     return QStringLiteral("Image");
-  case TClipKind::ckOLE:
+  case ClipKind::EmbeddedDoc:
     return QStringLiteral("OLEContainer");
-  case TClipKind::ckHTML:
+  case ClipKind::WebPage:
     return QStringLiteral("HTML");
-  case TClipKind::ckTable:
+  case ClipKind::Table:
     return QStringLiteral("Table");
   }
   return {};
 }
 
-QString kindCountKey(TClipKind kind) {
+QString kindCountKey(ClipKind kind) {
   return kindPrefix(kind) + QStringLiteral("Num");
 }
 
-QString kindDataExtension(TClipKind kind) {
+QString kindDataExtension(ClipKind kind) {
   switch (kind) {
-  case TClipKind::ckMemo:
-  case TClipKind::ckLabel:
+  case ClipKind::Memo:
+  case ClipKind::Label:
     return QStringLiteral(".TXT");
-  case TClipKind::ckOLE:
+  case ClipKind::EmbeddedDoc:
     return QStringLiteral(".OLE");
-  case TClipKind::ckTable:
+  case ClipKind::Table:
     return QStringLiteral(".CSV");
-  case TClipKind::ckImage:
-  case TClipKind::ckHTML:
+  case ClipKind::Image:
+  case ClipKind::WebPage:
     return {};
   }
   return {};
 }
 
-std::optional<TClipKind> KindOfName(const QString &name) {
-  if (name.startsWith(QLatin1String("Memo"))) return TClipKind::ckMemo;
-  if (name.startsWith(QLatin1String("Image"))) return TClipKind::ckImage;
-  if (name.startsWith(QLatin1String("OLE"))) return TClipKind::ckOLE;
-  if (name.startsWith(QLatin1String("HTML"))) return TClipKind::ckHTML;
-  if (name.startsWith(QLatin1String("Label"))) return TClipKind::ckLabel;
-  if (name.startsWith(QLatin1String("Table"))) return TClipKind::ckTable;
+std::optional<ClipKind> kindOfName(const QString &name) {
+  if (name.startsWith(QLatin1String("Memo"))) return ClipKind::Memo;
+  if (name.startsWith(QLatin1String("Image"))) return ClipKind::Image;
+  if (name.startsWith(QLatin1String("OLE"))) return ClipKind::EmbeddedDoc;
+  if (name.startsWith(QLatin1String("HTML"))) return ClipKind::WebPage;
+  if (name.startsWith(QLatin1String("Label"))) return ClipKind::Label;
+  if (name.startsWith(QLatin1String("Table"))) return ClipKind::Table;
   return std::nullopt;
 }
 
 int clipNumberOf(const QString &name) {
-  const auto kind = KindOfName(name);
+  const auto kind = kindOfName(name);
   if (!kind) return 0;
   const QString prefix = kindPrefix(*kind);
   if (!name.startsWith(prefix)) return 0;
@@ -64,7 +64,7 @@ int clipNumberOf(const QString &name) {
   return ok && n > 0 ? n : 0;
 }
 
-QString clipName(TClipKind kind, int number) {
+QString clipName(ClipKind kind, int number) {
   return kindPrefix(kind) + QString::number(number);
 }
 

@@ -18,13 +18,13 @@ void writeBounds(IniFile &ini, const QString &s, int l, int t, int w, int h) {
   ini.writeInteger(s, k("Height"), h);
 }
 
-void writeExec(IniFile &ini, const QString &s, const TClip &c) {
+void writeExec(IniFile &ini, const QString &s, const ClipRecord &c) {
   ini.writeString(s, k("ExecFile"), c.execFile);
   ini.writeString(s, k("ExecDir"), c.execDir);
   ini.writeString(s, k("ExecDoc"), c.execDoc);
 }
 
-void writeTail(IniFile &ini, const QString &s, const TClip &c) {
+void writeTail(IniFile &ini, const QString &s, const ClipRecord &c) {
   ini.writeInteger(s, k("Layer"), c.layer);
   ini.writeString(s, k("Comment"), c.comment);
   ini.writeString(s, k("Lock"), c.lock);
@@ -51,7 +51,7 @@ void readBounds(const IniFile &ini, const QString &s, const SectionContext &ctx,
   *height = sane(ini.readInteger(s, k("Height"), defH));
 }
 
-void readClipFields(const IniFile &ini, const QString &s, TClip &c, bool hasExec) {
+void readClipFields(const IniFile &ini, const QString &s, ClipRecord &c, bool hasExec) {
   if (hasExec) {
     c.execFile = ini.readString(s, k("ExecFile"), QString());
     c.execDir = ini.readString(s, k("ExecDir"), QString());
@@ -64,19 +64,19 @@ void readClipFields(const IniFile &ini, const QString &s, TClip &c, bool hasExec
   c.flag = ini.readInteger(s, k("Flag"), 0);
 }
 
-void readMemoKeys(const IniFile &ini, const QString &s, TMemoClip &m) {
+void readMemoKeys(const IniFile &ini, const QString &s, MemoRecord &m) {
   m.state = ini.readString(s, k("State"), QStringLiteral("Equal"));
   m.color = ini.readInteger(s, k("Color"), clWindow);
-  m.font = readFont(ini, s, TFontRec());
+  m.font = readFont(ini, s, ClipFont());
   m.border = ini.readBool(s, k("Border"), true);
   m.scrollV = ini.readString(s, k("ScrollV"), QStringLiteral("0")) == QLatin1String("1");
   m.readOnly = ini.readBool(s, k("ReadOnly"), false);
 }
 
-void readLabelKeys(const IniFile &ini, const QString &s, TLabelClip &l) {
+void readLabelKeys(const IniFile &ini, const QString &s, LabelRecord &l) {
   l.color = ini.readInteger(s, k("Color"), clWindow);
   l.transparent = ini.readBool(s, k("Transparent"), false);
-  l.font = readFont(ini, s, TFontRec());
+  l.font = readFont(ini, s, ClipFont());
   const int align = ini.readInteger(s, k("Alignment"), 0);
   if (align >= 0 && align <= 2) l.alignment = align;
   const int layout = ini.readInteger(s, k("Layout"), 0);
@@ -85,18 +85,18 @@ void readLabelKeys(const IniFile &ini, const QString &s, TLabelClip &l) {
   l.bevelWidth = ini.readInteger(s, k("BenelWidth"), 1);
 }
 
-void readImageKeys(const IniFile &ini, const QString &s, TImageClip &img, double *ratio, double *ratioY) {
+void readImageKeys(const IniFile &ini, const QString &s, ImageRecord &img, double *ratio, double *ratioY) {
   img.aspect = ini.readString(s, k("Aspect"), QStringLiteral("Keep"));
   *ratio = ini.readFloat(s, k("Ratio"), 1.0);
   *ratioY = ini.readFloat(s, k("RatioY"), 1.0);
   img.transparent = ini.readBool(s, k("Transparent"), false);
 }
 
-void readOleKeys(const IniFile &ini, const QString &s, TOleClip &o) {
+void readOleKeys(const IniFile &ini, const QString &s, EmbeddedDocRecord &o) {
   o.mode = ini.readInteger(s, k("Mode"), 0) != 0 ? 1 : 0;
 }
 
-void readTableKeys(const IniFile &ini, const QString &s, const TTableDefault &d, TTableClip &t) {
+void readTableKeys(const IniFile &ini, const QString &s, const TableDefaults &d, TableRecord &t) {
   t.color = ini.readInteger(s, k("Color"), d.color);
   t.font = readFont(ini, s, d.font);
   t.colMode = ini.readString(s, k("ColMode"), QStringLiteral("0"));
@@ -110,7 +110,7 @@ void readTableKeys(const IniFile &ini, const QString &s, const TTableDefault &d,
   t.fixedRows = std::clamp(ini.readInteger(s, k("FixedRows"), d.fixedRows), 0, t.rowCount - 1);
   const QString widths = ini.readString(s, k("ColWidth"), QString());
   t.colWidths.clear();
-  const QStringList fields = widths.isEmpty() ? QStringList() : ExtractCmdLine(QStringLiteral(","), widths);
+  const QStringList fields = widths.isEmpty() ? QStringList() : splitFields(QStringLiteral(","), widths);
   for (int c = 0; c < t.colCount; ++c) {
     bool ok = false;
     const int w = c < fields.size() ? fields.at(c).toInt(&ok) : 0;
@@ -124,7 +124,7 @@ void readTableKeys(const IniFile &ini, const QString &s, const TTableDefault &d,
   t.accCol = ini.readString(s, k("AccCol"), QStringLiteral("1"));
 }
 
-void writeMemoSection(IniFile &ini, const TMemoClip &m) {
+void writeMemoSection(IniFile &ini, const MemoRecord &m) {
   const QString s = m.name();
   if (m.isMini())
     writeBounds(ini, s, m.left, m.top, m.normalWidth, m.normalHeight);
@@ -141,7 +141,7 @@ void writeMemoSection(IniFile &ini, const TMemoClip &m) {
   writeTail(ini, s, m);
 }
 
-void writeLabelSection(IniFile &ini, const TLabelClip &l) {
+void writeLabelSection(IniFile &ini, const LabelRecord &l) {
   const QString s = l.name();
   writeBounds(ini, s, l.left, l.top, l.width, l.height);
   ini.writeBool(s, k("Transparent"), l.transparent);
@@ -156,7 +156,7 @@ void writeLabelSection(IniFile &ini, const TLabelClip &l) {
   ini.writeInteger(s, k("BenelWidth"), l.bevelWidth);
 }
 
-void writeImageSection(IniFile &ini, const TImageClip &img) {
+void writeImageSection(IniFile &ini, const ImageRecord &img) {
   const QString s = img.name();
   if (img.isLocal()) ini.writeString(s, k("Type"), img.type);
   const int nw = std::max(1, img.naturalWidth);
@@ -171,7 +171,7 @@ void writeImageSection(IniFile &ini, const TImageClip &img) {
   ini.writeBool(s, k("Transparent"), img.transparent);
 }
 
-void writeOleSection(IniFile &ini, const TOleClip &o) {
+void writeOleSection(IniFile &ini, const EmbeddedDocRecord &o) {
   const QString s = o.name();
   writeBounds(ini, s, o.left, o.top, o.width, o.height);
   ini.writeString(s, k("Link"), o.link);
@@ -179,7 +179,7 @@ void writeOleSection(IniFile &ini, const TOleClip &o) {
   ini.writeInteger(s, k("Mode"), o.mode != 0 ? 1 : 0);
 }
 
-void writeHtmlSection(IniFile &ini, const QString &s, const THtmlClip &h) {
+void writeHtmlSection(IniFile &ini, const QString &s, const WebPageRecord &h) {
   writeBounds(ini, s, h.left, h.top, h.width, h.height);
   ini.writeInteger(s, k("Layer"), h.layer);
   ini.writeString(s, k("Comment"), h.comment);
@@ -188,7 +188,7 @@ void writeHtmlSection(IniFile &ini, const QString &s, const THtmlClip &h) {
   ini.writeInteger(s, k("Flag"), h.flag);
 }
 
-void writeTableSection(IniFile &ini, const TTableClip &t) {
+void writeTableSection(IniFile &ini, const TableRecord &t) {
   const QString s = t.name();
   writeBounds(ini, s, t.left, t.top, t.width, t.height);
   ini.writeString(s, k("Link"), t.link);

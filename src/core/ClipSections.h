@@ -10,7 +10,7 @@ namespace corkle {
 class IniFile;
 
 struct SectionContext {
-  const TSettings *settings = nullptr;
+  const BoardSettings *settings = nullptr;
   int centreLeft = 0; // the centre defaults of a section without Left/Top
   int centreTop = 0;
 };
@@ -21,21 +21,21 @@ bool sectionPresent(const IniFile &ini, const QString &section);
 // Bounds (before clamping) and the common fields.
 void readBounds(const IniFile &ini, const QString &section, const SectionContext &ctx, int defW, int defH,
                 int *left, int *top, int *width, int *height);
-void readClipFields(const IniFile &ini, const QString &section, TClip &clip, bool hasExec);
+void readClipFields(const IniFile &ini, const QString &section, ClipRecord &clip, bool hasExec);
 
 // Kind-specific keys. Bounds are read by the loader (they need clamping).
-void readMemoKeys(const IniFile &ini, const QString &section, TMemoClip &memo);
-void readLabelKeys(const IniFile &ini, const QString &section, TLabelClip &label);
-void readImageKeys(const IniFile &ini, const QString &section, TImageClip &image, double *ratio,
+void readMemoKeys(const IniFile &ini, const QString &section, MemoRecord &memo);
+void readLabelKeys(const IniFile &ini, const QString &section, LabelRecord &label);
+void readImageKeys(const IniFile &ini, const QString &section, ImageRecord &image, double *ratio,
                    double *ratioY);
-void readOleKeys(const IniFile &ini, const QString &section, TOleClip &ole);
-void readTableKeys(const IniFile &ini, const QString &section, const TTableDefault &d, TTableClip &table);
+void readOleKeys(const IniFile &ini, const QString &section, EmbeddedDocRecord &ole);
+void readTableKeys(const IniFile &ini, const QString &section, const TableDefaults &d, TableRecord &table);
 
-void writeMemoSection(IniFile &ini, const TMemoClip &memo);
-void writeLabelSection(IniFile &ini, const TLabelClip &label);
-void writeImageSection(IniFile &ini, const TImageClip &image);
-void writeOleSection(IniFile &ini, const TOleClip &ole);
-void writeHtmlSection(IniFile &ini, const QString &section, const THtmlClip &html);
-void writeTableSection(IniFile &ini, const TTableClip &table);
+void writeMemoSection(IniFile &ini, const MemoRecord &memo);
+void writeLabelSection(IniFile &ini, const LabelRecord &label);
+void writeImageSection(IniFile &ini, const ImageRecord &image);
+void writeOleSection(IniFile &ini, const EmbeddedDocRecord &ole);
+void writeHtmlSection(IniFile &ini, const QString &section, const WebPageRecord &html);
+void writeTableSection(IniFile &ini, const TableRecord &table);
 
 } // namespace corkle

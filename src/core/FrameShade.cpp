@@ -2,12 +2,12 @@
 
 namespace corkle {
 
-QRgb Lighten(QRgb c) {
+QRgb lighten(QRgb c) {
   auto up = [](int v) { return v + (255 - v) / 2; };
   return qRgba(up(qRed(c)), up(qGreen(c)), up(qBlue(c)), qAlpha(c));
 }
 
-QRgb Darken(QRgb c) {
+QRgb darken(QRgb c) {
   return qRgba(qRed(c) / 2, qGreen(c) / 2, qBlue(c) / 2, qAlpha(c));
 }
 
@@ -19,7 +19,7 @@ struct Ring {
   void set(int x, int y, bool light) {
     if (x < 0 || y < 0 || x >= dst.width() || y >= dst.height()) return;
     const QRgb c = src.pixel(x, y) | 0xFF000000u;
-    dst.setPixel(x, y, light ? Lighten(c) : Darken(c));
+    dst.setPixel(x, y, light ? lighten(c) : darken(c));
   }
   // Rings over (l, t, r, b), inclusive; corners belong to the top and bottom edges.
   void rings(int l, int t, int r, int b, bool lightA, bool lightB, int width) {

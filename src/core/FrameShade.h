@@ -9,8 +9,8 @@ namespace corkle {
 
 enum class BevelShape { Box, Frame, TopLine, BottomLine, LeftLine, RightLine };
 
-QRgb Lighten(QRgb colour); // halfway to white, rounded down
-QRgb Darken(QRgb colour);  // halfway to black
+QRgb lighten(QRgb colour); // halfway to white, rounded down
+QRgb darken(QRgb colour);  // halfway to black
 
 // Draws the bevel into `out` (same size as `beneath`, transparent where
 // nothing is drawn). `lineLight` and `lineDark` are the fixed colours of

@@ -5,7 +5,7 @@
 
 namespace corkle {
 
-void ClampClipBounds(const VirtualDesk &d, int &left, int &top, int &width, int &height) {
+void clampClipBounds(const VirtualDesk &d, int &left, int &top, int &width, int &height) {
   if (left + d.px < 0) left = -d.px;
   if (top + d.py < 0) top = -d.py;
   width = std::max(width, 8);
@@ -14,7 +14,7 @@ void ClampClipBounds(const VirtualDesk &d, int &left, int &top, int &width, int 
   if (top + d.py > d.my - 32) top = d.my - d.py - 32;
 }
 
-QPoint SnapToGrid(const VirtualDesk &d, int g, QPoint p) {
+QPoint snapToGrid(const VirtualDesk &d, int g, QPoint p) {
   g = std::max(1, g);
   auto snap = [g](int v) { return ((v + g / 2) / g) * g; }; // C++ division truncates toward zero
   int left = snap(d.px + p.x()) - d.px;
@@ -58,7 +58,7 @@ DragStep dragStep(const VirtualDesk &desk, const QRect &b, QPoint a, ResizeDir d
   } else if (dir.dy == 1) {
     h += ddy;
   }
-  ClampClipBounds(desk, l, t, w, h);
+  clampClipBounds(desk, l, t, w, h);
   return {QRect(l, t, w, h), QPoint(mouse.x() - shiftX, mouse.y() - shiftY)};
 }
 

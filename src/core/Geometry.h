@@ -14,11 +14,11 @@ struct VirtualDesk {
 
 // Size at least 8 x 8; the top-left corner kept inside the virtual desktop
 // with 32 pixels to spare.
-void ClampClipBounds(const VirtualDesk &desk, int &left, int &top, int &width, int &height);
+void clampClipBounds(const VirtualDesk &desk, int &left, int &top, int &width, int &height);
 
 // The position snapped to the nearest grid point of the virtual desktop (a
 // half step goes up), never pushed out of view to the left or top.
-QPoint SnapToGrid(const VirtualDesk &desk, int gridScale, QPoint topLeft);
+QPoint snapToGrid(const VirtualDesk &desk, int gridScale, QPoint topLeft);
 
 // Which edges a press moves: -1 left/top, +1 right/bottom, 0 none.
 struct ResizeDir {

@@ -11,26 +11,26 @@ namespace corkle {
 
 // --- activation and groups ---------------------------------------------------
 
-bool isGroupMember(const TBoard &b, const QString &name) {
+bool isGroupMember(const BoardModel &b, const QString &name) {
   return b.groupMembers.contains(name);
 }
 
-void LeaveGroupMode(TBoard &b) {
+void leaveGroupMode(BoardModel &b) {
   b.groupMode = false;
   b.groupMembers.clear();
 }
 
-void ActivateClip(TBoard &b, const QString &name, bool ctrl, QPoint press) {
+void activateClip(BoardModel &b, const QString &name, bool ctrl, QPoint press) {
   b.dragControl = name;
   b.bringToFront(name);
   if (!ctrl) {
-    if (!isGroupMember(b, name)) LeaveGroupMode(b);
+    if (!isGroupMember(b, name)) leaveGroupMode(b);
   } else if (b.groupMode) {
     if (!isGroupMember(b, name)) {
       b.groupMembers << name;
     } else {
       b.groupMembers.removeAll(name);
-      if (b.groupMembers.isEmpty()) LeaveGroupMode(b);
+      if (b.groupMembers.isEmpty()) leaveGroupMode(b);
     }
   } else {
     b.groupMode = true;
@@ -38,19 +38,19 @@ void ActivateClip(TBoard &b, const QString &name, bool ctrl, QPoint press) {
   }
   b.dragAnchor = press;
   b.currentClipName = name;
-  b.RefreshTemp();
+  b.refreshKindCurrents();
   b.pageActiveClip[static_cast<size_t>(b.settings.showLayer)] = name;
 }
 
 // --- dragging ----------------------------------------------------------------
 
-QList<TClip *> DragClip(TBoard &b, const QString &name, bool leftHeld, QPoint mouse) {
-  QList<TClip *> moved;
+QList<ClipRecord *> dragClip(BoardModel &b, const QString &name, bool leftHeld, QPoint mouse) {
+  QList<ClipRecord *> moved;
   if (!leftHeld) {
     b.dragControl.clear();
     return moved;
   }
-  TClip *c = b.clip(name);
+  ClipRecord *c = b.clip(name);
   if (!c || b.dragControl != name) return moved;
   const QRect before(c->left, c->top, c->width, c->height);
   const DragStep step =
@@ -60,7 +60,7 @@ QList<TClip *> DragClip(TBoard &b, const QString &name, bool leftHeld, QPoint mo
     const int dl = after.x() - before.x(), dt = after.y() - before.y();
     const int dw = after.width() - before.width(), dh = after.height() - before.height();
     for (const QString &member : std::as_const(b.groupMembers)) {
-      TClip *m = b.clip(member);
+      ClipRecord *m = b.clip(member);
       if (!m || m->isLocked()) continue;
       m->left += dl;
       m->top += dt;
@@ -78,43 +78,43 @@ QList<TClip *> DragClip(TBoard &b, const QString &name, bool leftHeld, QPoint mo
   b.dragAnchor = step.anchor;
   b.currentClipName = name;
   b.pageActiveClip[static_cast<size_t>(b.settings.showLayer)] = name;
-  b.RefreshTemp();
+  b.refreshKindCurrents();
   return moved;
 }
 
-void SnapClip(const TBoard &b, TClip &c) {
-  const QPoint p = SnapToGrid(virtualDesk(b), b.settings.gridScale, QPoint(c.left, c.top));
+void snapClip(const BoardModel &b, ClipRecord &c) {
+  const QPoint p = snapToGrid(virtualDesk(b), b.settings.gridScale, QPoint(c.left, c.top));
   c.left = p.x();
   c.top = p.y();
 }
 
-QList<TClip *> EndDrag(TBoard &b) {
+QList<ClipRecord *> endDrag(BoardModel &b) {
   b.dragControl.clear();
-  QList<TClip *> snapped;
+  QList<ClipRecord *> snapped;
   if (!b.settings.gridEnable) return snapped;
   const QStringList names = b.groupMode ? b.groupMembers : QStringList{b.currentClipName};
   for (const QString &n : names) {
-    if (TClip *c = b.clip(n)) {
-      SnapClip(b, *c);
+    if (ClipRecord *c = b.clip(n)) {
+      snapClip(b, *c);
       snapped << c;
     }
   }
   return snapped;
 }
 
-QList<TClip *> GridCheck(TBoard &b) {
-  QList<TClip *> all;
-  for (TClipKind kind : kWalkOrder) {
+QList<ClipRecord *> snapAllToGrid(BoardModel &b) {
+  QList<ClipRecord *> all;
+  for (ClipKind kind : kWalkOrder) {
     for (int n = 1; n <= b.slotCount(kind); ++n) {
-      TClip *c = b.clipAt(kind, n);
-      SnapClip(b, *c);
+      ClipRecord *c = b.clipAt(kind, n);
+      snapClip(b, *c);
       all << c;
     }
   }
   return all;
 }
 
-void KeepImageAspect(TImageClip &img) {
+void keepPictureAspect(ImageRecord &img) {
   if (img.aspect != QLatin1String("Keep") || img.naturalWidth <= 0) return;
   img.height = static_cast<int>(std::nearbyint(static_cast<double>(img.naturalHeight) * img.width /
                                                static_cast<double>(img.naturalWidth)));
@@ -122,35 +122,35 @@ void KeepImageAspect(TImageClip &img) {
 
 // --- pages -------------------------------------------------------------------
 
-void VisibleCheck(TBoard &b) {
+void refreshPageVisibility(BoardModel &b) {
   const int bit = b.pageBit();
-  for (TClipKind kind : kWalkOrder)
+  for (ClipKind kind : kWalkOrder)
     for (int n = 1; n <= b.slotCount(kind); ++n) {
-      TClip *c = b.clipAt(kind, n);
+      ClipRecord *c = b.clipAt(kind, n);
       c->visible = (c->layer & bit) != 0;
     }
   // Labels end above the picture clips after every page change.
   QStringList labels;
-  for (int n = 1; n <= b.slotCount(TClipKind::ckLabel); ++n)
-    labels << clipName(TClipKind::ckLabel, n);
+  for (int n = 1; n <= b.slotCount(ClipKind::Label); ++n)
+    labels << clipName(ClipKind::Label, n);
   b.bringAllToFront(labels);
 }
 
-void NextPage(TBoard &b) {
-  LeaveGroupMode(b);
+void nextPage(BoardModel &b) {
+  leaveGroupMode(b);
   b.settings.showLayer = b.settings.showLayer + 1 >= kPageCount ? 0 : b.settings.showLayer + 1;
 }
 
-void PreviousPage(TBoard &b) {
-  LeaveGroupMode(b);
+void previousPage(BoardModel &b) {
+  leaveGroupMode(b);
   b.settings.showLayer = b.settings.showLayer - 1 < 0 ? kPageCount - 1 : b.settings.showLayer - 1;
 }
 
-void GoToPage(TBoard &b, int page) {
+void goToPage(BoardModel &b, int page) {
   if (page >= 0 && page < kPageCount) b.settings.showLayer = page;
 }
 
-bool RunPendingPageJump(TBoard &b) {
+bool runPendingPageJump(BoardModel &b) {
   if (b.pendingLinkCommands.empty()) return false;
   const auto [command, argument] = b.pendingLinkCommands.front();
   b.pendingLinkCommands.pop_front();
@@ -162,34 +162,34 @@ bool RunPendingPageJump(TBoard &b) {
   return true;
 }
 
-QString pageMenuTitle(const TBoard &b) {
+QString pageMenuTitle(const BoardModel &b) {
   return QStringLiteral("// Corkle [") + b.settings.pages[static_cast<size_t>(b.settings.showLayer)].title +
          QLatin1Char(']');
 }
 
-QString pageLabelTitle(const TBoard &b) {
+QString pageLabelTitle(const BoardModel &b) {
   return QStringLiteral(" [") + b.settings.pages[static_cast<size_t>(b.settings.showLayer)].title +
          QStringLiteral("] ");
 }
 
-QStringList clipListOfPage(const TBoard &b, int page) {
+QStringList clipListOfPage(const BoardModel &b, int page) {
   QStringList names;
-  const int bit = Ruijo(2, page);
-  for (TClipKind kind : kWalkOrder)
+  const int bit = intPower(2, page);
+  for (ClipKind kind : kWalkOrder)
     for (int n = 1; n <= b.slotCount(kind); ++n)
       if ((b.clipAt(kind, n)->layer & bit) != 0) names << clipName(kind, n);
   return names;
 }
 
-QString pageCountsText(const TBoard &b, int page) {
-  const QStringList c = CountClip(clipListOfPage(b, page));
+QString pageCountsText(const BoardModel &b, int page) {
+  const QStringList c = countClips(clipListOfPage(b, page));
   return QStringLiteral("Memo=%1 Image=%2 OLE=%3 HTML=%4 Label=%5").arg(c[1], c[2], c[3], c[4], c[5]);
 }
 
 // --- selection and scrolling -------------------------------------------------
 
-std::optional<QString> SelectClipTarget(TBoard &b, const QString &step) {
-  const QStringList list = b.GetClipList();
+std::optional<QString> selectClipTarget(BoardModel &b, const QString &step) {
+  const QStringList list = b.clipsOnPage();
   if (list.isEmpty()) return std::nullopt;
   QString name = b.currentClipName;
   if (!list.contains(name)) {
@@ -197,7 +197,7 @@ std::optional<QString> SelectClipTarget(TBoard &b, const QString &step) {
     if (!list.contains(name)) name = list.first();
   }
   b.currentClipName = name;
-  b.RefreshTemp();
+  b.refreshKindCurrents();
   if (step == QLatin1String("L")) return name;
   const qsizetype i = list.indexOf(name);
   if (step == QLatin1String("B"))
@@ -205,59 +205,59 @@ std::optional<QString> SelectClipTarget(TBoard &b, const QString &step) {
   else if (step == QLatin1String("F"))
     name = list.at(i == list.size() - 1 ? 0 : i + 1);
   b.currentClipName = name;
-  b.RefreshTemp();
+  b.refreshKindCurrents();
   b.pageActiveClip[static_cast<size_t>(b.settings.showLayer)] = name;
   if (b.settings.vEnable) {
-    const TClip *c = b.clip(name);
+    const ClipRecord *c = b.clip(name);
     const int fw = b.window.width(), fh = b.window.height();
     int dx = 0, dy = 0;
     if (c->left + c->width + 32 > fw || c->left - 32 < 0) dx = c->left - (fw - c->width) / 2;
     if (c->top + c->height + 32 > fh || c->top - 32 < 0) dy = c->top - (fh - c->height) / 2;
-    ScrollChange(b, dx, dy);
+    clampScroll(b, dx, dy);
   }
   return name;
 }
 
-QPoint ScrollChange(TBoard &b, int dx, int dy) {
+QPoint clampScroll(BoardModel &b, int dx, int dy) {
   auto clampDelta = [](const ScrollState &s, int d) {
     if (s.position + s.page + d > s.max) d = s.max - (s.position + s.page);
     if (s.position + d < s.min) d = s.min - s.position;
     return d;
   };
-  dy = clampDelta(b.bar1, dy);
-  dx = clampDelta(b.bar2, dx);
+  dy = clampDelta(b.verticalBar, dy);
+  dx = clampDelta(b.horizontalBar, dx);
   if (dx != 0 || dy != 0) {
-    for (TClipKind kind : kWalkOrder)
+    for (ClipKind kind : kWalkOrder)
       for (int n = 1; n <= b.slotCount(kind); ++n) {
-        TClip *c = b.clipAt(kind, n);
+        ClipRecord *c = b.clipAt(kind, n);
         c->left -= dx;
         c->top -= dy;
       }
   }
-  b.bar1.position += dy;
-  b.bar2.position += dx;
+  b.verticalBar.position += dy;
+  b.horizontalBar.position += dx;
   return {dx, dy};
 }
 
-QSize SetVirtualSize(TBoard &b, int width, int height) {
-  width = std::max(width, b.bar2.page);
-  if (width < b.bar2.position + b.bar2.page) {
-    ScrollChange(b, width - (b.bar2.position + b.bar2.page), 0);
-    b.bar2.position = std::max(b.bar2.min, width - b.bar2.page);
+QSize setVirtualSize(BoardModel &b, int width, int height) {
+  width = std::max(width, b.horizontalBar.page);
+  if (width < b.horizontalBar.position + b.horizontalBar.page) {
+    clampScroll(b, width - (b.horizontalBar.position + b.horizontalBar.page), 0);
+    b.horizontalBar.position = std::max(b.horizontalBar.min, width - b.horizontalBar.page);
   }
-  b.bar2.max = width;
-  height = std::max(height, b.bar1.page);
-  if (height < b.bar1.position + b.bar1.page) {
-    ScrollChange(b, 0, height - (b.bar1.position + b.bar1.page));
-    b.bar1.position = std::max(b.bar1.min, height - b.bar1.page);
+  b.horizontalBar.max = width;
+  height = std::max(height, b.verticalBar.page);
+  if (height < b.verticalBar.position + b.verticalBar.page) {
+    clampScroll(b, 0, height - (b.verticalBar.position + b.verticalBar.page));
+    b.verticalBar.position = std::max(b.verticalBar.min, height - b.verticalBar.page);
   }
-  b.bar1.max = height;
+  b.verticalBar.max = height;
   b.settings.vWidth = width;
   b.settings.vHeight = height;
   return {width, height};
 }
 
-QString rangeCaption(const TBoard &b) {
+QString rangeCaption(const BoardModel &b) {
   return QStringLiteral("(%1,%2)-(%3,%4)")
       .arg(b.px())
       .arg(b.py())
@@ -267,7 +267,7 @@ QString rangeCaption(const TBoard &b) {
 
 // --- header and hint ---------------------------------------------------------
 
-std::optional<QString> clipItemText(const TBoard &b, const TClip &c, int item) {
+std::optional<QString> clipItemText(const BoardModel &b, const ClipRecord &c, int item) {
   switch (item) {
   case 1:
     return c.link;
@@ -277,8 +277,8 @@ std::optional<QString> clipItemText(const TBoard &b, const TClip &c, int item) {
     return positionText(QRect(c.left, c.top, c.width, c.height), b.window.topLeft(), b.px(), b.py());
   case 4: {
     QString s = c.comment;
-    if (s.isEmpty() && c.kind == TClipKind::ckMemo) {
-      const QString &text = static_cast<const TMemoClip &>(c).text;
+    if (s.isEmpty() && c.kind == ClipKind::Memo) {
+      const QString &text = static_cast<const MemoRecord &>(c).text;
       s = text.left(text.indexOf(QLatin1Char('\n')));
     }
     if (s.isEmpty()) s = c.name();
@@ -289,27 +289,27 @@ std::optional<QString> clipItemText(const TBoard &b, const TClip &c, int item) {
   }
 }
 
-HeaderFileAction headerFileAction(TClipKind kind, const QString &typed, bool fileExists) {
+HeaderFileAction headerFileAction(ClipKind kind, const QString &typed, bool fileExists) {
   switch (kind) {
-  case TClipKind::ckTable:
+  case ClipKind::Table:
     return HeaderFileAction::NotYetOffered;
-  case TClipKind::ckOLE:
+  case ClipKind::EmbeddedDoc:
     return HeaderFileAction::InsertObject;
-  case TClipKind::ckHTML:
+  case ClipKind::WebPage:
     return HeaderFileAction::Navigate;
-  case TClipKind::ckMemo:
-  case TClipKind::ckLabel:
-  case TClipKind::ckImage:
+  case ClipKind::Memo:
+  case ClipKind::Label:
+  case ClipKind::Image:
     break;
   }
   if (fileExists) return HeaderFileAction::LoadFile;
   if (typed.compare(QLatin1String("LOCAL"), Qt::CaseInsensitive) == 0)
     // A picture's data is written to LocalDoc only by its own command.
-    return kind == TClipKind::ckImage ? HeaderFileAction::PutBack : HeaderFileAction::BindToLocalDoc;
+    return kind == ClipKind::Image ? HeaderFileAction::PutBack : HeaderFileAction::BindToLocalDoc;
   return HeaderFileAction::FileNotFound;
 }
 
-QPoint DialogPositionCheck(QPoint p, QSize d, QSize screen) {
+QPoint placeDialog(QPoint p, QSize d, QSize screen) {
   int left = p.x() - d.width() / 2;
   if (left < 32) left = 32;
   if (left + d.width() + 32 > screen.width()) left = screen.width() - d.width() - 32;
@@ -321,8 +321,8 @@ QPoint DialogPositionCheck(QPoint p, QSize d, QSize screen) {
 
 // --- closing ---------------------------------------------------------------
 
-void CloseClip(TBoard &b, const QString &name) {
-  TClip *c = b.clip(name);
+void closeClipOnBoard(BoardModel &b, const QString &name) {
+  ClipRecord *c = b.clip(name);
   if (!c || c->layer == kClosedLayer) return;
   for (size_t i = 1; i < b.shortcuts.size(); ++i) {
     if (b.shortcuts[i] == name) {
@@ -330,12 +330,12 @@ void CloseClip(TBoard &b, const QString &name) {
       break;
     }
   }
-  if (c->kind != TClipKind::ckHTML) b.closedList(c->kind) << name;
+  if (c->kind != ClipKind::WebPage) b.closedList(c->kind) << name;
   c->visible = false;
-  QStringList list = b.GetClipList();
+  QStringList list = b.clipsOnPage();
   qsizetype idx = list.indexOf(b.currentClipName);
   c->layer = kClosedLayer;
-  list = b.GetClipList();
+  list = b.clipsOnPage();
   if (list.isEmpty()) {
     b.currentClipName.clear();
     return;
@@ -343,7 +343,7 @@ void CloseClip(TBoard &b, const QString &name) {
   if (idx < 0) idx = 0;
   if (idx >= list.size()) idx = list.size() - 1;
   b.currentClipName = list.at(idx);
-  b.RefreshTemp();
+  b.refreshKindCurrents();
   b.pageActiveClip[static_cast<size_t>(b.settings.showLayer)] = b.currentClipName;
 }
 
@@ -351,26 +351,26 @@ void CloseClip(TBoard &b, const QString &name) {
 
 namespace {
 // Places a new clip at the last popup point, on the current page, current.
-void placeNewClip(TBoard &b, TClip &c, int w, int h, bool clamp) {
+void placeNewClip(BoardModel &b, ClipRecord &c, int w, int h, bool clamp) {
   int l = b.lastPopupPoint.x() - b.window.left();
   int t = b.lastPopupPoint.y() - b.window.top();
-  if (clamp) ClampClipBounds(virtualDesk(b), l, t, w, h);
+  if (clamp) clampClipBounds(virtualDesk(b), l, t, w, h);
   c.left = l;
   c.top = t;
   c.width = w;
   c.height = h;
   c.visible = true;
-  c.layer = Ruijo(2, b.settings.showLayer);
+  c.layer = intPower(2, b.settings.showLayer);
   b.currentClipName = c.name();
   b.pageActiveClip[static_cast<size_t>(b.settings.showLayer)] = c.name();
-  b.RefreshTemp();
-  if (b.settings.gridEnable) SnapClip(b, c);
+  b.refreshKindCurrents();
+  if (b.settings.gridEnable) snapClip(b, c);
 }
 } // namespace
 
-TLabelClip *NewLabelClip(TBoard &b) {
-  auto *l = static_cast<TLabelClip *>(b.appendClip(TClipKind::ckLabel));
-  const TLabelDefault &d = b.settings.labelDefault;
+LabelRecord *addLabelClip(BoardModel &b) {
+  auto *l = static_cast<LabelRecord *>(b.appendClip(ClipKind::Label));
+  const LabelDefaults &d = b.settings.labelDefault;
   l->color = d.color;
   l->transparent = d.transparent;
   l->font = d.font;
@@ -384,17 +384,17 @@ TLabelClip *NewLabelClip(TBoard &b) {
   return l;
 }
 
-TImageClip *NewImageClip(TBoard &b) {
-  auto *img = static_cast<TImageClip *>(b.appendClip(TClipKind::ckImage));
+ImageRecord *addPictureClip(BoardModel &b) {
+  auto *img = static_cast<ImageRecord *>(b.appendClip(ClipKind::Image));
   placeNewClip(b, *img, 200, 100, false);
   img->naturalWidth = img->width;
   img->naturalHeight = img->height;
   return img;
 }
 
-TTableClip *NewTableClip(TBoard &b) {
-  auto *t = static_cast<TTableClip *>(b.appendClip(TClipKind::ckTable));
-  const TTableDefault &d = b.settings.tableDefault;
+TableRecord *addTableClip(BoardModel &b) {
+  auto *t = static_cast<TableRecord *>(b.appendClip(ClipKind::Table));
+  const TableDefaults &d = b.settings.tableDefault;
   t->color = d.color;
   t->font = d.font;
   t->colCount = std::max(1, d.colCount);
@@ -412,9 +412,9 @@ TTableClip *NewTableClip(TBoard &b) {
 
 // --- memos -------------------------------------------------------------------
 
-TMemoClip *NewMemoClip(TBoard &b) {
-  auto *m = static_cast<TMemoClip *>(b.appendClip(TClipKind::ckMemo));
-  const TMemoDefault &d = b.settings.memoDefault;
+MemoRecord *addMemoClip(BoardModel &b) {
+  auto *m = static_cast<MemoRecord *>(b.appendClip(ClipKind::Memo));
+  const MemoDefaults &d = b.settings.memoDefault;
   m->color = d.color;
   m->font = d.font;
   m->border = d.border;
@@ -425,7 +425,7 @@ TMemoClip *NewMemoClip(TBoard &b) {
   return m;
 }
 
-bool MemoToMini(TBoard &b, TMemoClip &m) {
+bool reduceMemo(BoardModel &b, MemoRecord &m) {
   if (m.isLocked() || m.state != QLatin1String("Equal")) return false;
   m.normalWidth = m.width;
   m.normalHeight = m.height;
@@ -435,7 +435,7 @@ bool MemoToMini(TBoard &b, TMemoClip &m) {
   return true;
 }
 
-bool MemoToNormal(TBoard &, TMemoClip &m) {
+bool restoreMemo(BoardModel &, MemoRecord &m) {
   if (m.isLocked() || m.state != QLatin1String("Mini")) return false;
   m.width = m.normalWidth;
   m.height = m.normalHeight;

@@ -15,51 +15,51 @@ namespace corkle {
 
 // A press on a clip: it comes to the front, joins or leaves the group
 // (Ctrl), becomes current and remembered for the page, and arms a drag.
-void ActivateClip(TBoard &board, const QString &name, bool ctrl, QPoint press);
-void LeaveGroupMode(TBoard &board);
-bool isGroupMember(const TBoard &board, const QString &name);
+void activateClip(BoardModel &board, const QString &name, bool ctrl, QPoint press);
+void leaveGroupMode(BoardModel &board);
+bool isGroupMember(const BoardModel &board, const QString &name);
 
 // One step of a drag of the named clip to the mouse point (in the clip's
 // own coordinates). Returns the clips whose bounds changed.
-QList<TClip *> DragClip(TBoard &board, const QString &name, bool leftHeld, QPoint mouse);
+QList<ClipRecord *> dragClip(BoardModel &board, const QString &name, bool leftHeld, QPoint mouse);
 // The release: snaps to the grid when it is on. Returns the snapped clips.
-QList<TClip *> EndDrag(TBoard &board);
+QList<ClipRecord *> endDrag(BoardModel &board);
 // Snaps the clip's position (not its size) to the grid.
-void SnapClip(const TBoard &board, TClip &clip);
-QList<TClip *> GridCheck(TBoard &board);
+void snapClip(const BoardModel &board, ClipRecord &clip);
+QList<ClipRecord *> snapAllToGrid(BoardModel &board);
 // The keep-aspect rule of a picture on release.
-void KeepImageAspect(TImageClip &image);
+void keepPictureAspect(ImageRecord &image);
 
 // Pages.
-void VisibleCheck(TBoard &board); // visibility of every clip for the current page
-void NextPage(TBoard &board);
-void PreviousPage(TBoard &board);
-void GoToPage(TBoard &board, int page); // 0-based
+void refreshPageVisibility(BoardModel &board); // visibility of every clip for the current page
+void nextPage(BoardModel &board);
+void previousPage(BoardModel &board);
+void goToPage(BoardModel &board, int page); // 0-based
 // Consumes one queued link command; true when it asked for a page redraw.
-bool RunPendingPageJump(TBoard &board);
-QString pageMenuTitle(const TBoard &board);  // "// Corkle [title]"
-QString pageLabelTitle(const TBoard &board); // " [title] "
+bool runPendingPageJump(BoardModel &board);
+QString pageMenuTitle(const BoardModel &board);  // "// Corkle [title]"
+QString pageLabelTitle(const BoardModel &board); // " [title] "
 // "Memo=m Image=i OLE=o HTML=h Label=l" for one page.
-QString pageCountsText(const TBoard &board, int page);
-QStringList clipListOfPage(const TBoard &board, int page);
+QString pageCountsText(const BoardModel &board, int page);
+QStringList clipListOfPage(const BoardModel &board, int page);
 
-// SelectClip: the clip to select for the step ("L", "F", "B" or empty), or
+// selectClip: the clip to select for the step ("L", "F", "B" or empty), or
 // nothing when the page has no clips. Scrolls it into view when the virtual
 // desktop is on.
-std::optional<QString> SelectClipTarget(TBoard &board, const QString &step);
+std::optional<QString> selectClipTarget(BoardModel &board, const QString &step);
 
 // Scrolls the view by (dx, dy), clamped to the virtual desktop; every clip
 // moves the other way. Returns the deltas applied.
-QPoint ScrollChange(TBoard &board, int dx, int dy);
-QString rangeCaption(const TBoard &board);
+QPoint clampScroll(BoardModel &board, int dx, int dy);
+QString rangeCaption(const BoardModel &board);
 // A new size of the virtual desktop: never below the view; when it ends
 // before the view's far edge the view scrolls back first. Returns the sizes
 // applied.
-QSize SetVirtualSize(TBoard &board, int width, int height);
+QSize setVirtualSize(BoardModel &board, int width, int height);
 
 // What the header and the hint show for an item (1 data name, 2 clip name,
 // 3 position and size, 4 comment); nothing for any other item.
-std::optional<QString> clipItemText(const TBoard &board, const TClip &clip, int item);
+std::optional<QString> clipItemText(const BoardModel &board, const ClipRecord &clip, int item);
 
 // What Enter in the header does with the name typed into it while the header
 // shows the data name.
@@ -72,26 +72,26 @@ enum class HeaderFileAction {
   InsertObject,   // the embedded object's insert dialog opens
   Navigate,       // the web page goes to the address
 };
-HeaderFileAction headerFileAction(TClipKind kind, const QString &typed, bool fileExists);
+HeaderFileAction headerFileAction(ClipKind kind, const QString &typed, bool fileExists);
 
 // Places a dialog centred on the last popup point, 32 pixels inside the screen.
-QPoint DialogPositionCheck(QPoint popupPoint, QSize dialog, QSize screen);
+QPoint placeDialog(QPoint popupPoint, QSize dialog, QSize screen);
 
 // Closes a clip: off every page, out of the shortcuts, into its kind's
 // closed list; the next clip of the page becomes current. Its LocalDoc file
 // goes with the next save, so nothing is lost before the board is saved.
-void CloseClip(TBoard &board, const QString &name);
+void closeClipOnBoard(BoardModel &board, const QString &name);
 
 // New clips at the last popup point, current on the current page.
-TLabelClip *NewLabelClip(TBoard &board);
-TImageClip *NewImageClip(TBoard &board);
-TTableClip *NewTableClip(TBoard &board);
+LabelRecord *addLabelClip(BoardModel &board);
+ImageRecord *addPictureClip(BoardModel &board);
+TableRecord *addTableClip(BoardModel &board);
 
 // Memos.
 inline constexpr qint64 kMemoFileLimit = 32000;
 inline const char *const kMsgTooLarge = "32KB以上のファイルは読み込めません";
-TMemoClip *NewMemoClip(TBoard &board);
-bool MemoToMini(TBoard &board, TMemoClip &memo);   // "縮小表示"
-bool MemoToNormal(TBoard &board, TMemoClip &memo); // "等倍表示"
+MemoRecord *addMemoClip(BoardModel &board);
+bool reduceMemo(BoardModel &board, MemoRecord &memo);  // "縮小表示"
+bool restoreMemo(BoardModel &board, MemoRecord &memo); // "等倍表示"
 
 } // namespace corkle

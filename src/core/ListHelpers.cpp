@@ -6,7 +6,7 @@
 
 namespace corkle {
 
-int Ruijo(int a, int n) {
+int intPower(int a, int n) {
   // Held at the int range: a damaged page number asks for 2 to the 40th.
   long long r = 1;
   for (int i = 0; i < n; ++i) {
@@ -24,7 +24,7 @@ QString trimControls(const QString &text) {
   return text.mid(b, e - b);
 }
 
-QStringList ExtractCmdLine(const QString &separator, const QString &text) {
+QStringList splitFields(const QString &separator, const QString &text) {
   QStringList fields;
   QString x = trimControls(text);
   const QChar quote = QLatin1Char('"');
@@ -60,7 +60,7 @@ QStringList ExtractCmdLine(const QString &separator, const QString &text) {
   return fields;
 }
 
-QStringList CountClip(const QStringList &names) {
+QStringList countClips(const QStringList &names) {
   int counts[7] = {0, 0, 0, 0, 0, 0, 0};
   static const char *const prefixes[6] = {"Memo", "Image", "OLE", "HTML", "Label", "Table"};
   for (const QString &name : names) {

@@ -5,16 +5,16 @@
 namespace corkle {
 
 // a to the power n by repeated multiplication; 1 when n <= 0. The page bit
-// of page index p is Ruijo(2, p).
-int Ruijo(int a, int n);
+// of page index p is intPower(2, p).
+int intPower(int a, int n);
 
 // Splits a line into fields at the separator, with double-quote grouping:
 // a field that begins with a quote runs to the next quote and may hold the
 // separator; blanks and control characters around fields are trimmed.
-QStringList ExtractCmdLine(const QString &separator, const QString &text);
+QStringList splitFields(const QString &separator, const QString &text);
 
 // Seven counts as decimal texts: all, memo, image, OLE, HTML, label, table.
-QStringList CountClip(const QStringList &names);
+QStringList countClips(const QStringList &names);
 
 // Trim as the field splitter does it: blanks and control characters.
 QString trimControls(const QString &text);

@@ -20,7 +20,7 @@ public:
   }
   // The lock tick, the items a lock turns off, the save-prohibition tick and
   // the items it turns off: every kind has them under its own names.
-  StateBuilder &lockAndSave(const TClip &c, const char *lockItem,
+  StateBuilder &lockAndSave(const ClipRecord &c, const char *lockItem,
                             std::initializer_list<const char *> lockedOff, const char *prohibitItem,
                             std::initializer_list<const char *> prohibitedOff) {
     check(lockItem, c.isLocked());
@@ -38,11 +38,11 @@ private:
   MenuState m_state;
 };
 
-QString titled(const QString &what, const TClip &c) {
+QString titled(const QString &what, const ClipRecord &c) {
   return QStringLiteral("// ") + what + QStringLiteral(" [") + c.name() + QLatin1Char(']');
 }
 
-MenuState memoState(const TMemoClip &m) {
+MenuState memoState(const MemoRecord &m) {
   return StateBuilder()
       .check("KW1", m.border)
       .check("S1", m.scrollV)
@@ -52,7 +52,7 @@ MenuState memoState(const TMemoClip &m) {
       .take();
 }
 
-MenuState labelState(const TLabelClip &l) {
+MenuState labelState(const LabelRecord &l) {
   return StateBuilder()
       .caption("N39", titled(QStringLiteral("テキストデータ"), l))
       .check("N50", l.transparent)
@@ -69,7 +69,7 @@ MenuState labelState(const TLabelClip &l) {
       .take();
 }
 
-MenuState imageState(const TImageClip &i) {
+MenuState imageState(const ImageRecord &i) {
   return StateBuilder()
       .caption("N36", titled(QStringLiteral("画像データ"), i))
       .check("A1", i.aspect == QLatin1String("Keep"))
@@ -77,7 +77,7 @@ MenuState imageState(const TImageClip &i) {
       .take();
 }
 
-MenuState tableState(const TTableClip &t) {
+MenuState tableState(const TableRecord &t) {
   return StateBuilder()
       .caption("N66", titled(QStringLiteral("表形式データ"), t))
       .check("V2", t.readOnly == QLatin1String("1"))
@@ -87,11 +87,11 @@ MenuState tableState(const TTableClip &t) {
 
 } // namespace
 
-MenuState menuStateFor(const TClip &clip) {
-  if (auto *m = dynamic_cast<const TMemoClip *>(&clip)) return memoState(*m);
-  if (auto *l = dynamic_cast<const TLabelClip *>(&clip)) return labelState(*l);
-  if (auto *i = dynamic_cast<const TImageClip *>(&clip)) return imageState(*i);
-  if (auto *t = dynamic_cast<const TTableClip *>(&clip)) return tableState(*t);
+MenuState menuStateFor(const ClipRecord &clip) {
+  if (auto *m = dynamic_cast<const MemoRecord *>(&clip)) return memoState(*m);
+  if (auto *l = dynamic_cast<const LabelRecord *>(&clip)) return labelState(*l);
+  if (auto *i = dynamic_cast<const ImageRecord *>(&clip)) return imageState(*i);
+  if (auto *t = dynamic_cast<const TableRecord *>(&clip)) return tableState(*t);
   return {};
 }
 

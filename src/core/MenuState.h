@@ -19,6 +19,6 @@ struct MenuItemState {
 // Items keyed by their object name within the clip's own menu.
 using MenuState = QHash<QString, MenuItemState>;
 
-MenuState menuStateFor(const TClip &clip);
+MenuState menuStateFor(const ClipRecord &clip);
 
 } // namespace corkle

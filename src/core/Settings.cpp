@@ -27,20 +27,20 @@ QString pageKey(const char *k, int page) {
 }
 } // namespace
 
-TSettings::TSettings() {
+BoardSettings::BoardSettings() {
   for (int i = 0; i < kPageCount; ++i)
     pages[static_cast<size_t>(i)].title = QStringLiteral("PAGE ") + QString::number(i + 1);
 }
 
-void TSettings::applyEnvironmentDefaults(const ScreenInfo &screen, const QString &workspaceDir) {
+void BoardSettings::applyEnvironmentDefaults(const ScreenInfo &screen, const QString &workspaceDir) {
   vWidth = screen.width - leftMargin - rightMargin - 1;
   vHeight = screen.height - topMargin - bottomMargin - 1;
   launcherFile = QDir(workspaceDir).filePath(QStringLiteral("Launcher.CSV"));
   htmlDefault.bookmarkFile = QDir(workspaceDir).filePath(QStringLiteral("Bookmark.CSV"));
 }
 
-TFontRec readFont(const IniFile &ini, const QString &section, const TFontRec &def) {
-  TFontRec f;
+ClipFont readFont(const IniFile &ini, const QString &section, const ClipFont &def) {
+  ClipFont f;
   f.color = ini.readInteger(section, key("FontColor"), def.color);
   f.setHeight(ini.readInteger(section, key("FontHeight"), def.height));
   f.name = ini.readString(section, key("FontName"), def.name);
@@ -53,7 +53,7 @@ TFontRec readFont(const IniFile &ini, const QString &section, const TFontRec &de
   return f;
 }
 
-void writeFont(IniFile &ini, const QString &section, const TFontRec &f) {
+void writeFont(IniFile &ini, const QString &section, const ClipFont &f) {
   ini.writeInteger(section, key("FontColor"), f.color);
   ini.writeInteger(section, key("FontHeight"), f.height);
   ini.writeString(section, key("FontName"), f.name);
@@ -64,8 +64,8 @@ void writeFont(IniFile &ini, const QString &section, const TFontRec &f) {
   ini.writeBool(section, key("FontStrikeOut"), f.strikeOut);
 }
 
-void readWindowSection(const IniFile &ini, TSettings &s, const ScreenInfo &screen) {
-  const TSettings d;
+void readWindowSection(const IniFile &ini, BoardSettings &s, const ScreenInfo &screen) {
+  const BoardSettings d;
   s.leftMargin = ini.readInteger(kWindow, key("LeftMargin"), d.leftMargin);
   s.rightMargin = ini.readInteger(kWindow, key("RightMargin"), d.rightMargin);
   s.topMargin = ini.readInteger(kWindow, key("TopMargin"), d.topMargin);
@@ -99,15 +99,15 @@ void readWindowSection(const IniFile &ini, TSettings &s, const ScreenInfo &scree
   s.vEnable = ini.readBool(kWindow, key("V_Enable"), d.vEnable);
   s.bar2Position = ini.readInteger(kWindow, key("Bar2Position"), d.bar2Position);
   s.bar1Position = ini.readInteger(kWindow, key("Bar1Position"), d.bar1Position);
-  s.smM = ini.readInteger(kWindow, key("SM_M"), d.smM);
-  s.smI = ini.readInteger(kWindow, key("SM_I"), d.smI);
-  s.smO = ini.readInteger(kWindow, key("SM_O"), d.smO);
-  s.smL = ini.readInteger(kWindow, key("SM_L"), d.smL);
-  s.smT = ini.readInteger(kWindow, key("SM_T"), d.smT);
+  s.memoResizeMargin = ini.readInteger(kWindow, key("SM_M"), d.memoResizeMargin);
+  s.pictureResizeMargin = ini.readInteger(kWindow, key("SM_I"), d.pictureResizeMargin);
+  s.embeddedResizeMargin = ini.readInteger(kWindow, key("SM_O"), d.embeddedResizeMargin);
+  s.labelResizeMargin = ini.readInteger(kWindow, key("SM_L"), d.labelResizeMargin);
+  s.tableResizeMargin = ini.readInteger(kWindow, key("SM_T"), d.tableResizeMargin);
   s.hideIcon = ini.readBool(kWindow, key("HideIcon"), d.hideIcon);
 }
 
-void writeWindowSection(IniFile &ini, const TSettings &s) {
+void writeWindowSection(IniFile &ini, const BoardSettings &s) {
   ini.writeInteger(kWindow, key("LeftMargin"), s.leftMargin);
   ini.writeInteger(kWindow, key("RightMargin"), s.rightMargin);
   ini.writeInteger(kWindow, key("TopMargin"), s.topMargin);
@@ -134,11 +134,11 @@ void writeWindowSection(IniFile &ini, const TSettings &s) {
   ini.writeBool(kWindow, key("V_Enable"), s.vEnable);
   ini.writeInteger(kWindow, key("Bar2Position"), s.bar2Position);
   ini.writeInteger(kWindow, key("Bar1Position"), s.bar1Position);
-  ini.writeInteger(kWindow, key("SM_M"), s.smM);
-  ini.writeInteger(kWindow, key("SM_I"), s.smI);
-  ini.writeInteger(kWindow, key("SM_O"), s.smO);
-  ini.writeInteger(kWindow, key("SM_L"), s.smL);
-  ini.writeInteger(kWindow, key("SM_T"), s.smT);
+  ini.writeInteger(kWindow, key("SM_M"), s.memoResizeMargin);
+  ini.writeInteger(kWindow, key("SM_I"), s.pictureResizeMargin);
+  ini.writeInteger(kWindow, key("SM_O"), s.embeddedResizeMargin);
+  ini.writeInteger(kWindow, key("SM_L"), s.labelResizeMargin);
+  ini.writeInteger(kWindow, key("SM_T"), s.tableResizeMargin);
   ini.writeInteger(kWindow, key("ClipTabWidth"), s.clipTabWidth);
   ini.writeInteger(kWindow, key("ClipTabColor"), s.clipTabColor);
   ini.writeInteger(kWindow, key("GroupTabWidth"), s.groupTabWidth);
@@ -146,19 +146,19 @@ void writeWindowSection(IniFile &ini, const TSettings &s) {
   ini.writeBool(kWindow, key("HideIcon"), s.hideIcon);
 }
 
-void readLauncherSection(const IniFile &ini, TSettings &s) {
+void readLauncherSection(const IniFile &ini, BoardSettings &s) {
   s.dropMode = ini.readInteger(kLauncher, key("DropMode"), 1);
   s.launcherFile = ini.readString(kLauncher, key("File"), s.launcherFile);
 }
 
-void writeLauncherSection(IniFile &ini, const TSettings &s) {
+void writeLauncherSection(IniFile &ini, const BoardSettings &s) {
   ini.writeInteger(kLauncher, key("DropMode"), s.dropMode);
   ini.writeString(kLauncher, key("File"), s.launcherFile);
 }
 
-void readMemoDefault(const IniFile &ini, TMemoDefault &d) {
+void readMemoDefault(const IniFile &ini, MemoDefaults &d) {
   const QString sec = QStringLiteral("MemoDefault");
-  const TMemoDefault b;
+  const MemoDefaults b;
   d.width = ini.readInteger(sec, key("Width"), b.width);
   d.height = ini.readInteger(sec, key("Height"), b.height);
   d.color = ini.readInteger(sec, key("Color"), b.color);
@@ -170,7 +170,7 @@ void readMemoDefault(const IniFile &ini, TMemoDefault &d) {
   d.font = readFont(ini, sec, b.font);
 }
 
-void writeMemoDefault(IniFile &ini, const TMemoDefault &d) {
+void writeMemoDefault(IniFile &ini, const MemoDefaults &d) {
   const QString sec = QStringLiteral("MemoDefault");
   ini.writeInteger(sec, key("Width"), d.width);
   ini.writeInteger(sec, key("Height"), d.height);
@@ -183,9 +183,9 @@ void writeMemoDefault(IniFile &ini, const TMemoDefault &d) {
   writeFont(ini, sec, d.font);
 }
 
-void readLabelDefaults(const IniFile &ini, TLabelDefault &d, TLabel2Default &d2) {
+void readLabelDefaults(const IniFile &ini, LabelDefaults &d, LinkLabelDefaults &d2) {
   const QString sec = QStringLiteral("LabelDefault");
-  const TLabelDefault b;
+  const LabelDefaults b;
   d.width = ini.readInteger(sec, key("Width"), b.width);
   d.height = ini.readInteger(sec, key("Height"), b.height);
   d.color = ini.readInteger(sec, key("Color"), b.color);
@@ -199,7 +199,7 @@ void readLabelDefaults(const IniFile &ini, TLabelDefault &d, TLabel2Default &d2)
   d.marginH = ini.readInteger(sec, key("Margin_H"), b.marginH);
 
   const QString sec2 = QStringLiteral("Label2Default");
-  const TLabel2Default b2;
+  const LinkLabelDefaults b2;
   d2.color = ini.readInteger(sec2, key("Color"), b2.color);
   d2.transparent = ini.readBool(sec2, key("Transparent"), b2.transparent);
   d2.font = readFont(ini, sec2, b2.font);
@@ -207,7 +207,7 @@ void readLabelDefaults(const IniFile &ini, TLabelDefault &d, TLabel2Default &d2)
   d2.style = ini.readString(sec2, key("Style"), b2.style);
 }
 
-void writeLabelDefaults(IniFile &ini, const TLabelDefault &d, const TLabel2Default &d2) {
+void writeLabelDefaults(IniFile &ini, const LabelDefaults &d, const LinkLabelDefaults &d2) {
   const QString sec = QStringLiteral("LabelDefault");
   ini.writeInteger(sec, key("Width"), d.width);
   ini.writeInteger(sec, key("Height"), d.height);
@@ -229,31 +229,31 @@ void writeLabelDefaults(IniFile &ini, const TLabelDefault &d, const TLabel2Defau
   ini.writeString(sec2, key("Style"), d2.style);
 }
 
-void readImageDefault(const IniFile &ini, TImageDefault &d) {
+void readImageDefault(const IniFile &ini, ImageDefaults &d) {
   const QString sec = QStringLiteral("ImageDefault");
-  const TImageDefault b;
+  const ImageDefaults b;
   d.pasteSize = ini.readString(sec, key("PasteSize"), b.pasteSize);
   d.imageApp = ini.readString(sec, key("ImageApp"), b.imageApp);
   d.imageDbl = ini.readString(sec, key("ImageDbl"), b.imageDbl);
 }
 
-void writeImageDefault(IniFile &ini, const TImageDefault &d) {
+void writeImageDefault(IniFile &ini, const ImageDefaults &d) {
   const QString sec = QStringLiteral("ImageDefault");
   ini.writeString(sec, key("PasteSize"), d.pasteSize);
   ini.writeString(sec, key("ImageApp"), d.imageApp);
   ini.writeString(sec, key("ImageDbl"), d.imageDbl);
 }
 
-void readOleDefault(const IniFile &ini, TOleDefault &d) {
+void readOleDefault(const IniFile &ini, EmbeddedDocDefaults &d) {
   const QString sec = QStringLiteral("OLEContainerDefault");
-  const TOleDefault b;
+  const EmbeddedDocDefaults b;
   d.enabled = ini.readBool(sec, key("Enabled"), b.enabled);
   d.width = ini.readInteger(sec, key("Width"), b.width);
   d.height = ini.readInteger(sec, key("Height"), b.height);
   d.mode = ini.readInteger(sec, key("Mode"), b.mode);
 }
 
-void writeOleDefault(IniFile &ini, const TOleDefault &d) {
+void writeOleDefault(IniFile &ini, const EmbeddedDocDefaults &d) {
   const QString sec = QStringLiteral("OLEContainerDefault");
   ini.writeBool(sec, key("Enabled"), d.enabled);
   ini.writeInteger(sec, key("Width"), d.width);
@@ -261,9 +261,9 @@ void writeOleDefault(IniFile &ini, const TOleDefault &d) {
   ini.writeInteger(sec, key("Mode"), d.mode);
 }
 
-void readHtmlDefault(const IniFile &ini, THtmlDefault &d) {
+void readHtmlDefault(const IniFile &ini, WebPageDefaults &d) {
   const QString sec = QStringLiteral("HTMLDefault");
-  const THtmlDefault b;
+  const WebPageDefaults b;
   d.width = ini.readInteger(sec, key("Width"), b.width);
   d.height = ini.readInteger(sec, key("Height"), b.height);
   d.enabled = ini.readBool(sec, key("Enabled"), b.enabled);
@@ -272,7 +272,7 @@ void readHtmlDefault(const IniFile &ini, THtmlDefault &d) {
   d.bookmarkFile = ini.readString(sec, key("BookmarkFile"), d.bookmarkFile);
 }
 
-void writeHtmlDefault(IniFile &ini, const THtmlDefault &d) {
+void writeHtmlDefault(IniFile &ini, const WebPageDefaults &d) {
   const QString sec = QStringLiteral("HTMLDefault");
   ini.writeInteger(sec, key("Width"), d.width);
   ini.writeInteger(sec, key("Height"), d.height);
@@ -281,9 +281,9 @@ void writeHtmlDefault(IniFile &ini, const THtmlDefault &d) {
   ini.writeString(sec, key("BookmarkFile"), d.bookmarkFile);
 }
 
-void readTableDefault(const IniFile &ini, TTableDefault &d) {
+void readTableDefault(const IniFile &ini, TableDefaults &d) {
   const QString sec = QStringLiteral("TableDefault");
-  const TTableDefault b;
+  const TableDefaults b;
   d.width = ini.readInteger(sec, key("Width"), b.width);
   d.height = ini.readInteger(sec, key("Height"), b.height);
   d.color = ini.readInteger(sec, key("Color"), b.color);
@@ -297,7 +297,7 @@ void readTableDefault(const IniFile &ini, TTableDefault &d) {
   d.scrollH = ini.readBool(sec, key("ScrollH"), b.scrollH);
 }
 
-void writeTableDefault(IniFile &ini, const TTableDefault &d) {
+void writeTableDefault(IniFile &ini, const TableDefaults &d) {
   const QString sec = QStringLiteral("TableDefault");
   ini.writeInteger(sec, key("Width"), d.width);
   ini.writeInteger(sec, key("Height"), d.height);

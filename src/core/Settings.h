@@ -16,47 +16,47 @@ struct ScreenInfo {
   int height = 800;
 };
 
-struct TMemoDefault {
+struct MemoDefaults {
   int width = 199, height = 39;
-  TColor color = clWindow;
+  ColorRef color = clWindow;
   bool border = false;
   int miniWidth = 80, miniHeight = 16;
   QString memoApp;
   QString memoDbl = QStringLiteral("Mini");
-  TFontRec font;
+  ClipFont font;
 };
 
-struct TLabelDefault {
+struct LabelDefaults {
   int width = 199, height = 39;
-  TColor color = clWindow;
+  ColorRef color = clWindow;
   bool transparent = false;
-  TFontRec font;
+  ClipFont font;
   int frameWidth = 1;
   QString style = QStringLiteral("Raised");
   int alignment = 0, layout = 0;
   int marginV = 1, marginH = 1;
 };
 
-struct TLabel2Default {
-  TColor color = clWindow;
+struct LinkLabelDefaults {
+  ColorRef color = clWindow;
   bool transparent = false;
-  TFontRec font;
+  ClipFont font;
   int frameWidth = 1;
   QString style = QStringLiteral("Raised");
 };
 
-struct TImageDefault {
+struct ImageDefaults {
   QString pasteSize = QStringLiteral("Equal");
   QString imageApp;
   QString imageDbl = QStringLiteral("Mini");
 };
 
-struct TOleDefault {
+struct EmbeddedDocDefaults {
   bool enabled = true;
   int width = 200, height = 200, mode = 0;
 };
 
-struct THtmlDefault {
+struct WebPageDefaults {
   int width = 480, height = 360;
   bool enabled = true;
   int bookmark = 2;
@@ -64,16 +64,16 @@ struct THtmlDefault {
   bool restore = true; // read only
 };
 
-struct TTableDefault {
+struct TableDefaults {
   int width = 199, height = 199;
-  TColor color = clWindow;
-  TFontRec font;
+  ColorRef color = clWindow;
+  ClipFont font;
   int colCount = 10, rowCount = 10, fixedCols = 0, fixedRows = 0;
   int colWidth = 0;
   bool scrollV = false, scrollH = false;
 };
 
-struct TPageInfo {
+struct PageInfo {
   QString title;
   QString wall;
   QString wallTile = QStringLiteral("0");
@@ -83,13 +83,13 @@ struct TPageInfo {
 // at least one minute, and never more than the timer can count.
 int autoSaveIntervalMs(int minutes);
 
-struct TSettings {
+struct BoardSettings {
   int leftMargin = 80, rightMargin = 0, topMargin = 0, bottomMargin = 0;
   int tSize = 100;
   int headerItem = 0;
   int hintItem = 4;
   int showLayer = 0;
-  std::array<TPageInfo, kPageCount> pages;
+  std::array<PageInfo, kPageCount> pages;
   int gridScale = 8;
   bool gridEnable = true;
   bool autoSave = true;
@@ -99,52 +99,53 @@ struct TSettings {
   int vWidth = 0, vHeight = 0; // the virtual desktop (maximum of Bar2, Bar1)
   bool vEnable = false;
   int bar2Position = 0, bar1Position = 0;
-  int smM = 5, smI = 8, smO = 32, smL = 5, smT = 5;
+  int memoResizeMargin = 5, pictureResizeMargin = 8, embeddedResizeMargin = 32, labelResizeMargin = 5,
+      tableResizeMargin = 5;
   int clipTabWidth = 32;
-  TColor clipTabColor = 0xFF8080;
+  ColorRef clipTabColor = 0xFF8080;
   int groupTabWidth = 8;
-  TColor groupTabColor = 0xFFFF80;
+  ColorRef groupTabColor = 0xFFFF80;
   bool hideIcon = true;
 
   int dropMode = 1;
   QString launcherFile;
 
-  TMemoDefault memoDefault;
-  TLabelDefault labelDefault;
-  TLabel2Default label2Default;
-  TImageDefault imageDefault;
-  TOleDefault oleDefault;
-  THtmlDefault htmlDefault;
-  TTableDefault tableDefault;
+  MemoDefaults memoDefault;
+  LabelDefaults labelDefault;
+  LinkLabelDefaults label2Default;
+  ImageDefaults imageDefault;
+  EmbeddedDocDefaults oleDefault;
+  WebPageDefaults htmlDefault;
+  TableDefaults tableDefault;
 
-  TSettings();
+  BoardSettings();
   // The defaults that follow from the screen and the workspace folder.
   void applyEnvironmentDefaults(const ScreenInfo &screen, const QString &workspaceDir);
 };
 
 // Reading and writing the font keys (FontColor, FontHeight, FontName,
 // FontSize, FontBold, FontItalic, FontUnderline, FontStrikeOut).
-TFontRec readFont(const IniFile &ini, const QString &section, const TFontRec &def);
-void writeFont(IniFile &ini, const QString &section, const TFontRec &font);
+ClipFont readFont(const IniFile &ini, const QString &section, const ClipFont &def);
+void writeFont(IniFile &ini, const QString &section, const ClipFont &font);
 
 // [Window] (without the ActiveClip keys) and [Launcher], in written order.
-void readWindowSection(const IniFile &ini, TSettings &s, const ScreenInfo &screen);
-void writeWindowSection(IniFile &ini, const TSettings &s);
-void readLauncherSection(const IniFile &ini, TSettings &s);
-void writeLauncherSection(IniFile &ini, const TSettings &s);
+void readWindowSection(const IniFile &ini, BoardSettings &s, const ScreenInfo &screen);
+void writeWindowSection(IniFile &ini, const BoardSettings &s);
+void readLauncherSection(const IniFile &ini, BoardSettings &s);
+void writeLauncherSection(IniFile &ini, const BoardSettings &s);
 
-void readMemoDefault(const IniFile &ini, TMemoDefault &d);
-void writeMemoDefault(IniFile &ini, const TMemoDefault &d);
-void readLabelDefaults(const IniFile &ini, TLabelDefault &d, TLabel2Default &d2);
-void writeLabelDefaults(IniFile &ini, const TLabelDefault &d, const TLabel2Default &d2);
-void readImageDefault(const IniFile &ini, TImageDefault &d);
-void writeImageDefault(IniFile &ini, const TImageDefault &d);
-void readOleDefault(const IniFile &ini, TOleDefault &d);
-void writeOleDefault(IniFile &ini, const TOleDefault &d);
-void readHtmlDefault(const IniFile &ini, THtmlDefault &d);
-void writeHtmlDefault(IniFile &ini, const THtmlDefault &d);
-void readTableDefault(const IniFile &ini, TTableDefault &d);
-void writeTableDefault(IniFile &ini, const TTableDefault &d);
+void readMemoDefault(const IniFile &ini, MemoDefaults &d);
+void writeMemoDefault(IniFile &ini, const MemoDefaults &d);
+void readLabelDefaults(const IniFile &ini, LabelDefaults &d, LinkLabelDefaults &d2);
+void writeLabelDefaults(IniFile &ini, const LabelDefaults &d, const LinkLabelDefaults &d2);
+void readImageDefault(const IniFile &ini, ImageDefaults &d);
+void writeImageDefault(IniFile &ini, const ImageDefaults &d);
+void readOleDefault(const IniFile &ini, EmbeddedDocDefaults &d);
+void writeOleDefault(IniFile &ini, const EmbeddedDocDefaults &d);
+void readHtmlDefault(const IniFile &ini, WebPageDefaults &d);
+void writeHtmlDefault(IniFile &ini, const WebPageDefaults &d);
+void readTableDefault(const IniFile &ini, TableDefaults &d);
+void writeTableDefault(IniFile &ini, const TableDefaults &d);
 
 // The 23-character scientific form of a float (" 1.00000000000000E+0000").
 QString formatFloat23(double value);

@@ -7,7 +7,7 @@
 
 namespace corkle {
 
-void normaliseCells(TTableClip &t) {
+void normaliseCells(TableRecord &t) {
   t.rowCount = std::max(1, t.rowCount);
   t.colCount = std::max(1, t.colCount);
   t.cells.resize(t.rowCount);
@@ -21,7 +21,7 @@ void normaliseCells(TTableClip &t) {
   if (t.colWidths.size() > t.colCount) t.colWidths.resize(t.colCount);
 }
 
-void TableDecode(TTableClip &t, const QString &text, bool whole, int col, int row) {
+void decodeTable(TableRecord &t, const QString &text, bool whole, int col, int row) {
   normaliseCells(t);
   if (whole) {
     for (QStringList &r : t.cells)
@@ -38,7 +38,7 @@ void TableDecode(TTableClip &t, const QString &text, bool whole, int col, int ro
   rows.reserve(static_cast<size_t>(lines.size()));
   int widest = 0;
   for (const QString &line : std::as_const(lines)) {
-    rows.push_back(ExtractCmdLine(QStringLiteral(","), line));
+    rows.push_back(splitFields(QStringLiteral(","), line));
     widest = std::max(widest, static_cast<int>(rows.back().size()));
   }
   if (rows.empty()) return;
@@ -76,7 +76,7 @@ QString tableField(const QString &cell) {
   return v.mid(from);
 }
 
-QString TableEncode(const TTableClip &t, bool whole, const QRect &sel, bool limit, bool *cut) {
+QString encodeTable(const TableRecord &t, bool whole, const QRect &sel, bool limit, bool *cut) {
   if (cut) *cut = false;
   QRect range = whole ? QRect(0, 0, t.colCount, t.rowCount) : sel.normalized();
   range = range.intersected(QRect(0, 0, t.colCount, t.rowCount));
@@ -95,8 +95,8 @@ QString TableEncode(const TTableClip &t, bool whole, const QRect &sel, bool limi
   return text;
 }
 
-QByteArray tableFileBytes(const TTableClip &t) {
-  QString text = TableEncode(t, true);
+QByteArray tableFileBytes(const TableRecord &t) {
+  QString text = encodeTable(t, true);
   text.chop(2); // the format writes the last line break
   text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   TextFileFormat format = t.format;
@@ -104,14 +104,14 @@ QByteArray tableFileBytes(const TTableClip &t) {
   return encodeDataFile(text, format);
 }
 
-void insertRow(TTableClip &t, int row) {
+void insertRow(TableRecord &t, int row) {
   normaliseCells(t);
   row = std::clamp(row, 0, t.rowCount);
   t.cells.insert(row, QStringList(QList<QString>(t.colCount)));
   ++t.rowCount;
 }
 
-void deleteRow(TTableClip &t, int row) {
+void deleteRow(TableRecord &t, int row) {
   normaliseCells(t);
   if (row < 0 || row >= t.rowCount) return;
   t.cells.removeAt(row);
@@ -122,7 +122,7 @@ void deleteRow(TTableClip &t, int row) {
   normaliseCells(t);
 }
 
-void insertColumn(TTableClip &t, int col) {
+void insertColumn(TableRecord &t, int col) {
   normaliseCells(t);
   col = std::clamp(col, 0, t.colCount);
   for (QStringList &r : t.cells)
@@ -131,7 +131,7 @@ void insertColumn(TTableClip &t, int col) {
   ++t.colCount;
 }
 
-void deleteColumn(TTableClip &t, int col) {
+void deleteColumn(TableRecord &t, int col) {
   normaliseCells(t);
   if (col < 0 || col >= t.colCount) return;
   for (QStringList &r : t.cells)
@@ -147,7 +147,7 @@ void deleteColumn(TTableClip &t, int col) {
   normaliseCells(t);
 }
 
-int prefixSearchKey(const TTableClip &t, PrefixSearch &s, const QString &key, bool backspace,
+int prefixSearchKey(const TableRecord &t, PrefixSearch &s, const QString &key, bool backspace,
                     QString *error) {
   if (error) error->clear();
   if (key == QLatin1String("\x1b") || key == QLatin1String("\r") || key == QLatin1String("\n"))

@@ -13,11 +13,11 @@ inline constexpr int kMaxTableRows = 32767;
 inline constexpr int kMaxTableCols = 256;
 
 // Keeps the cell matrix at RowCount x ColCount.
-void normaliseCells(TTableClip &table);
+void normaliseCells(TableRecord &table);
 
 // Reads CSV lines into the grid, from the top-left (whole) or from the cell
 // (col, row). The grid grows to hold every line and field, never shrinks.
-void TableDecode(TTableClip &table, const QString &text, bool whole, int col = 0, int row = 0);
+void decodeTable(TableRecord &table, const QString &text, bool whole, int col = 0, int row = 0);
 
 // Lines of comma-joined cells, each ended by CR LF: the whole grid, or the
 // selection. With a limit, rows stop once the text reaches 32000
@@ -34,16 +34,16 @@ inline constexpr int kTableTextLimit = 32000;
 // The row keeps its cells, and the field reads back as a cell that gives
 // the same field again.
 QString tableField(const QString &cell);
-QString TableEncode(const TTableClip &table, bool whole, const QRect &selection = QRect(), bool limit = false,
-                    bool *cut = nullptr);
+QString encodeTable(const TableRecord &table, bool whole, const QRect &selection = QRect(),
+                    bool limit = false, bool *cut = nullptr);
 
 // The whole table as its data file holds it, in the file's own encoding.
-QByteArray tableFileBytes(const TTableClip &table);
+QByteArray tableFileBytes(const TableRecord &table);
 
-void insertRow(TTableClip &table, int row);
-void deleteRow(TTableClip &table, int row);
-void insertColumn(TTableClip &table, int col);
-void deleteColumn(TTableClip &table, int col);
+void insertRow(TableRecord &table, int row);
+void deleteRow(TableRecord &table, int row);
+void insertColumn(TableRecord &table, int col);
+void deleteColumn(TableRecord &table, int col);
 
 // The prefix search of a read-only table: the letters typed so far, and
 // the row they find.
@@ -55,7 +55,7 @@ struct PrefixSearch {
 // the row to make current, or -1. A search column that is not a whole
 // number stops the key with *error set, the search as Esc, Enter or
 // Backspace left it.
-int prefixSearchKey(const TTableClip &table, PrefixSearch &search, const QString &key, bool backspace,
+int prefixSearchKey(const TableRecord &table, PrefixSearch &search, const QString &key, bool backspace,
                     QString *error = nullptr);
 
 } // namespace corkle

@@ -63,7 +63,7 @@ QString readTableSizes(const TableSizeFields &f, bool withWidth, TableSizes &s, 
   return {};
 }
 
-void moveRow(TTableClip &t, int from, int to) {
+void moveRow(TableRecord &t, int from, int to) {
   normaliseCells(t);
   if (from < 0 || from >= t.rowCount || to < 0 || to >= t.rowCount || from == to) return;
   t.cells.move(from, to);

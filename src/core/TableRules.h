@@ -38,6 +38,6 @@ QString readTableSizes(const TableSizeFields &fields, bool withWidth, TableSizes
                        int *badField = nullptr);
 
 // Moves row `from` to position `to`; the rows between shift by one.
-void moveRow(TTableClip &table, int from, int to);
+void moveRow(TableRecord &table, int from, int to);
 
 } // namespace corkle

@@ -57,7 +57,7 @@ void LocalDoc::rescan() {
   for (const QString &e : entries) {
     const QString folded = e.toCaseFolded();
     // Two names differing only in case: keep the one in our own spelling.
-    if (!m_files.contains(folded) || KindOfName(e)) m_files.insert(folded, e);
+    if (!m_files.contains(folded) || kindOfName(e)) m_files.insert(folded, e);
   }
 }
 
@@ -93,13 +93,13 @@ bool LocalDoc::ensureExists() const {
   return QDir().mkpath(m_dir);
 }
 
-QString localFileName(const TClip &c) {
-  if (c.kind == TClipKind::ckImage)
-    return c.name() + QLatin1Char('.') + static_cast<const TImageClip &>(c).type;
+QString localFileName(const ClipRecord &c) {
+  if (c.kind == ClipKind::Image)
+    return c.name() + QLatin1Char('.') + static_cast<const ImageRecord &>(c).type;
   return c.name() + kindDataExtension(c.kind);
 }
 
-QString dataPathOf(const TClip &c, const LocalDoc &localDoc) {
+QString dataPathOf(const ClipRecord &c, const LocalDoc &localDoc) {
   return c.isLocal() ? localDoc.pathFor(localFileName(c)) : c.link;
 }
 
@@ -134,7 +134,7 @@ bool writeDataFile(const QString &path, const QByteArray &bytes, QString *error)
   return true;
 }
 
-QByteArray labelFileBytes(const TLabelClip &l) {
+QByteArray labelFileBytes(const LabelRecord &l) {
   return encodeDataFile(l.text, l.format);
 }
 
@@ -149,28 +149,28 @@ void normalise(ScrollState &b) {
   if (b.position > last) b.position = std::max(b.min, last);
 }
 
-QRect boardWindowRect(const TSettings &s, const ScreenInfo &screen) {
+QRect boardWindowRect(const BoardSettings &s, const ScreenInfo &screen) {
   return QRect(s.leftMargin, s.topMargin, screen.width - s.leftMargin - s.rightMargin,
                screen.height - s.topMargin - s.bottomMargin);
 }
 } // namespace
 
-VirtualDesk virtualDesk(const TBoard &b) {
-  return {b.px(), b.py(), b.bar2.max, b.bar1.max};
+VirtualDesk virtualDesk(const BoardModel &b) {
+  return {b.px(), b.py(), b.horizontalBar.max, b.verticalBar.max};
 }
 
-void layoutScrollBars(TBoard &b) {
-  b.bar1.min = b.bar2.min = 1;
-  b.bar1.page = b.window.height();
-  b.bar2.page = b.window.width();
+void layoutScrollBars(BoardModel &b) {
+  b.verticalBar.min = b.horizontalBar.min = 1;
+  b.verticalBar.page = b.window.height();
+  b.horizontalBar.page = b.window.width();
   if (!b.settings.vEnable) {
-    b.bar1.max = b.window.height();
-    b.bar2.max = b.window.width();
-    b.bar1.position = b.bar1.min;
-    b.bar2.position = b.bar2.min;
+    b.verticalBar.max = b.window.height();
+    b.horizontalBar.max = b.window.width();
+    b.verticalBar.position = b.verticalBar.min;
+    b.horizontalBar.position = b.horizontalBar.min;
   }
-  normalise(b.bar1);
-  normalise(b.bar2);
+  normalise(b.verticalBar);
+  normalise(b.horizontalBar);
 }
 
 // --- loading -----------------------------------------------------------------
@@ -178,7 +178,7 @@ void layoutScrollBars(TBoard &b) {
 namespace {
 
 struct Loader {
-  TBoard &board;
+  BoardModel &board;
   const IniFile &ini;
   LocalDoc &localDoc;
   const LoadOptions &options;
@@ -193,7 +193,7 @@ struct Loader {
   // Numbers worth trying for a kind: sections of the file and LocalDoc data
   // files, up to the highest of the count key and the LocalDoc numbers.
   // Any other number has neither a section nor a file, so it is skipped.
-  std::vector<int> candidates(TClipKind kind, const QString &localExt) const {
+  std::vector<int> candidates(ClipKind kind, const QString &localExt) const {
     const QString prefix = kindPrefix(kind);
     std::set<int> numbers;
     int highestFile = 0;
@@ -244,39 +244,39 @@ struct Loader {
     }
   }
 
-  void setBounds(TClip &c, int l, int t, int w, int h) const {
-    ClampClipBounds(virtualDesk(board), l, t, w, h);
+  void setBounds(ClipRecord &c, int l, int t, int w, int h) const {
+    clampClipBounds(virtualDesk(board), l, t, w, h);
     c.left = l;
     c.top = t;
     c.width = w;
     c.height = h;
   }
 
-  void loadGrowingKind(TClipKind kind) {
+  void loadGrowingKind(ClipKind kind) {
     const QString prefix = kindPrefix(kind);
-    const QString ext = kind == TClipKind::ckImage ? QString() : kindDataExtension(kind);
-    if (kind == TClipKind::ckOLE && !board.settings.oleDefault.enabled) return;
+    const QString ext = kind == ClipKind::Image ? QString() : kindDataExtension(kind);
+    if (kind == ClipKind::EmbeddedDoc && !board.settings.oleDefault.enabled) return;
     int k = 0;
     for (int i : candidates(kind, ext)) {
       const QString s = prefix + QString::number(i);
       const QString link = ini.readString(s, QStringLiteral("Link"), QStringLiteral("Local"));
       const bool local = link == QLatin1String("Local");
       const QString type = ini.readString(s, QStringLiteral("Type"), QStringLiteral("BMP"));
-      const QString oldFile = kind == TClipKind::ckImage ? s + QLatin1Char('.') + type : s + ext;
+      const QString oldFile = kind == ClipKind::Image ? s + QLatin1Char('.') + type : s + ext;
       const QString dataPath = local ? localDoc.pathFor(oldFile) : link;
       if (local ? !localDoc.exists(oldFile) : !QFileInfo(dataPath).isFile()) {
         if (sectionPresent(ini, s)) report.unreadableFiles << dataPath;
         continue;
       }
       ++k;
-      TClip *c = board.appendClip(kind);
+      ClipRecord *c = board.appendClip(kind);
       const QString newName = c->name();
       status(newName + QStringLiteral(" 読込中"));
       renameInZList(s, newName);
       replaceFirst(board.shortcuts, s, newName);
       c->link = link;
       readClip(*c, s, dataPath, type);
-      if (kind != TClipKind::ckOLE) {
+      if (kind != ClipKind::EmbeddedDoc) {
         board.currentClipName = newName;
         board.pageActiveClip[static_cast<size_t>(board.settings.showLayer)] = newName;
       }
@@ -287,12 +287,12 @@ struct Loader {
     }
   }
 
-  void readClip(TClip &c, const QString &s, const QString &dataPath, const QString &type) {
-    const TSettings &st = board.settings;
+  void readClip(ClipRecord &c, const QString &s, const QString &dataPath, const QString &type) {
+    const BoardSettings &st = board.settings;
     int l, t, w, h;
     switch (c.kind) {
-    case TClipKind::ckTable: {
-      auto &tb = static_cast<TTableClip &>(c);
+    case ClipKind::Table: {
+      auto &tb = static_cast<TableRecord &>(c);
       readBounds(ini, s, ctx, st.tableDefault.width, st.tableDefault.height, &l, &t, &w, &h);
       setBounds(c, l, t, w, h);
       readTableKeys(ini, s, st.tableDefault, tb);
@@ -300,8 +300,8 @@ struct Loader {
       readClipFields(ini, s, c, true);
       break;
     }
-    case TClipKind::ckOLE: {
-      auto &o = static_cast<TOleClip &>(c);
+    case ClipKind::EmbeddedDoc: {
+      auto &o = static_cast<EmbeddedDocRecord &>(c);
       readBounds(ini, s, ctx, st.oleDefault.width, st.oleDefault.height, &l, &t, &w, &h);
       setBounds(c, l, t, w, h);
       readOleKeys(ini, s, o);
@@ -309,8 +309,8 @@ struct Loader {
       readClipFields(ini, s, c, false);
       break;
     }
-    case TClipKind::ckImage: {
-      auto &img = static_cast<TImageClip &>(c);
+    case ClipKind::Image: {
+      auto &img = static_cast<ImageRecord &>(c);
       readBinaryData(c, dataPath);
       // The bytes tell what the picture is; a local file found under another
       // type's name is renamed by the caller.
@@ -331,8 +331,8 @@ struct Loader {
       readClipFields(ini, s, c, true);
       break;
     }
-    case TClipKind::ckMemo: {
-      auto &m = static_cast<TMemoClip &>(c);
+    case ClipKind::Memo: {
+      auto &m = static_cast<MemoRecord &>(c);
       readMemoKeys(ini, s, m);
       readBounds(ini, s, ctx, 200, 200, &l, &t, &w, &h);
       setBounds(c, l, t, w, h);
@@ -346,8 +346,8 @@ struct Loader {
       readClipFields(ini, s, c, true);
       break;
     }
-    case TClipKind::ckLabel: {
-      auto &lb = static_cast<TLabelClip &>(c);
+    case ClipKind::Label: {
+      auto &lb = static_cast<LabelRecord &>(c);
       readBounds(ini, s, ctx, 200, 200, &l, &t, &w, &h);
       setBounds(c, l, t, w, h);
       readLabelKeys(ini, s, lb);
@@ -355,34 +355,34 @@ struct Loader {
       readClipFields(ini, s, c, true);
       break;
     }
-    case TClipKind::ckHTML:
+    case ClipKind::WebPage:
       break;
     }
   }
 
   // Kinds whose contents are kept as the bytes of their file until their
   // views decode them; written back unchanged.
-  static void readBinaryData(TClip &c, const QString &path) {
+  static void readBinaryData(ClipRecord &c, const QString &path) {
     QFile f(path);
     QByteArray bytes;
     if (f.open(QIODevice::ReadOnly)) bytes = f.readAll();
     const bool ok = f.isOpen() && f.error() == QFileDevice::NoError;
     c.dataUnreadable = !ok;
-    if (auto *img = dynamic_cast<TImageClip *>(&c))
+    if (auto *img = dynamic_cast<ImageRecord *>(&c))
       img->pictureBytes = bytes;
-    else if (auto *o = dynamic_cast<TOleClip *>(&c))
+    else if (auto *o = dynamic_cast<EmbeddedDocRecord *>(&c))
       o->objectBytes = bytes;
-    else if (auto *t = dynamic_cast<TTableClip *>(&c)) {
+    else if (auto *t = dynamic_cast<TableRecord *>(&c)) {
       // The board's own file loads whole: the size limit is for opening files.
       if (ok)
-        TableDecode(*t, decodeDataFile(bytes, &t->format), true);
+        decodeTable(*t, decodeDataFile(bytes, &t->format), true);
       else
         normaliseCells(*t);
     }
   }
 
   void loadHtml() {
-    const THtmlDefault &d = board.settings.htmlDefault;
+    const WebPageDefaults &d = board.settings.htmlDefault;
     int n = d.enabled ? ini.readInteger(kGeneral, QStringLiteral("HTMLNum"), 0) : 0;
     n = std::min(n, kHtmlSlots);
     for (int i = 1; i <= n; ++i) {
@@ -391,7 +391,7 @@ struct Loader {
       int l, t, w, h;
       readBounds(ini, s, ctx, d.width, d.height, &l, &t, &w, &h);
       int layer = ini.readInteger(s, QStringLiteral("Layer"), 1);
-      if (report.version <= 0.82) layer = Ruijo(2, std::clamp(layer, 0, 31) - 1);
+      if (report.version <= 0.82) layer = intPower(2, std::clamp(layer, 0, 31) - 1);
       if (layer == 0) layer = 1;
       const QString link = ini.readString(s, QStringLiteral("Link"), QString());
       if (!isAcceptedPageAddress(link)) {
@@ -399,9 +399,9 @@ struct Loader {
         continue;
       }
       // The lowest free slot takes it.
-      THtmlClip *slot = nullptr;
+      WebPageRecord *slot = nullptr;
       for (int j = 1; j <= kHtmlSlots && !slot; ++j) {
-        auto *cand = static_cast<THtmlClip *>(board.clipAt(TClipKind::ckHTML, j));
+        auto *cand = static_cast<WebPageRecord *>(board.clipAt(ClipKind::WebPage, j));
         if (!cand->inUse()) slot = cand;
       }
       if (!slot) break;
@@ -435,7 +435,7 @@ bool isAcceptedPageAddress(const QString &link) {
   return dot >= 0 && pageExtensions().contains(upper.mid(dot + 1));
 }
 
-LoadReport LoadWorkspace(TBoard &board, const WorkspacePaths &paths, const LoadOptions &options) {
+LoadReport loadWorkspace(BoardModel &board, const WorkspacePaths &paths, const LoadOptions &options) {
   LoadReport report;
   board.resetSlots();
   board.currentClipName.clear();
@@ -455,18 +455,18 @@ LoadReport LoadWorkspace(TBoard &board, const WorkspacePaths &paths, const LoadO
   }
   report.version = parseVersion(ini.readString(kGeneral, QStringLiteral("Version"), QStringLiteral("0.80")));
 
-  TSettings &s = board.settings;
-  s = TSettings();
+  BoardSettings &s = board.settings;
+  s = BoardSettings();
   s.applyEnvironmentDefaults(board.screen, paths.dir);
   for (int i = 0; i < kPageCount; ++i)
     board.pageActiveClip[static_cast<size_t>(i)] =
         ini.readString(kWindow, QStringLiteral("ActiveClip_") + QString::number(i + 1), QString());
   readWindowSection(ini, s, board.screen);
   board.window = boardWindowRect(s, board.screen);
-  board.bar2 = ScrollState{1, std::max(1, s.vWidth), 0, 1};
-  board.bar1 = ScrollState{1, std::max(1, s.vHeight), 0, 1};
-  board.bar2.position = std::clamp(s.bar2Position, 1, board.bar2.max);
-  board.bar1.position = std::clamp(s.bar1Position, 1, board.bar1.max);
+  board.horizontalBar = ScrollState{1, std::max(1, s.vWidth), 0, 1};
+  board.verticalBar = ScrollState{1, std::max(1, s.vHeight), 0, 1};
+  board.horizontalBar.position = std::clamp(s.bar2Position, 1, board.horizontalBar.max);
+  board.verticalBar.position = std::clamp(s.bar1Position, 1, board.verticalBar.max);
 
   QStringList zList;
   const int zNum = ini.readInteger(QStringLiteral("Z-Order"), QStringLiteral("Num"), 0);
@@ -496,17 +496,17 @@ LoadReport LoadWorkspace(TBoard &board, const WorkspacePaths &paths, const LoadO
   loader.ctx.centreTop = roundHalfEven(board.screen.height * 0.5 - 100);
 
   readTableDefault(ini, s.tableDefault);
-  loader.loadGrowingKind(TClipKind::ckTable);
+  loader.loadGrowingKind(ClipKind::Table);
   readHtmlDefault(ini, s.htmlDefault);
   loader.loadHtml();
   readOleDefault(ini, s.oleDefault);
-  loader.loadGrowingKind(TClipKind::ckOLE);
+  loader.loadGrowingKind(ClipKind::EmbeddedDoc);
   readImageDefault(ini, s.imageDefault);
-  loader.loadGrowingKind(TClipKind::ckImage);
+  loader.loadGrowingKind(ClipKind::Image);
   readMemoDefault(ini, s.memoDefault);
-  loader.loadGrowingKind(TClipKind::ckMemo);
+  loader.loadGrowingKind(ClipKind::Memo);
   readLabelDefaults(ini, s.labelDefault, s.label2Default);
-  loader.loadGrowingKind(TClipKind::ckLabel);
+  loader.loadGrowingKind(ClipKind::Label);
 
   QStringList stack;
   for (const QString &name : std::as_const(loader.zList))
@@ -514,20 +514,20 @@ LoadReport LoadWorkspace(TBoard &board, const WorkspacePaths &paths, const LoadO
   board.bringAllToFront(stack);
 
   board.currentClipName = ini.readString(kWindow, QStringLiteral("ActiveClip"), QString());
-  board.RefreshTemp();
+  board.refreshKindCurrents();
   layoutScrollBars(board);
   return report;
 }
 
 // --- saving ------------------------------------------------------------------
 
-IniFile buildWorkspaceProfile(const TBoard &board) {
+IniFile buildWorkspaceProfile(const BoardModel &board) {
   IniFile ini;
-  TSettings s = board.settings;
-  s.vWidth = board.bar2.max;
-  s.vHeight = board.bar1.max;
-  s.bar2Position = board.bar2.position;
-  s.bar1Position = board.bar1.position;
+  BoardSettings s = board.settings;
+  s.vWidth = board.horizontalBar.max;
+  s.vHeight = board.verticalBar.max;
+  s.bar2Position = board.horizontalBar.position;
+  s.bar1Position = board.verticalBar.position;
 
   ini.writeString(kGeneral, QStringLiteral("Version"), QStringLiteral("----"));
   writeWindowSection(ini, s);
@@ -541,38 +541,39 @@ IniFile buildWorkspaceProfile(const TBoard &board) {
     ini.writeString(QStringLiteral("ShortCut"), QStringLiteral("ALT+") + QString::number(i % 10),
                     board.shortcuts[static_cast<size_t>(i)]);
 
-  auto saved = [&board](TClipKind kind, int n) -> const TClip * {
-    const TClip *c = board.clipAt(kind, n);
+  auto saved = [&board](ClipKind kind, int n) -> const ClipRecord * {
+    const ClipRecord *c = board.clipAt(kind, n);
     if (!c || c->layer == kClosedLayer || board.closedList(kind).contains(c->name())) return nullptr;
     return c;
   };
-  auto count = [&](TClipKind kind) { ini.writeInteger(kGeneral, kindCountKey(kind), board.slotCount(kind)); };
+  auto count = [&](ClipKind kind) { ini.writeInteger(kGeneral, kindCountKey(kind), board.slotCount(kind)); };
 
-  for (int n = 1; n <= board.slotCount(TClipKind::ckMemo); ++n)
-    if (auto *c = saved(TClipKind::ckMemo, n)) writeMemoSection(ini, static_cast<const TMemoClip &>(*c));
-  count(TClipKind::ckMemo);
+  for (int n = 1; n <= board.slotCount(ClipKind::Memo); ++n)
+    if (auto *c = saved(ClipKind::Memo, n)) writeMemoSection(ini, static_cast<const MemoRecord &>(*c));
+  count(ClipKind::Memo);
   writeMemoDefault(ini, s.memoDefault);
 
-  for (int n = 1; n <= board.slotCount(TClipKind::ckLabel); ++n)
-    if (auto *c = saved(TClipKind::ckLabel, n)) writeLabelSection(ini, static_cast<const TLabelClip &>(*c));
-  count(TClipKind::ckLabel);
+  for (int n = 1; n <= board.slotCount(ClipKind::Label); ++n)
+    if (auto *c = saved(ClipKind::Label, n)) writeLabelSection(ini, static_cast<const LabelRecord &>(*c));
+  count(ClipKind::Label);
   writeLabelDefaults(ini, s.labelDefault, s.label2Default);
 
-  for (int n = 1; n <= board.slotCount(TClipKind::ckImage); ++n)
-    if (auto *c = saved(TClipKind::ckImage, n)) writeImageSection(ini, static_cast<const TImageClip &>(*c));
-  count(TClipKind::ckImage);
+  for (int n = 1; n <= board.slotCount(ClipKind::Image); ++n)
+    if (auto *c = saved(ClipKind::Image, n)) writeImageSection(ini, static_cast<const ImageRecord &>(*c));
+  count(ClipKind::Image);
   writeImageDefault(ini, s.imageDefault);
 
   writeOleDefault(ini, s.oleDefault);
-  for (int n = 1; n <= board.slotCount(TClipKind::ckOLE); ++n)
-    if (auto *c = saved(TClipKind::ckOLE, n)) writeOleSection(ini, static_cast<const TOleClip &>(*c));
-  count(TClipKind::ckOLE);
+  for (int n = 1; n <= board.slotCount(ClipKind::EmbeddedDoc); ++n)
+    if (auto *c = saved(ClipKind::EmbeddedDoc, n))
+      writeOleSection(ini, static_cast<const EmbeddedDocRecord &>(*c));
+  count(ClipKind::EmbeddedDoc);
 
   writeHtmlDefault(ini, s.htmlDefault);
   int j = 0;
   if (s.htmlDefault.enabled && s.htmlDefault.restore) {
     for (int i = 1; i <= kHtmlSlots; ++i) {
-      const auto *h = static_cast<const THtmlClip *>(board.clipAt(TClipKind::ckHTML, i));
+      const auto *h = static_cast<const WebPageRecord *>(board.clipAt(ClipKind::WebPage, i));
       if ((h->layer & kPageMaskBits) == 0) continue;
       ++j;
       writeHtmlSection(ini, QStringLiteral("HTML") + QString::number(j), *h);
@@ -580,9 +581,9 @@ IniFile buildWorkspaceProfile(const TBoard &board) {
   }
   ini.writeInteger(kGeneral, QStringLiteral("HTMLNum"), j);
 
-  for (int n = 1; n <= board.slotCount(TClipKind::ckTable); ++n)
-    if (auto *c = saved(TClipKind::ckTable, n)) writeTableSection(ini, static_cast<const TTableClip &>(*c));
-  count(TClipKind::ckTable);
+  for (int n = 1; n <= board.slotCount(ClipKind::Table); ++n)
+    if (auto *c = saved(ClipKind::Table, n)) writeTableSection(ini, static_cast<const TableRecord &>(*c));
+  count(ClipKind::Table);
   writeTableDefault(ini, s.tableDefault);
 
   ini.writeString(kWindow, QStringLiteral("ActiveClip"), board.currentClipName);
@@ -597,23 +598,23 @@ namespace {
 
 // The bytes a clip's data file should hold, or nothing when the save leaves
 // the file alone.
-std::optional<QByteArray> dataBytesOf(const TClip &c) {
+std::optional<QByteArray> dataBytesOf(const ClipRecord &c) {
   switch (c.kind) {
-  case TClipKind::ckMemo: {
-    const auto &m = static_cast<const TMemoClip &>(c);
+  case ClipKind::Memo: {
+    const auto &m = static_cast<const MemoRecord &>(c);
     return encodeDataFile(m.text, m.format);
   }
-  case TClipKind::ckLabel:
-    return labelFileBytes(static_cast<const TLabelClip &>(c));
-  case TClipKind::ckTable:
-    return tableFileBytes(static_cast<const TTableClip &>(c));
-  case TClipKind::ckImage:
+  case ClipKind::Label:
+    return labelFileBytes(static_cast<const LabelRecord &>(c));
+  case ClipKind::Table:
+    return tableFileBytes(static_cast<const TableRecord &>(c));
+  case ClipKind::Image:
     if (!c.isLocal()) return std::nullopt;
-    return static_cast<const TImageClip &>(c).pictureBytes;
-  case TClipKind::ckOLE:
+    return static_cast<const ImageRecord &>(c).pictureBytes;
+  case ClipKind::EmbeddedDoc:
     if (!c.isLocal()) return std::nullopt;
-    return static_cast<const TOleClip &>(c).objectBytes;
-  case TClipKind::ckHTML:
+    return static_cast<const EmbeddedDocRecord &>(c).objectBytes;
+  case ClipKind::WebPage:
     return std::nullopt;
   }
   return std::nullopt;
@@ -625,11 +626,11 @@ bool sameFileContents(const QString &path, const QByteArray &bytes) {
   return f.readAll() == bytes;
 }
 
-bool writeClipData(const TBoard &board, LocalDoc &localDoc, QString *error) {
-  for (TClipKind kind : kSaveOrder) {
-    if (kind == TClipKind::ckHTML) continue;
+bool writeClipData(const BoardModel &board, LocalDoc &localDoc, QString *error) {
+  for (ClipKind kind : kSaveOrder) {
+    if (kind == ClipKind::WebPage) continue;
     for (int n = 1; n <= board.slotCount(kind); ++n) {
-      const TClip *c = board.clipAt(kind, n);
+      const ClipRecord *c = board.clipAt(kind, n);
       if (c->layer == kClosedLayer || board.closedList(kind).contains(c->name())) continue;
       // What could not be read is not ours to overwrite.
       if (c->dataUnreadable) continue;
@@ -653,26 +654,26 @@ bool writeClipData(const TBoard &board, LocalDoc &localDoc, QString *error) {
 } // namespace
 
 // A local picture's file is named by the type of what it holds.
-void normalisePictureTypes(TBoard &board) {
-  for (int n = 1; n <= board.slotCount(TClipKind::ckImage); ++n) {
-    auto *img = static_cast<TImageClip *>(board.clipAt(TClipKind::ckImage, n));
+void normalisePictureTypes(BoardModel &board) {
+  for (int n = 1; n <= board.slotCount(ClipKind::Image); ++n) {
+    auto *img = static_cast<ImageRecord *>(board.clipAt(ClipKind::Image, n));
     if (img && img->isLocal() && !img->dataUnreadable)
       img->type = pictureTypeFor(img->pictureBytes, img->type, img->type);
   }
 }
 
-bool IsUnreferencedLocalFile(const QString &fileName, const TBoard &board, const SlotCounts &counts) {
-  const QString base = ExtractCmdLine(QStringLiteral("."), QFileInfo(fileName).fileName()).value(0);
+bool isUnreferencedLocalFile(const QString &fileName, const BoardModel &board, const SlotCounts &counts) {
+  const QString base = splitFields(QStringLiteral("."), QFileInfo(fileName).fileName()).value(0);
   struct Rule {
     const char *word;
     int from; // 1-based character where the number starts
-    TClipKind kind;
+    ClipKind kind;
     int count;
   };
   const Rule rules[] = {
-      {"Memo", 5, TClipKind::ckMemo, counts.memo},    {"Image", 6, TClipKind::ckImage, counts.image},
-      {"OLE", 13, TClipKind::ckOLE, counts.ole},      {"HTML", 5, TClipKind::ckHTML, counts.html},
-      {"Label", 6, TClipKind::ckLabel, counts.label}, {"Table", 6, TClipKind::ckTable, counts.table},
+      {"Memo", 5, ClipKind::Memo, counts.memo},       {"Image", 6, ClipKind::Image, counts.image},
+      {"OLE", 13, ClipKind::EmbeddedDoc, counts.ole}, {"HTML", 5, ClipKind::WebPage, counts.html},
+      {"Label", 6, ClipKind::Label, counts.label},    {"Table", 6, ClipKind::Table, counts.table},
   };
   for (const Rule &r : rules) {
     // Without regard to case, as the loader finds them: a file it would read
@@ -683,14 +684,14 @@ bool IsUnreferencedLocalFile(const QString &fileName, const TBoard &board, const
     // A name without a number of its own (MemoOld.TXT) is kept.
     if (!ok || m < 1) return false;
     if (m > r.count) return true;
-    if (r.kind == TClipKind::ckHTML) return false;
-    const TClip *c = board.clipAt(r.kind, m);
+    if (r.kind == ClipKind::WebPage) return false;
+    const ClipRecord *c = board.clipAt(r.kind, m);
     return c && !c->isLocal();
   }
   return false;
 }
 
-SaveReport SaveWorkspace(TBoard &board, const WorkspacePaths &paths) {
+SaveReport saveWorkspace(BoardModel &board, const WorkspacePaths &paths) {
   SaveReport report;
   QDir().mkpath(paths.dir);
   // The previous file becomes the backup first, copied whole, so that
@@ -727,20 +728,20 @@ SaveReport SaveWorkspace(TBoard &board, const WorkspacePaths &paths) {
   }
 
   SlotCounts counts;
-  counts.memo = board.slotCount(TClipKind::ckMemo);
-  counts.label = board.slotCount(TClipKind::ckLabel);
-  counts.image = board.slotCount(TClipKind::ckImage);
-  counts.ole = board.slotCount(TClipKind::ckOLE);
-  counts.table = board.slotCount(TClipKind::ckTable);
+  counts.memo = board.slotCount(ClipKind::Memo);
+  counts.label = board.slotCount(ClipKind::Label);
+  counts.image = board.slotCount(ClipKind::Image);
+  counts.ole = board.slotCount(ClipKind::EmbeddedDoc);
+  counts.table = board.slotCount(ClipKind::Table);
   counts.html = ini.readInteger(kGeneral, QStringLiteral("HTMLNum"), 0);
   localDoc.rescan();
   for (const QString &name : localDoc.fileNames())
-    if (IsUnreferencedLocalFile(name, board, counts)) localDoc.remove(name);
+    if (isUnreferencedLocalFile(name, board, counts)) localDoc.remove(name);
   // Closed clips are gone from the saved board now; so are their own files.
-  for (TClipKind kind : kSaveOrder) {
-    if (kind == TClipKind::ckHTML) continue;
+  for (ClipKind kind : kSaveOrder) {
+    if (kind == ClipKind::WebPage) continue;
     for (const QString &closed : board.closedList(kind))
-      if (const TClip *c = board.clip(closed); c && c->isLocal()) localDoc.remove(localFileName(*c));
+      if (const ClipRecord *c = board.clip(closed); c && c->isLocal()) localDoc.remove(localFileName(*c));
   }
   return report;
 }

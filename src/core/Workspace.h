@@ -44,9 +44,9 @@ private:
 };
 
 // The file name in LocalDoc of a clip whose data is "Local".
-QString localFileName(const TClip &clip);
+QString localFileName(const ClipRecord &clip);
 // Where a clip's data lives: its LocalDoc file, or the file it is linked to.
-QString dataPathOf(const TClip &clip, const LocalDoc &localDoc);
+QString dataPathOf(const ClipRecord &clip, const LocalDoc &localDoc);
 
 struct LoadReport {
   bool backupUsed = false;
@@ -61,7 +61,7 @@ struct LoadOptions {
 // Reads the whole workspace into the board (settings, pages, clips with
 // renumbering, stacking order, current clip, scroll bars). Never refuses a
 // file: what cannot be read takes its default.
-LoadReport LoadWorkspace(TBoard &board, const WorkspacePaths &paths, const LoadOptions &options = {});
+LoadReport loadWorkspace(BoardModel &board, const WorkspacePaths &paths, const LoadOptions &options = {});
 
 struct SaveReport {
   bool ok = true;
@@ -72,20 +72,20 @@ struct SaveReport {
 // every file is written whole under a temporary name and renamed into
 // place, so a crash leaves either the old state with its backup or the new
 // one. LocalDoc files that no saved clip refers to are removed afterwards.
-SaveReport SaveWorkspace(TBoard &board, const WorkspacePaths &paths);
+SaveReport saveWorkspace(BoardModel &board, const WorkspacePaths &paths);
 
 // The workspace file as the save would write it (for tests and the save).
-IniFile buildWorkspaceProfile(const TBoard &board);
+IniFile buildWorkspaceProfile(const BoardModel &board);
 
 struct SlotCounts {
   int memo = 0, label = 0, image = 0, ole = 0, html = 0, table = 0;
 };
-bool IsUnreferencedLocalFile(const QString &fileName, const TBoard &board, const SlotCounts &counts);
+bool isUnreferencedLocalFile(const QString &fileName, const BoardModel &board, const SlotCounts &counts);
 
 // The scroll bars after a load or a settings change: pages from the board
 // window, maxima from the virtual desktop (or the window when it is off).
-void layoutScrollBars(TBoard &board);
-VirtualDesk virtualDesk(const TBoard &board);
+void layoutScrollBars(BoardModel &board);
+VirtualDesk virtualDesk(const BoardModel &board);
 
 // A browser clip's address is kept when it names a page file (HTM, HTML,
 // GIF) or a web address.
@@ -100,6 +100,6 @@ bool writeDataFile(const QString &path, const QByteArray &bytes, QString *error)
 // What a label's data file holds: its text, with the line breaks, encoding
 // and final line break of the file it was read from (a new label's file
 // ends without a line break), so that writing it back changes no byte.
-QByteArray labelFileBytes(const TLabelClip &label);
+QByteArray labelFileBytes(const LabelRecord &label);
 
 } // namespace corkle

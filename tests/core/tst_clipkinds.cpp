@@ -10,7 +10,7 @@
 using namespace corkle;
 
 namespace {
-void sized(TTableClip &t, int cols, int rows) {
+void sized(TableRecord &t, int cols, int rows) {
   t.colCount = cols;
   t.rowCount = rows;
   normaliseCells(t);
@@ -47,82 +47,82 @@ private Q_SLOTS:
 };
 
 void TestClipKinds::decodeGrowsTheGrid() {
-  TTableClip t(1);
+  TableRecord t(1);
   sized(t, 2, 2);
-  TableDecode(t, "a,b,c\r\nd,e\r\nf\r\n", true);
+  decodeTable(t, "a,b,c\r\nd,e\r\nf\r\n", true);
   QCOMPARE(t.colCount, 3);
   QCOMPARE(t.rowCount, 3);
   QCOMPARE(t.cells[0], (QStringList{"a", "b", "c"}));
   QCOMPARE(t.cells[1], (QStringList{"d", "e", ""}));
   QCOMPARE(t.cells[2], (QStringList{"f", "", ""}));
   // Decoding whole again clears what was there; the grid never shrinks.
-  TableDecode(t, "x\n", true);
+  decodeTable(t, "x\n", true);
   QCOMPARE(t.cells[0], (QStringList{"x", "", ""}));
   QCOMPARE(t.cells[2], (QStringList{"", "", ""}));
   QCOMPARE(t.rowCount, 3);
 }
 
 void TestClipKinds::decodeAtCursorKeepsEveryCell() {
-  TTableClip t(1);
+  TableRecord t(1);
   sized(t, 3, 3);
-  TableDecode(t, "1,2,3\n4,5,6\n", false, 2, 2);
+  decodeTable(t, "1,2,3\n4,5,6\n", false, 2, 2);
   QCOMPARE(t.colCount, 5);
   QCOMPARE(t.rowCount, 4);
   QCOMPARE(t.cells[3][4], QStringLiteral("6"));
   // Everything pasted is saved.
-  QVERIFY(TableEncode(t, true).contains(",,4,5,6\r\n"));
+  QVERIFY(encodeTable(t, true).contains(",,4,5,6\r\n"));
 }
 
 void TestClipKinds::encodeEmptyGrid() {
-  TTableClip t(1);
+  TableRecord t(1);
   sized(t, 3, 2);
-  QCOMPARE(TableEncode(t, true), QStringLiteral(",,\r\n,,\r\n"));
-  TTableClip s(1);
+  QCOMPARE(encodeTable(t, true), QStringLiteral(",,\r\n,,\r\n"));
+  TableRecord s(1);
   sized(s, 3, 3);
-  TableDecode(s, "a,b,c\nd,e,f\ng,h,i\n", true);
-  QCOMPARE(TableEncode(s, false, QRect(QPoint(1, 1), QPoint(2, 2))), QStringLiteral("e,f\r\nh,i\r\n"));
+  decodeTable(s, "a,b,c\nd,e,f\ng,h,i\n", true);
+  QCOMPARE(encodeTable(s, false, QRect(QPoint(1, 1), QPoint(2, 2))), QStringLiteral("e,f\r\nh,i\r\n"));
 }
 
 void TestClipKinds::encodeLimitKeepsTheCrossingRow() {
-  TTableClip t(1);
+  TableRecord t(1);
   sized(t, 10, 10);
   // Each row: 10 cells of 500 characters = 5009 + 2 characters; row 7 crosses 32000.
   for (auto &row : t.cells)
     for (auto &cell : row)
       cell = QString(500, QLatin1Char('x'));
   bool cut = false;
-  const QString text = TableEncode(t, true, QRect(), true, &cut);
+  const QString text = encodeTable(t, true, QRect(), true, &cut);
   QVERIFY(cut);
   QCOMPARE(text.count(QLatin1String("\r\n")), 7);
 }
 
 void TestClipKinds::encodeWithoutLimitKeepsEverything() {
-  TTableClip t(1);
+  TableRecord t(1);
   sized(t, 10, 10);
   for (auto &row : t.cells)
     for (auto &cell : row)
       cell = QString(500, QLatin1Char('x'));
   bool cut = true;
-  const QString text = TableEncode(t, true, QRect(), false, &cut);
+  const QString text = encodeTable(t, true, QRect(), false, &cut);
   QVERIFY(!cut);
   QCOMPARE(text.count(QLatin1String("\r\n")), 10);
-  TTableClip back(1);
+  TableRecord back(1);
   sized(back, 1, 1);
-  TableDecode(back, text, true);
+  decodeTable(back, text, true);
   QCOMPARE(back.cells, t.cells);
 }
 
 void TestClipKinds::quotedFieldsAndJapanese() {
-  TTableClip t(1);
+  TableRecord t(1);
   sized(t, 2, 1);
-  TableDecode(t, "名前,\"東京, 日本\"\r\n", true);
+  decodeTable(t, "名前,\"東京, 日本\"\r\n", true);
   QCOMPARE(t.cells[0], (QStringList{"名前", "東京, 日本"}));
   // A cell with a comma is written so that it reads back as one cell.
-  const QString text = TableEncode(t, true);
+  const QString text = encodeTable(t, true);
   QCOMPARE(text, QStringLiteral("名前,\"東京, 日本\"\r\n"));
-  TTableClip back(2);
+  TableRecord back(2);
   sized(back, 1, 1);
-  TableDecode(back, text, true);
+  decodeTable(back, text, true);
   QCOMPARE(back.cells, t.cells);
 }
 
@@ -157,7 +157,9 @@ void TestClipKinds::cellsTheWriterCannotHoldWhole_data() {
   QTest::newRow("blanks around") << " \tpad "
                                  << "pad"
                                  << "pad";
-  QTest::newRow("zero-width no-break space first") << QString(QChar(0xFEFF)) + "\x05x" << "x" << "x";
+  QTest::newRow("zero-width no-break space first") << QString(QChar(0xFEFF)) + "\x05x"
+                                                   << "x"
+                                                   << "x";
   QTest::newRow("quoted blanks around comma") << " ,x, "
                                               << "\",x,\""
                                               << ",x,";
@@ -167,22 +169,22 @@ void TestClipKinds::cellsTheWriterCannotHoldWhole() {
   QFETCH(QString, cell);
   QFETCH(QString, field);
   QFETCH(QString, back);
-  TTableClip t(1);
+  TableRecord t(1);
   sized(t, 3, 1);
   t.cells[0] = QStringList{"first", cell, "last"};
-  const QString text = TableEncode(t, true);
+  const QString text = encodeTable(t, true);
   QCOMPARE(text, "first," + field + ",last\r\n");
   // The row keeps its cells, the cell what the format can hold, and the
   // next save writes the same line again.
-  TTableClip read(2);
+  TableRecord read(2);
   sized(read, 1, 1);
-  TableDecode(read, text, true);
+  decodeTable(read, text, true);
   QCOMPARE(read.cells, (QList<QStringList>{{"first", back, "last"}}));
-  QCOMPARE(TableEncode(read, true), text);
+  QCOMPARE(encodeTable(read, true), text);
 }
 
 void TestClipKinds::rowAndColumnCommands() {
-  TTableClip t(1);
+  TableRecord t(1);
   sized(t, 3, 10);
   t.cells[4][1] = "keep";
   insertColumn(t, 1);
@@ -196,7 +198,7 @@ void TestClipKinds::rowAndColumnCommands() {
   deleteColumn(t, 2);
   QCOMPARE(t.rowCount, 10);
   QCOMPARE(t.colCount, 3);
-  TTableClip one(1);
+  TableRecord one(1);
   sized(one, 2, 1);
   one.cells[0][0] = "x";
   deleteRow(one, 0);
@@ -208,9 +210,9 @@ void TestClipKinds::rowAndColumnCommands() {
 }
 
 void TestClipKinds::prefixSearch() {
-  TTableClip t(1);
+  TableRecord t(1);
   sized(t, 2, 4);
-  TableDecode(t, "1,zeta\n2,abacus\n3,Abc\n4,b\n", true);
+  decodeTable(t, "1,zeta\n2,abacus\n3,Abc\n4,b\n", true);
   t.readOnly = "1";
   t.accCol = "2";
   PrefixSearch s;
@@ -245,9 +247,9 @@ void TestClipKinds::prefixSearchUpperCasesAsciiOnly_data() {
 void TestClipKinds::prefixSearchUpperCasesAsciiOnly() {
   QFETCH(QString, typed);
   QFETCH(int, row);
-  TTableClip t(1);
+  TableRecord t(1);
   sized(t, 1, 5);
-  TableDecode(t, "école\nÉcole\nstraße\nＡＢＣ\nabc\n", true);
+  decodeTable(t, "école\nÉcole\nstraße\nＡＢＣ\nabc\n", true);
   t.readOnly = "1";
   PrefixSearch s;
   int found = -1;
@@ -257,9 +259,9 @@ void TestClipKinds::prefixSearchUpperCasesAsciiOnly() {
 }
 
 void TestClipKinds::prefixSearchColumnMustBeANumber() {
-  TTableClip t(1);
+  TableRecord t(1);
   sized(t, 2, 2);
-  TableDecode(t, "a,b\nc,d\n", true);
+  decodeTable(t, "a,b\nc,d\n", true);
   t.readOnly = "1";
   t.accCol = "1";
   PrefixSearch s;
@@ -345,9 +347,9 @@ void TestClipKinds::settingsSizes() {
 }
 
 void TestClipKinds::moveRowShiftsTheRowsBetween() {
-  TTableClip t(1);
+  TableRecord t(1);
   sized(t, 1, 4);
-  TableDecode(t, "a\nb\nc\nd\n", true);
+  decodeTable(t, "a\nb\nc\nd\n", true);
   moveRow(t, 0, 2);
   QCOMPARE(t.cells, (QList<QStringList>{{"b"}, {"c"}, {"a"}, {"d"}}));
   moveRow(t, 3, 1);
@@ -394,8 +396,8 @@ void TestClipKinds::bevelOverUniformBackground() {
   QCOMPARE(qAlpha(out.pixel(5, 5)), 0); // the inside shows what is beneath
   shadeBevel(out, bg, false, 1, BevelShape::Box);
   QCOMPARE(QColor(out.pixel(5, 0)), QColor(50, 50, 50));
-  QCOMPARE(Lighten(qRgb(0, 255, 100)), qRgb(127, 255, 177));
-  QCOMPARE(Darken(qRgb(255, 1, 100)), qRgb(127, 0, 50));
+  QCOMPARE(lighten(qRgb(0, 255, 100)), qRgb(127, 255, 177));
+  QCOMPARE(darken(qRgb(255, 1, 100)), qRgb(127, 0, 50));
 }
 
 void TestClipKinds::bevelWidths_data() {

@@ -21,13 +21,13 @@ void TestMenuState::lockAndProhibition_data() {
   QTest::addColumn<QStringList>("offWhenLocked");
   QTest::addColumn<QString>("prohibitTick");
   QTest::addColumn<QStringList>("offWhenProhibited");
-  QTest::newRow("memo") << int(TClipKind::ckMemo) << "R7" << QStringList{"O2", "T1"} << "K14"
+  QTest::newRow("memo") << int(ClipKind::Memo) << "R7" << QStringList{"O2", "T1"} << "K14"
                         << QStringList{"K2", "KA1", "L2"};
-  QTest::newRow("label") << int(TClipKind::ckLabel) << "S7" << QStringList{"A2"} << "K16"
+  QTest::newRow("label") << int(ClipKind::Label) << "S7" << QStringList{"A2"} << "K16"
                          << QStringList{"Save2", "SaveAs2", "L8"};
-  QTest::newRow("image") << int(TClipKind::ckImage) << "S8" << QStringList{"K4", "K5", "K501", "A1"} << "K17"
+  QTest::newRow("image") << int(ClipKind::Image) << "S8" << QStringList{"K4", "K5", "K501", "A1"} << "K17"
                          << QStringList{"Save1", "SaveAs1", "L3"};
-  QTest::newRow("table") << int(TClipKind::ckTable) << "S12" << QStringList{} << "K18"
+  QTest::newRow("table") << int(ClipKind::Table) << "S12" << QStringList{} << "K18"
                          << QStringList{"Save3", "SaveAs3", "L10"};
 }
 
@@ -37,7 +37,7 @@ void TestMenuState::lockAndProhibition() {
   QFETCH(QStringList, offWhenLocked);
   QFETCH(QString, prohibitTick);
   QFETCH(QStringList, offWhenProhibited);
-  auto clip = makeClip(TClipKind(kind), 1);
+  auto clip = makeClip(ClipKind(kind), 1);
   for (bool locked : {false, true}) {
     for (bool prohibited : {false, true}) {
       clip->lock = locked ? QStringLiteral("Lock") : QStringLiteral("Free");
@@ -54,7 +54,7 @@ void TestMenuState::lockAndProhibition() {
 }
 
 void TestMenuState::ticksFollowTheRecord() {
-  TMemoClip memo(2);
+  MemoRecord memo(2);
   memo.border = false;
   memo.scrollV = true;
   memo.readOnly = true;
@@ -63,7 +63,7 @@ void TestMenuState::ticksFollowTheRecord() {
   QCOMPARE(s.value("S1").checked, std::optional<bool>(true));
   QCOMPARE(s.value("V1").checked, std::optional<bool>(true));
 
-  TLabelClip label(4);
+  LabelRecord label(4);
   label.raised = false;
   label.transparent = true;
   label.alignment = 2;
@@ -80,24 +80,24 @@ void TestMenuState::ticksFollowTheRecord() {
                                  {"N57", false}})
     QCOMPARE(s.value(item).checked, std::optional<bool>(on));
 
-  TImageClip image(1);
+  ImageRecord image(1);
   image.aspect = QStringLiteral("Free");
   QCOMPARE(menuStateFor(image).value("A1").checked, std::optional<bool>(false));
-  TTableClip table(1);
+  TableRecord table(1);
   table.readOnly = QStringLiteral("1");
   QCOMPARE(menuStateFor(table).value("V2").checked, std::optional<bool>(true));
 }
 
 void TestMenuState::captionsNameTheClip() {
-  TMemoClip memo(12);
+  MemoRecord memo(12);
   QCOMPARE(menuStateFor(memo).value("N5").caption, std::optional<QString>("// テキストデータ [Memo12]"));
-  TLabelClip label(3);
+  LabelRecord label(3);
   label.bevelWidth = 7;
   QCOMPARE(menuStateFor(label).value("N64").caption, std::optional<QString>("フレーム幅(&W) [7]"));
   QCOMPARE(menuStateFor(label).value("N39").caption, std::optional<QString>("// テキストデータ [Label3]"));
-  QCOMPARE(menuStateFor(TImageClip(5)).value("N36").caption,
+  QCOMPARE(menuStateFor(ImageRecord(5)).value("N36").caption,
            std::optional<QString>("// 画像データ [Image5]"));
-  QCOMPARE(menuStateFor(TTableClip(9)).value("N66").caption,
+  QCOMPARE(menuStateFor(TableRecord(9)).value("N66").caption,
            std::optional<QString>("// 表形式データ [Table9]"));
 }
 

@@ -19,7 +19,7 @@ private Q_SLOTS:
   void extractCmdLineLongLine();
   void countClip();
   void kindOfName_data();
-  void kindOfName();
+  void kindFromName();
   void pageLists();
   void numbersAreNeverReused();
   void refreshTempClearsUnknownName();
@@ -28,7 +28,7 @@ private Q_SLOTS:
   void clampClipBounds_data();
   void clampClipBounds();
   void snapToGrid_data();
-  void snapToGrid();
+  void gridSnapping();
   void resizeDirAt_data();
   void resizeDirAt();
   void dragStepLeftEdgePastRightEdge();
@@ -58,7 +58,7 @@ void TestModel::ruijo() {
   QFETCH(int, a);
   QFETCH(int, n);
   QFETCH(int, result);
-  QCOMPARE(Ruijo(a, n), result);
+  QCOMPARE(intPower(a, n), result);
 }
 
 void TestModel::extractCmdLine_data() {
@@ -92,7 +92,7 @@ void TestModel::extractCmdLine() {
   QFETCH(QString, sep);
   QFETCH(QString, text);
   QFETCH(QStringList, fields);
-  QCOMPARE(ExtractCmdLine(sep, text), fields);
+  QCOMPARE(splitFields(sep, text), fields);
 }
 
 void TestModel::extractCmdLineLongLine() {
@@ -101,15 +101,15 @@ void TestModel::extractCmdLineLongLine() {
     parts << QStringLiteral("f%1").arg(i, 3, 10, QLatin1Char('0'));
   const QString line = parts.join(QLatin1Char(','));
   QVERIFY(line.size() >= 2000);
-  QCOMPARE(ExtractCmdLine(QStringLiteral(","), line), parts);
+  QCOMPARE(splitFields(QStringLiteral(","), line), parts);
   const QString one(5000, QLatin1Char('x'));
-  QCOMPARE(ExtractCmdLine(QStringLiteral(","), one), QStringList{one});
+  QCOMPARE(splitFields(QStringLiteral(","), one), QStringList{one});
 }
 
 void TestModel::countClip() {
-  QCOMPARE(CountClip({QStringLiteral("Memo1"), QStringLiteral("Table2"), QStringLiteral("HTML3")}),
+  QCOMPARE(countClips({QStringLiteral("Memo1"), QStringLiteral("Table2"), QStringLiteral("HTML3")}),
            (QStringList{"3", "1", "0", "0", "1", "0", "1"}));
-  QCOMPARE(CountClip({QStringLiteral("Frame1"), QStringLiteral("OLEContainer4")}),
+  QCOMPARE(countClips({QStringLiteral("Frame1"), QStringLiteral("OLEContainer4")}),
            (QStringList{"1", "0", "0", "1", "0", "0", "0"}));
 }
 
@@ -117,75 +117,75 @@ void TestModel::kindOfName_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<int>("kind"); // -1 none
   QTest::addColumn<int>("number");
-  QTest::newRow("memo") << "Memo3" << int(TClipKind::ckMemo) << 3;
-  QTest::newRow("ole") << "OLEContainer12" << int(TClipKind::ckOLE) << 12;
-  QTest::newRow("html") << "HTML9" << int(TClipKind::ckHTML) << 9;
-  QTest::newRow("label") << "Label1" << int(TClipKind::ckLabel) << 1;
+  QTest::newRow("memo") << "Memo3" << int(ClipKind::Memo) << 3;
+  QTest::newRow("ole") << "OLEContainer12" << int(ClipKind::EmbeddedDoc) << 12;
+  QTest::newRow("html") << "HTML9" << int(ClipKind::WebPage) << 9;
+  QTest::newRow("label") << "Label1" << int(ClipKind::Label) << 1;
   QTest::newRow("lower case is no clip") << "memo3" << -1 << 0;
   QTest::newRow("frame companion") << "FrameLabel1" << -1 << 0;
-  QTest::newRow("no number") << "Table" << int(TClipKind::ckTable) << 0;
+  QTest::newRow("no number") << "Table" << int(ClipKind::Table) << 0;
 }
 
-void TestModel::kindOfName() {
+void TestModel::kindFromName() {
   QFETCH(QString, name);
   QFETCH(int, kind);
   QFETCH(int, number);
-  const auto k = KindOfName(name);
+  const auto k = kindOfName(name);
   QCOMPARE(k ? int(*k) : -1, kind);
   QCOMPARE(clipNumberOf(name), number);
 }
 
 void TestModel::pageLists() {
-  TBoard b;
-  auto *m1 = b.appendClip(TClipKind::ckMemo);
+  BoardModel b;
+  auto *m1 = b.appendClip(ClipKind::Memo);
   m1->layer = 3; // pages 1 and 2
-  auto *m2 = b.appendClip(TClipKind::ckMemo);
+  auto *m2 = b.appendClip(ClipKind::Memo);
   m2->layer = kClosedLayer;
-  auto *t1 = b.appendClip(TClipKind::ckTable);
+  auto *t1 = b.appendClip(ClipKind::Table);
   t1->layer = 4;
-  auto *l1 = b.appendClip(TClipKind::ckLabel);
+  auto *l1 = b.appendClip(ClipKind::Label);
   l1->layer = 1;
-  b.clipAt(TClipKind::ckHTML, 2)->layer = 1;
+  b.clipAt(ClipKind::WebPage, 2)->layer = 1;
 
   b.settings.showLayer = 0;
   // Walk order: memo, image, OLE, HTML, label, table.
-  QCOMPARE(b.GetClipList(), (QStringList{"Memo1", "HTML2", "Label1"}));
+  QCOMPARE(b.clipsOnPage(), (QStringList{"Memo1", "HTML2", "Label1"}));
   b.settings.showLayer = 1;
-  QCOMPARE(b.GetClipList(), QStringList{"Memo1"});
+  QCOMPARE(b.clipsOnPage(), QStringList{"Memo1"});
   b.settings.showLayer = 2;
-  QCOMPARE(b.GetClipList(), QStringList{"Table1"});
-  QCOMPARE(b.GetAllClipList(), (QStringList{"Memo1", "HTML2", "Label1", "Table1"}));
-  QCOMPARE(b.GetPageInfo(QStringLiteral("Memo2")), 0);
+  QCOMPARE(b.clipsOnPage(), QStringList{"Table1"});
+  QCOMPARE(b.clipsOnAnyPage(), (QStringList{"Memo1", "HTML2", "Label1", "Table1"}));
+  QCOMPARE(b.pageMaskOf(QStringLiteral("Memo2")), 0);
 }
 
 void TestModel::numbersAreNeverReused() {
-  TBoard b;
+  BoardModel b;
   for (int i = 0; i < 3; ++i)
-    b.appendClip(TClipKind::ckMemo);
-  b.clipAt(TClipKind::ckMemo, 2)->layer = kClosedLayer;
-  b.closedList(TClipKind::ckMemo) << QStringLiteral("Memo2");
-  QCOMPARE(b.appendClip(TClipKind::ckMemo)->name(), QStringLiteral("Memo4"));
+    b.appendClip(ClipKind::Memo);
+  b.clipAt(ClipKind::Memo, 2)->layer = kClosedLayer;
+  b.closedList(ClipKind::Memo) << QStringLiteral("Memo2");
+  QCOMPARE(b.appendClip(ClipKind::Memo)->name(), QStringLiteral("Memo4"));
   QVERIFY(!b.clip(QStringLiteral("Memo04")));
   QVERIFY(!b.clip(QStringLiteral("Memo5")));
 }
 
 void TestModel::refreshTempClearsUnknownName() {
-  TBoard b;
-  b.appendClip(TClipKind::ckLabel);
+  BoardModel b;
+  b.appendClip(ClipKind::Label);
   b.currentClipName = QStringLiteral("Label1");
-  b.RefreshTemp();
-  QCOMPARE(b.currentOf(TClipKind::ckLabel), QStringLiteral("Label1"));
+  b.refreshKindCurrents();
+  QCOMPARE(b.currentOf(ClipKind::Label), QStringLiteral("Label1"));
   b.currentClipName = QStringLiteral("Memo7");
-  b.RefreshTemp();
+  b.refreshKindCurrents();
   QVERIFY(b.currentClipName.isEmpty());
 }
 
 void TestModel::zOrderForSavePutsBoardDrawnKindsFirst() {
-  TBoard b;
+  BoardModel b;
   b.setZOrder({});
-  b.appendClip(TClipKind::ckMemo);
-  b.appendClip(TClipKind::ckLabel);
-  b.appendClip(TClipKind::ckImage);
+  b.appendClip(ClipKind::Memo);
+  b.appendClip(ClipKind::Label);
+  b.appendClip(ClipKind::Image);
   b.bringToFront(QStringLiteral("HTML1"));
   b.sendToBack(QStringLiteral("Memo1"));
   QCOMPARE(b.zOrderForSave(), (QStringList{"Label1", "Image1", "Memo1", "HTML1"}));
@@ -194,7 +194,7 @@ void TestModel::zOrderForSavePutsBoardDrawnKindsFirst() {
 void TestModel::bringAllToFrontActsLikeOneByOne() {
   const QStringList start{"Memo1", "Memo2", "Label1", "Memo3", "Table1"};
   const QStringList names{"Memo3", "Memo1", "Memo3", "Label9"};
-  TBoard a, b;
+  BoardModel a, b;
   a.setZOrder(start);
   b.setZOrder(start);
   for (const QString &n : names)
@@ -217,7 +217,7 @@ void TestModel::clampClipBounds() {
   QFETCH(QRect, in);
   QFETCH(QRect, out);
   int l = in.x(), t = in.y(), w = in.width(), h = in.height();
-  ClampClipBounds(VirtualDesk{1, 1, 1000, 800}, l, t, w, h);
+  clampClipBounds(VirtualDesk{1, 1, 1000, 800}, l, t, w, h);
   QCOMPARE(QRect(l, t, w, h), out);
 }
 
@@ -233,11 +233,11 @@ void TestModel::snapToGrid_data() {
   QTest::newRow("scrolled 2 -> 6") << 2 << 2 << 6;
 }
 
-void TestModel::snapToGrid() {
+void TestModel::gridSnapping() {
   QFETCH(int, offset);
   QFETCH(int, left);
   QFETCH(int, snapped);
-  const QPoint p = SnapToGrid(VirtualDesk{offset, offset, 2000, 2000}, 8, QPoint(left, left));
+  const QPoint p = snapToGrid(VirtualDesk{offset, offset, 2000, 2000}, 8, QPoint(left, left));
   QCOMPARE(p, QPoint(snapped, snapped));
 }
 
@@ -294,12 +294,12 @@ void TestModel::positionText() {
 }
 
 void TestModel::headerFileAction_data() {
-  QTest::addColumn<TClipKind>("kind");
+  QTest::addColumn<ClipKind>("kind");
   QTest::addColumn<QString>("typed");
   QTest::addColumn<bool>("exists");
   QTest::addColumn<HeaderFileAction>("action");
   using A = HeaderFileAction;
-  const TClipKind memo = TClipKind::ckMemo, label = TClipKind::ckLabel, image = TClipKind::ckImage;
+  const ClipKind memo = ClipKind::Memo, label = ClipKind::Label, image = ClipKind::Image;
   QTest::newRow("memo file") << memo << "/a.txt" << true << A::LoadFile;
   QTest::newRow("memo local") << memo << "local" << false << A::BindToLocalDoc;
   QTest::newRow("memo file named local") << memo << "Local" << true << A::LoadFile;
@@ -309,13 +309,13 @@ void TestModel::headerFileAction_data() {
   QTest::newRow("image file") << image << "/a.bmp" << true << A::LoadFile;
   QTest::newRow("image local") << image << "LOCAL" << false << A::PutBack;
   QTest::newRow("image missing") << image << "/a.bmp" << false << A::FileNotFound;
-  QTest::newRow("table") << TClipKind::ckTable << "/a.csv" << true << A::NotYetOffered;
-  QTest::newRow("object") << TClipKind::ckOLE << "/a.doc" << true << A::InsertObject;
-  QTest::newRow("web page") << TClipKind::ckHTML << "https://example.org" << false << A::Navigate;
+  QTest::newRow("table") << ClipKind::Table << "/a.csv" << true << A::NotYetOffered;
+  QTest::newRow("object") << ClipKind::EmbeddedDoc << "/a.doc" << true << A::InsertObject;
+  QTest::newRow("web page") << ClipKind::WebPage << "https://example.org" << false << A::Navigate;
 }
 
 void TestModel::headerFileAction() {
-  QFETCH(TClipKind, kind);
+  QFETCH(ClipKind, kind);
   QFETCH(QString, typed);
   QFETCH(bool, exists);
   QFETCH(HeaderFileAction, action);
@@ -323,43 +323,43 @@ void TestModel::headerFileAction() {
 }
 
 namespace {
-void desk(TBoard &b, int w, int h, int maxX, int maxY) {
+void desk(BoardModel &b, int w, int h, int maxX, int maxY) {
   b.window = QRect(80, 0, w, h);
-  b.bar2 = ScrollState{1, maxX, w, 1};
-  b.bar1 = ScrollState{1, maxY, h, 1};
+  b.horizontalBar = ScrollState{1, maxX, w, 1};
+  b.verticalBar = ScrollState{1, maxY, h, 1};
 }
 } // namespace
 
 void TestModel::scrollChange() {
-  TBoard b;
+  BoardModel b;
   desk(b, 800, 600, 2000, 1500);
-  TClip *c = b.appendClip(TClipKind::ckMemo);
+  ClipRecord *c = b.appendClip(ClipKind::Memo);
   c->left = 1500;
   c->top = 300;
-  b.clipAt(TClipKind::ckMemo, 1)->layer = kClosedLayer; // closed clips move too
-  QCOMPARE(ScrollChange(b, 5000, 0), QPoint(1199, 0));
-  QCOMPARE(b.bar2.position, 1200);
+  b.clipAt(ClipKind::Memo, 1)->layer = kClosedLayer; // closed clips move too
+  QCOMPARE(clampScroll(b, 5000, 0), QPoint(1199, 0));
+  QCOMPARE(b.horizontalBar.position, 1200);
   QCOMPARE(c->left, 301);
-  QCOMPARE(ScrollChange(b, 0, -100), QPoint(0, 0)); // already at the top
-  QCOMPARE(ScrollChange(b, -50, 50), QPoint(-50, 50));
+  QCOMPARE(clampScroll(b, 0, -100), QPoint(0, 0)); // already at the top
+  QCOMPARE(clampScroll(b, -50, 50), QPoint(-50, 50));
   QCOMPARE(QPoint(c->left, c->top), QPoint(351, 250));
   desk(b, 1000, 700, 3000, 3000);
-  b.bar2.position = 201;
-  b.bar1.position = 101;
+  b.horizontalBar.position = 201;
+  b.verticalBar.position = 101;
   QCOMPARE(rangeCaption(b), QStringLiteral("(201,101)-(1201,801)"));
 }
 
 void TestModel::virtualSizeShrinksBehindTheView() {
-  TBoard b;
+  BoardModel b;
   desk(b, 800, 600, 3000, 3000);
-  TClip *c = b.appendClip(TClipKind::ckMemo);
+  ClipRecord *c = b.appendClip(ClipKind::Memo);
   c->left = 100;
-  ScrollChange(b, 2000, 0);                                 // view 2001..2800
-  QCOMPARE(SetVirtualSize(b, 1500, 500), QSize(1500, 600)); // not below the view
-  QCOMPARE(b.bar2.position, 700);
-  QCOMPARE(b.bar2.max, 1500);
+  clampScroll(b, 2000, 0);                                  // view 2001..2800
+  QCOMPARE(setVirtualSize(b, 1500, 500), QSize(1500, 600)); // not below the view
+  QCOMPARE(b.horizontalBar.position, 700);
+  QCOMPARE(b.horizontalBar.max, 1500);
   QCOMPARE(c->left, 100 - 699); // the clip kept its virtual place
-  QCOMPARE(b.bar1.max, 600);
+  QCOMPARE(b.verticalBar.max, 600);
 }
 
 void TestModel::float23_data() {
@@ -381,7 +381,7 @@ void TestModel::float23() {
 }
 
 void TestModel::fontSizeAndHeight() {
-  TFontRec f;
+  ClipFont f;
   QCOMPARE(f.size(), 9);
   f.setSize(12);
   QCOMPARE(f.height, -16);
@@ -392,7 +392,7 @@ void TestModel::fontSizeAndHeight() {
   for (int damaged : {1610612736, 32767, -2147483647 - 1}) {
     f.setSize(damaged);
     QVERIFY2(f.height >= -32767 && f.height <= 32767, qPrintable(QString::number(f.height)));
-    TFontRec again;
+    ClipFont again;
     again.setSize(f.size());
     QCOMPARE(again.height, f.height);
   }

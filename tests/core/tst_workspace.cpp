@@ -45,10 +45,10 @@ struct Workspace {
   }
 };
 
-std::unique_ptr<TBoard> loaded(const Workspace &ws, LoadReport *report = nullptr) {
-  auto b = std::make_unique<TBoard>();
+std::unique_ptr<BoardModel> loaded(const Workspace &ws, LoadReport *report = nullptr) {
+  auto b = std::make_unique<BoardModel>();
   b->screen = {1280, 800};
-  const LoadReport r = LoadWorkspace(*b, ws.paths);
+  const LoadReport r = loadWorkspace(*b, ws.paths);
   if (report) *report = r;
   return b;
 }
@@ -96,13 +96,13 @@ void TestWorkspace::noFileGivesDefaultsAndFirstSaveLaysItOut() {
   auto b = loaded(ws, &report);
   QVERIFY(!report.backupUsed);
   QVERIFY(report.unreadableFiles.isEmpty());
-  QCOMPARE(b->GetAllClipList(), QStringList());
+  QCOMPARE(b->clipsOnAnyPage(), QStringList());
   QCOMPARE(b->window, QRect(80, 0, 1200, 800));
   QCOMPARE(b->settings.pages[9].title, QStringLiteral("PAGE 10"));
 
   writeBytes(ws.local("Memo1.TXT"), "stale");
   writeBytes(ws.local("Notes.TXT"), "mine");
-  QVERIFY(SaveWorkspace(*b, ws.paths).ok);
+  QVERIFY(saveWorkspace(*b, ws.paths).ok);
   const QByteArray bytes = readAll(ws.ini());
   QVERIFY(bytes.startsWith("[General]\r\nVersion=0.96\r\nMemoNum=0\r\nLabelNum=0\r\nImageNum=0\r\n"
                            "OLEContainerNum=0\r\nHTMLNum=0\r\nTableNum=0\r\n[Window]\r\nLeftMargin=80\r\n"));
@@ -126,14 +126,14 @@ void TestWorkspace::noFileGivesDefaultsAndFirstSaveLaysItOut() {
   QCOMPARE(ini.keys("HTMLDefault"), (QStringList{"Width", "Height", "Enabled", "Bookmark", "BookmarkFile"}));
   QCOMPARE(ws.localFiles(), QStringList{"Notes.TXT"});
   QVERIFY(!QFile::exists(ws.tmp.filePath("Corkle.001"))); // nothing to back up yet
-  QVERIFY(SaveWorkspace(*b, ws.paths).ok);
+  QVERIFY(saveWorkspace(*b, ws.paths).ok);
   QCOMPARE(readAll(ws.tmp.filePath("Corkle.001")), readAll(ws.ini()));
 }
 
 void TestWorkspace::settingsSurviveLoadAndSave() {
   Workspace ws;
   auto b = loaded(ws);
-  TSettings &s = b->settings;
+  BoardSettings &s = b->settings;
   s.leftMargin = 0;
   s.topMargin = 24;
   b->window = QRect(0, 24, 1280, 776);
@@ -159,7 +159,7 @@ void TestWorkspace::settingsSurviveLoadAndSave() {
   s.tableDefault.colCount = 4;
   b->shortcuts[3] = QStringLiteral("Memo9");
   b->pageActiveClip[4] = QStringLiteral("Label2");
-  QVERIFY(SaveWorkspace(*b, ws.paths).ok);
+  QVERIFY(saveWorkspace(*b, ws.paths).ok);
   const QByteArray first = readAll(ws.ini());
   QVERIFY(first.contains("&#x1F4CC;"));
 
@@ -168,7 +168,7 @@ void TestWorkspace::settingsSurviveLoadAndSave() {
   QCOMPARE(again->settings.pages[0].title, s.pages[0].title);
   QCOMPARE(again->settings.memoDefault.font, s.memoDefault.font);
   QCOMPARE(again->window, QRect(0, 24, 1280, 776));
-  QVERIFY(SaveWorkspace(*again, ws.paths).ok);
+  QVERIFY(saveWorkspace(*again, ws.paths).ok);
   QCOMPARE(readAll(ws.ini()), first);
 }
 
@@ -184,8 +184,8 @@ void TestWorkspace::garbageNeverStopsTheLoad() {
   auto b = loaded(ws);
   QCOMPARE(b->settings.leftMargin, 80);
   QCOMPARE(b->settings.gridScale, 1);
-  QCOMPARE(b->slotCount(TClipKind::ckMemo), 0);
-  QVERIFY(SaveWorkspace(*b, ws.paths).ok);
+  QCOMPARE(b->slotCount(ClipKind::Memo), 0);
+  QVERIFY(saveWorkspace(*b, ws.paths).ok);
 }
 
 void TestWorkspace::unfinishedFileReadsBackup() {
@@ -233,8 +233,8 @@ void TestWorkspace::renumberingClosesGaps() {
   LoadReport r;
   auto b = loaded(ws, &r);
   QCOMPARE(r.unreadableFiles, QStringList{ws.local("Memo2.TXT")});
-  QCOMPARE(b->slotCount(TClipKind::ckMemo), 2);
-  auto *m2 = b->clipAs<TMemoClip>("Memo2");
+  QCOMPARE(b->slotCount(ClipKind::Memo), 2);
+  auto *m2 = b->clipAs<MemoRecord>("Memo2");
   QCOMPARE(m2->text, QStringLiteral("third"));
   QCOMPARE(m2->comment, QStringLiteral("three"));
   QCOMPARE(ws.localFiles(), (QStringList{"Memo1.TXT", "Memo2.TXT"}));
@@ -252,8 +252,8 @@ void TestWorkspace::lostWorkspaceFileRecoversLocalDoc() {
   LoadReport r;
   auto b = loaded(ws, &r);
   QVERIFY(r.unreadableFiles.isEmpty());
-  QCOMPARE(b->slotCount(TClipKind::ckMemo), 3);
-  auto *m3 = b->clipAs<TMemoClip>("Memo3");
+  QCOMPARE(b->slotCount(ClipKind::Memo), 3);
+  auto *m3 = b->clipAs<MemoRecord>("Memo3");
   QCOMPARE(m3->text, QStringLiteral("c"));
   QCOMPARE(QRect(m3->left, m3->top, m3->width, m3->height), QRect(460, 300, 200, 200));
   QCOMPARE(m3->layer, 1);
@@ -264,14 +264,14 @@ void TestWorkspace::saveSkipsClosedClipsAndCleansLocalDoc() {
   Workspace ws;
   auto b = loaded(ws);
   for (int i = 0; i < 3; ++i)
-    static_cast<TMemoClip *>(b->appendClip(TClipKind::ckMemo))->text = "m";
-  b->clipAt(TClipKind::ckMemo, 2)->layer = kClosedLayer;
-  b->closedList(TClipKind::ckMemo) << "Memo2";
+    static_cast<MemoRecord *>(b->appendClip(ClipKind::Memo))->text = "m";
+  b->clipAt(ClipKind::Memo, 2)->layer = kClosedLayer;
+  b->closedList(ClipKind::Memo) << "Memo2";
   writeBytes(ws.local("Memo7.TXT"), "orphan");
   writeBytes(ws.local("Notes.TXT"), "user");
   writeBytes(ws.local("Default.bmp"), "shipped");
   writeBytes(ws.local("HTML1.htm"), "old page");
-  QVERIFY(SaveWorkspace(*b, ws.paths).ok);
+  QVERIFY(saveWorkspace(*b, ws.paths).ok);
   const IniFile ini = IniFile::load(ws.ini());
   QVERIFY(ini.hasSection("Memo1"));
   QVERIFY(!ini.hasSection("Memo2"));
@@ -285,21 +285,21 @@ void TestWorkspace::saveSkipsClosedClipsAndCleansLocalDoc() {
 void TestWorkspace::saveLeavesProhibitedAndUnreadableFilesAlone() {
   Workspace ws;
   auto b = loaded(ws);
-  auto *m1 = static_cast<TMemoClip *>(b->appendClip(TClipKind::ckMemo));
-  auto *m2 = static_cast<TMemoClip *>(b->appendClip(TClipKind::ckMemo));
+  auto *m1 = static_cast<MemoRecord *>(b->appendClip(ClipKind::Memo));
+  auto *m2 = static_cast<MemoRecord *>(b->appendClip(ClipKind::Memo));
   m1->text = "changed";
   m1->flag = 1 | 4;
   m2->text = QString();
   m2->dataUnreadable = true;
   writeBytes(ws.local("Memo1.TXT"), "original one");
   writeBytes(ws.local("Memo2.TXT"), "original two");
-  QVERIFY(SaveWorkspace(*b, ws.paths).ok);
+  QVERIFY(saveWorkspace(*b, ws.paths).ok);
   QCOMPARE(readAll(ws.local("Memo1.TXT")), QByteArray("original one"));
   QCOMPARE(readAll(ws.local("Memo2.TXT")), QByteArray("original two"));
   QCOMPARE(IniFile::load(ws.ini()).readInteger("Memo1", "Flag", 0), 5);
   // Without a file, a prohibited memo is still written.
   QFile::remove(ws.local("Memo1.TXT"));
-  QVERIFY(SaveWorkspace(*b, ws.paths).ok);
+  QVERIFY(saveWorkspace(*b, ws.paths).ok);
   QCOMPARE(readAll(ws.local("Memo1.TXT")), QByteArray("changed\r\n"));
 }
 
@@ -320,8 +320,8 @@ void TestWorkspace::memoTextKeepsItsEncoding() {
   writeIni(ws.ini(), "[General]\nMemoNum=1\n[Memo1]\nLeft=0\n");
   writeBytes(ws.local("Memo1.TXT"), bytes);
   auto b = loaded(ws);
-  QCOMPARE(b->clipAs<TMemoClip>("Memo1")->text, text);
-  QVERIFY(SaveWorkspace(*b, ws.paths).ok);
+  QCOMPARE(b->clipAs<MemoRecord>("Memo1")->text, text);
+  QVERIFY(saveWorkspace(*b, ws.paths).ok);
   QCOMPARE(readAll(ws.local("Memo1.TXT")), bytes);
 }
 
@@ -333,8 +333,8 @@ void TestWorkspace::largeMemoIsNeverEmptied() {
     big += "line of a long memo\r\n";
   writeBytes(ws.local("Memo1.TXT"), big);
   auto b = loaded(ws);
-  QCOMPARE(b->clipAs<TMemoClip>("Memo1")->text.size(), big.size() - big.count('\r') - 1);
-  QVERIFY(SaveWorkspace(*b, ws.paths).ok);
+  QCOMPARE(b->clipAs<MemoRecord>("Memo1")->text.size(), big.size() - big.count('\r') - 1);
+  QVERIFY(saveWorkspace(*b, ws.paths).ok);
   QCOMPARE(readAll(ws.local("Memo1.TXT")), big);
 }
 
@@ -345,10 +345,10 @@ void TestWorkspace::linkedMemoWritesItsOwnFile() {
   writeIni(ws.ini(), QStringLiteral("[General]\nMemoNum=1\n[Memo1]\nLeft=0\nLink=%1\n").arg(ext));
   writeBytes(ws.local("Memo1.TXT"), "stale local copy");
   auto b = loaded(ws);
-  auto *m = b->clipAs<TMemoClip>("Memo1");
+  auto *m = b->clipAs<MemoRecord>("Memo1");
   QCOMPARE(m->text, QStringLiteral("outside"));
   m->text = "edited";
-  QVERIFY(SaveWorkspace(*b, ws.paths).ok);
+  QVERIFY(saveWorkspace(*b, ws.paths).ok);
   QCOMPARE(readAll(ext), QByteArray("edited\r\n"));
   QCOMPARE(ws.localFiles(), QStringList());
 }
@@ -362,14 +362,14 @@ void TestWorkspace::htmlSections() {
   LoadReport r;
   auto b = loaded(ws, &r);
   QCOMPARE(r.unreadableFiles, QStringList{"C:\\docs\\report.doc"});
-  auto *h1 = b->clipAs<THtmlClip>("HTML1");
+  auto *h1 = b->clipAs<WebPageRecord>("HTML1");
   QCOMPARE(h1->link, QStringLiteral("https://example.org/"));
   QCOMPARE(h1->layer, 4); // page 3 of an old file
-  QCOMPARE(b->clipAs<THtmlClip>("HTML2")->link, QStringLiteral("/tmp/page.htm"));
+  QCOMPARE(b->clipAs<WebPageRecord>("HTML2")->link, QStringLiteral("/tmp/page.htm"));
 
   // Slots 1 and 2 in use, slot 1 closed: the save writes one section.
   h1->layer = kClosedLayer;
-  QVERIFY(SaveWorkspace(*b, ws.paths).ok);
+  QVERIFY(saveWorkspace(*b, ws.paths).ok);
   const IniFile ini = IniFile::load(ws.ini());
   QCOMPARE(ini.readInteger("General", "HTMLNum", 0), 1);
   QCOMPARE(ini.readString("HTML1", "Link", ""), QStringLiteral("/tmp/page.htm"));
@@ -385,11 +385,11 @@ void TestWorkspace::imageShownSize() {
   writeBytes(ws.local("Image1.BMP"), "BMbytes");
   writeBytes(ws.local("Image2.JPG"), "jpegbytes");
   auto b = loaded(ws);
-  auto *i1 = b->clipAs<TImageClip>("Image1");
-  auto *i2 = b->clipAs<TImageClip>("Image2");
+  auto *i1 = b->clipAs<ImageRecord>("Image1");
+  auto *i2 = b->clipAs<ImageRecord>("Image2");
   QCOMPARE(QSize(i1->width, i1->height), QSize(200, 100));
   QCOMPARE(QSize(i2->width, i2->height), QSize(200, 150));
-  QVERIFY(SaveWorkspace(*b, ws.paths).ok);
+  QVERIFY(saveWorkspace(*b, ws.paths).ok);
   const IniFile ini = IniFile::load(ws.ini());
   QVERIFY(readAll(ws.ini()).contains("\r\nRatioY= 3.00000000000000E+0000\r\n"));
   QCOMPARE(ini.readFloat("Image2", "RatioY", 0), 3.0);
@@ -400,12 +400,12 @@ void TestWorkspace::imageShownSize() {
 void TestWorkspace::failedSaveKeepsTheOldFile() {
   Workspace ws;
   auto b = loaded(ws);
-  static_cast<TMemoClip *>(b->appendClip(TClipKind::ckMemo))->text = "new";
+  static_cast<MemoRecord *>(b->appendClip(ClipKind::Memo))->text = "new";
   writeIni(ws.ini(), "[General]\nVersion=0.96\nMemoNum=0\n");
   const QByteArray before = readAll(ws.ini());
   // LocalDoc cannot be created: a file stands in its way.
   writeBytes(ws.tmp.filePath("LocalDoc"), "not a folder");
-  const SaveReport r = SaveWorkspace(*b, ws.paths);
+  const SaveReport r = saveWorkspace(*b, ws.paths);
   QVERIFY(!r.ok);
   QVERIFY(!r.error.isEmpty());
   QCOMPARE(readAll(ws.ini()), before);
@@ -419,7 +419,7 @@ void TestWorkspace::failedBackupStopsTheSave() {
   b->settings.tSize = 77;
   // The backup cannot be written: a folder holds its name.
   QVERIFY(QDir(ws.tmp.path()).mkpath("Corkle.001/kept"));
-  const SaveReport r = SaveWorkspace(*b, ws.paths);
+  const SaveReport r = saveWorkspace(*b, ws.paths);
   QVERIFY(!r.ok);
   QVERIFY2(r.error.contains("Corkle.001"), qPrintable(r.error));
   QCOMPARE(readAll(ws.ini()), before);
@@ -453,18 +453,18 @@ void TestWorkspace::pictureTypeComesFromItsData() {
   writeIni(ws.ini(), "[General]\nImageNum=1\n[Image1]\nType=BMP\nLeft=0\nTop=0\nLink=" +
                          (linked ? path : QStringLiteral("Local")) + "\n");
   auto b = loaded(ws);
-  auto *img = b->clipAs<TImageClip>("Image1");
+  auto *img = b->clipAs<ImageRecord>("Image1");
   QVERIFY(img);
   QCOMPARE(img->type, type);
   // Kept as local data (the menu command), the next save names the file by
   // that type.
   img->link = "Local";
-  QVERIFY(SaveWorkspace(*b, ws.paths).ok);
+  QVERIFY(saveWorkspace(*b, ws.paths).ok);
   QCOMPARE(IniFile::load(ws.ini()).readString("Image1", "Type", "?"), type);
   QCOMPARE(readAll(ws.local("Image1." + type)), bytes);
   if (linked) QCOMPARE(readAll(path), bytes);
   b = loaded(ws);
-  QCOMPARE(b->clipAs<TImageClip>("Image1")->pictureBytes, bytes);
+  QCOMPARE(b->clipAs<ImageRecord>("Image1")->pictureBytes, bytes);
 }
 
 void TestWorkspace::labelFileKeepsItsBytes() {
@@ -476,15 +476,15 @@ void TestWorkspace::labelFileKeepsItsBytes() {
     writeBytes(ws.local("Label1.TXT"), bytes);
     writeIni(ws.ini(), "[General]\nLabelNum=1\n[Label1]\nLeft=0\nTop=0\n");
     auto b = loaded(ws);
-    const auto *l = b->clipAs<TLabelClip>("Label1");
+    const auto *l = b->clipAs<LabelRecord>("Label1");
     QCOMPARE(labelFileBytes(*l), bytes);
     QVERIFY(QFile::remove(ws.local("Label1.TXT")));
-    QVERIFY(SaveWorkspace(*b, ws.paths).ok);
+    QVERIFY(saveWorkspace(*b, ws.paths).ok);
     QCOMPARE(readAll(ws.local("Label1.TXT")), bytes);
   }
   // A label that never had a file holds its text and nothing more.
-  TBoard board;
-  TLabelClip *fresh = NewLabelClip(board);
+  BoardModel board;
+  LabelRecord *fresh = addLabelClip(board);
   fresh->text = "caption\nline";
   QCOMPARE(labelFileBytes(*fresh), QByteArray("caption\r\nline"));
 }
@@ -513,9 +513,9 @@ void TestWorkspace::caseInsensitiveNamesFromWindows() {
   writeIni(ws.tmp.filePath("CORKLE.INI"), "[GENERAL]\nMEMONUM=1\n[MEMO1]\nLEFT=3\n");
   writeBytes(ws.tmp.filePath("localdoc/MEMO1.TXT"), "upper");
   auto b = loaded(ws);
-  QCOMPARE(b->clipAs<TMemoClip>("Memo1")->text, QStringLiteral("upper"));
+  QCOMPARE(b->clipAs<MemoRecord>("Memo1")->text, QStringLiteral("upper"));
   QCOMPARE(b->clip("Memo1")->left, 3);
-  QVERIFY(SaveWorkspace(*b, ws.paths).ok);
+  QVERIFY(saveWorkspace(*b, ws.paths).ok);
   QCOMPARE(readAll(ws.tmp.filePath("localdoc/MEMO1.TXT")), QByteArray("upper"));
   QCOMPARE(QDir(ws.tmp.filePath("localdoc")).entryList(QDir::Files), QStringList{"MEMO1.TXT"});
   QVERIFY(IniFile::load(ws.tmp.filePath("CORKLE.INI")).hasSection("Memo1"));
@@ -527,11 +527,11 @@ void TestWorkspace::lowerCaseFileIsNotReadTwice() {
   writeBytes(ws.local("Memo1.TXT"), "old");
   writeBytes(ws.local("memo3.txt"), "three");
   auto b = loaded(ws);
-  QCOMPARE(b->slotCount(TClipKind::ckMemo), 1);
-  QVERIFY(SaveWorkspace(*b, ws.paths).ok);
+  QCOMPARE(b->slotCount(ClipKind::Memo), 1);
+  QVERIFY(saveWorkspace(*b, ws.paths).ok);
   b = loaded(ws);
-  QCOMPARE(b->slotCount(TClipKind::ckMemo), 1);
-  QCOMPARE(b->clipAs<TMemoClip>("Memo1")->text, QStringLiteral("three"));
+  QCOMPARE(b->slotCount(ClipKind::Memo), 1);
+  QCOMPARE(b->clipAs<MemoRecord>("Memo1")->text, QStringLiteral("three"));
 }
 
 QTEST_GUILESS_MAIN(TestWorkspace)

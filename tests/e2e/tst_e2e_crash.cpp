@@ -74,16 +74,16 @@ struct Edits {
 // it had before plus a part of what was typed since; `edits` becomes what
 // was found.
 QString checkBoard(const QString &dir, Edits *edits, const QString &typedSince = QString()) {
-  corkle::TBoard board;
+  corkle::BoardModel board;
   board.screen = {1280, 800};
-  const corkle::LoadReport report = corkle::LoadWorkspace(board, corkle::WorkspacePaths{dir});
+  const corkle::LoadReport report = corkle::loadWorkspace(board, corkle::WorkspacePaths{dir});
   if (!report.unreadableFiles.isEmpty())
     return QStringLiteral("unreadable: ") + report.unreadableFiles.join(',');
-  if (board.slotCount(corkle::TClipKind::ckMemo) != kMemos) return QStringLiteral("memos lost");
-  if (board.slotCount(corkle::TClipKind::ckLabel) != kLabels) return QStringLiteral("labels lost");
-  if (board.slotCount(corkle::TClipKind::ckTable) != kTables) return QStringLiteral("tables lost");
+  if (board.slotCount(corkle::ClipKind::Memo) != kMemos) return QStringLiteral("memos lost");
+  if (board.slotCount(corkle::ClipKind::Label) != kLabels) return QStringLiteral("labels lost");
+  if (board.slotCount(corkle::ClipKind::Table) != kTables) return QStringLiteral("tables lost");
   for (int i = 1; i <= kMemos; ++i) {
-    auto *m = board.clipAs<corkle::TMemoClip>(QStringLiteral("Memo%1").arg(i));
+    auto *m = board.clipAs<corkle::MemoRecord>(QStringLiteral("Memo%1").arg(i));
     if (!m) return QStringLiteral("Memo%1 lost").arg(i);
     if (i == kTyped) {
       if (!m->text.startsWith(edits->typedText) || !(edits->typedText + typedSince).startsWith(m->text))
@@ -95,7 +95,7 @@ QString checkBoard(const QString &dir, Edits *edits, const QString &typedSince =
     if (m->layer != memoLayer(i)) return QStringLiteral("Memo%1 lost its pages").arg(i);
     if (i == kMoved) edits->movedTo = QPoint(m->left, m->top);
   }
-  auto *t = board.clipAs<corkle::TTableClip>(QStringLiteral("Table7"));
+  auto *t = board.clipAs<corkle::TableRecord>(QStringLiteral("Table7"));
   if (!t || t->cells.value(1).value(0) != QStringLiteral("7")) return QStringLiteral("Table7 changed");
   return {};
 }

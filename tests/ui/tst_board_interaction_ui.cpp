@@ -2,16 +2,16 @@
 // the page title beneath every clip, labels and pictures beneath the memos,
 // the scroll bars after a selection scrolls, and drags by the header and
 // the tab (offscreen).
-#include "MenuNames.h"
-#include "CtrlsEx.h"
+#include "BoardWindow.h"
 #include "DesktopBackground.h"
 #include "ImageView.h"
 #include "Interaction.h"
 #include "LabelView.h"
 #include "Launcher.h"
-#include "Main.h"
 #include "MemoView.h"
+#include "MenuNames.h"
 #include "Overlays.h"
+#include "PagedScrollBar.h"
 #include "PictureCodec.h"
 #include "TestFiles.h"
 
@@ -47,7 +47,7 @@ QByteArray bitmapBytes(QSize size, QColor colour) {
 
 struct Board {
   QTemporaryDir tmp;
-  std::unique_ptr<TForm1> form;
+  std::unique_ptr<BoardWindow> form;
 
   void start(const QString &ini) {
     QString t = ini;
@@ -61,15 +61,16 @@ struct Board {
         QVERIFY(testfiles::writeBytes(local(QStringLiteral("Image%1.BMP").arg(n)),
                                       bitmapBytes(QSize(400, 100), Qt::blue)));
     }
-    form = std::make_unique<TForm1>(
-        tmp.path(), true, TForm1::Services{std::make_unique<NoBackground>(), std::make_unique<NoLauncher>()});
-    form->FormCreate();
+    form = std::make_unique<BoardWindow>(
+        tmp.path(), true,
+        BoardWindow::Services{std::make_unique<NoBackground>(), std::make_unique<NoLauncher>()});
+    form->loadAndShow();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
   }
   QString local(const QString &name) { return tmp.filePath(QStringLiteral("LocalDoc/") + name); }
-  TBoard &board() { return form->board(); }
+  BoardModel &board() { return form->board(); }
   QWidget *view(const char *name) { return form->viewOf(QString::fromLatin1(name)); }
-  TClip *rec(const char *name) { return board().clip(QString::fromLatin1(name)); }
+  ClipRecord *rec(const char *name) { return board().clip(QString::fromLatin1(name)); }
   // Place in the board's stacking order, bottom first.
   qsizetype stackIndex(QWidget *w) { return form->children().indexOf(w); }
 };
@@ -105,7 +106,7 @@ private Q_SLOTS:
 void TestBoardInteractionUi::pageTitleLiesBeneathEveryClip() {
   Board b;
   b.start(kMixedBoard);
-  TForm1 *f = b.form.get();
+  BoardWindow *f = b.form.get();
   QVERIFY(f->labelPageTitle()->isVisible());
   QVERIFY(f->labelPageTitle()->geometry().intersects(b.view("Memo1")->geometry()));
   for (const char *name : {"Memo1", "Label1", "Image1"})
@@ -115,8 +116,8 @@ void TestBoardInteractionUi::pageTitleLiesBeneathEveryClip() {
   QCOMPARE(b.board().settings.showLayer, 0);
   QCOMPARE(b.board().currentClipName, QStringLiteral("Memo1"));
   // The overlays come to the front, in this order, and nothing else does.
-  const QList<QWidget *> overlays{f->headerEdit(), f->selPanel(),   f->bar1(),
-                                  f->bar2(),       f->rangePanel(), f->findChild<QWidget *>("EdgePanel")};
+  const QList<QWidget *> overlays{f->headerEdit(),    f->selPanel(),   f->verticalBar(),
+                                  f->horizontalBar(), f->rangePanel(), f->findChild<QWidget *>("EdgePanel")};
   QList<QWidget *> top;
   for (QObject *o : f->children())
     if (auto *w = qobject_cast<QWidget *>(o); w && !w->isWindow()) top << w;
@@ -163,12 +164,12 @@ void TestBoardInteractionUi::selectionThatScrollsMovesTheBars() {
           "V_Enable=1\nV_Width=3000\nV_Height=2000\n"
           "[Memo1]\nLeft=103\nTop=79\nWidth=200\nHeight=100\n"
           "[Memo2]\nLeft=2500\nTop=79\nWidth=200\nHeight=100\n");
-  TForm1 *f = b.form.get();
+  BoardWindow *f = b.form.get();
   QCOMPARE(b.board().currentClipName, QStringLiteral("Memo1"));
-  b.form->SelectClip("F");
+  b.form->selectClip("F");
   QCOMPARE(b.board().currentClipName, QStringLiteral("Memo2"));
-  QCOMPARE(b.board().bar2.position, 3000 - 1200); // clamped at the desktop's end
-  QCOMPARE(f->bar2()->value(), b.board().bar2.position);
+  QCOMPARE(b.board().horizontalBar.position, 3000 - 1200); // clamped at the desktop's end
+  QCOMPARE(f->horizontalBar()->value(), b.board().horizontalBar.position);
   QCOMPARE(f->rangePanel()->text(), QStringLiteral("(1800,1)-(3000,801)"));
   QCOMPARE(b.view("Memo2")->x(), 2500 - 1799);
   QCOMPARE(f->headerEdit()->geometry(), QRect(2500 - 1799, 79 - 16, 200, 14));
@@ -178,7 +179,7 @@ void TestBoardInteractionUi::selectionThatScrollsMovesTheBars() {
 void TestBoardInteractionUi::overlayDragsLeaveTheFocusOnTheClip() {
   Board b;
   b.start(kMixedBoard);
-  TForm1 *f = b.form.get();
+  BoardWindow *f = b.form.get();
   QTest::mouseClick(static_cast<MemoView *>(b.view("Memo1"))->viewport(), Qt::LeftButton, Qt::NoModifier,
                     QPoint(60, 30));
   HeaderEdit *header = f->headerEdit();
@@ -199,9 +200,9 @@ void TestBoardInteractionUi::overlayDragsLeaveTheFocusOnTheClip() {
 void TestBoardInteractionUi::onlyTheHeaderReleaseKeepsThePictureShape() {
   Board b;
   b.start(kMixedBoard);
-  TForm1 *f = b.form.get();
+  BoardWindow *f = b.form.get();
   QTest::mouseClick(b.view("Image1"), Qt::LeftButton, Qt::NoModifier, QPoint(100, 50));
-  auto *img = static_cast<TImageClip *>(b.rec("Image1"));
+  auto *img = static_cast<ImageRecord *>(b.rec("Image1"));
   QCOMPARE(QSize(img->width, img->height), QSize(300, 100)); // "Free" keeps both
   img->aspect = "Keep";
   QTest::mouseClick(f->selPanel(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 50));

@@ -1,14 +1,14 @@
 // The board window with real widgets on the offscreen platform: dragging,
 // resizing, groups, pages, the header and the memo commands.
-#include "CtrlsEx.h"
+#include "BoardWindow.h"
 #include "DesktopBackground.h"
 #include "IniFile.h"
 #include "Interaction.h"
 #include "Launcher.h"
-#include "Main.h"
 #include "MemoView.h"
 #include "MenuNames.h"
 #include "Overlays.h"
+#include "PagedScrollBar.h"
 #include "TestFiles.h"
 #include "Workspace.h"
 
@@ -58,11 +58,11 @@ void answerNextDialog(int key = Qt::Key_Return) {
 struct Fixture {
   QTemporaryDir tmp;
   FakeLauncher *launcher = nullptr;
-  std::unique_ptr<TForm1> form;
+  std::unique_ptr<BoardWindow> form;
 
   void start(const QString &ini = QString()) {
     create(ini);
-    form->FormCreate();
+    form->loadAndShow();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
   }
   // The board with its files, not yet loaded.
@@ -80,12 +80,12 @@ struct Fixture {
     }
     auto l = std::make_unique<FakeLauncher>();
     launcher = l.get();
-    form = std::make_unique<TForm1>(tmp.path(), true,
-                                    TForm1::Services{std::make_unique<FakeBackground>(), std::move(l)});
+    form = std::make_unique<BoardWindow>(
+        tmp.path(), true, BoardWindow::Services{std::make_unique<FakeBackground>(), std::move(l)});
   }
-  TBoard &board() { return form->board(); }
+  BoardModel &board() { return form->board(); }
   MemoView *memo(const char *name) { return form->memoView(QString::fromLatin1(name)); }
-  TMemoClip *rec(const char *name) { return board().clipAs<TMemoClip>(QString::fromLatin1(name)); }
+  MemoRecord *rec(const char *name) { return board().clipAs<MemoRecord>(QString::fromLatin1(name)); }
 };
 
 // Positions on the 8-pixel grid of the virtual desktop (offsets 1).
@@ -138,10 +138,10 @@ void TestBoardUi::onlyTheCurrentPageShows() {
   QCOMPARE(m_f->form->menuAction("PopupMain", "Corkle1")->text(), QStringLiteral("// Corkle [PAGE 1]"));
   // A clip gets its view when its page is first shown, and keeps it.
   QVERIFY(!m_f->memo("Memo3"));
-  m_f->form->NextPageClick();
+  m_f->form->showNextPage();
   QVERIFY(m_f->memo("Memo3") && m_f->memo("Memo3")->isVisible());
   QVERIFY(!m_f->memo("Memo1")->isVisible());
-  m_f->form->PreviousPageClick();
+  m_f->form->showPreviousPage();
   QVERIFY(m_f->memo("Memo1")->isVisible());
   QVERIFY(m_f->memo("Memo3") && !m_f->memo("Memo3")->isVisible());
 }
@@ -299,12 +299,12 @@ void TestBoardUi::memoFileLimit() {
   const QString over = m_f->tmp.filePath("over.txt");
   writeBytes(exact, QByteArray(32000, 'a'));
   writeBytes(over, QByteArray(32001, 'b'));
-  TMemoClip *m = m_f->rec("Memo1");
-  QVERIFY(m_f->form->LoadMemoFile(m, exact));
+  MemoRecord *m = m_f->rec("Memo1");
+  QVERIFY(m_f->form->loadMemoFile(m, exact));
   QCOMPARE(m->link, exact);
   QCOMPARE(m_f->memo("Memo1")->toPlainText().size(), 32000);
   answerNextDialog();
-  QVERIFY(!m_f->form->LoadMemoFile(m, over));
+  QVERIFY(!m_f->form->loadMemoFile(m, over));
   QCOMPARE(m->link, exact);
   QCOMPARE(m->text.size(), 32000);
 }
@@ -313,15 +313,15 @@ void TestBoardUi::longTypedMemoSurvivesRestart() {
   m_f->start(QString::fromLatin1(kThreeMemos));
   const QString longText = QString(40000, QChar(u'あ'));
   m_f->memo("Memo1")->setPlainText(longText);
-  QVERIFY(m_f->form->SaveWorkspace());
+  QVERIFY(m_f->form->saveWorkspace());
   const QString dir = m_f->tmp.path();
   m_f->form.reset();
   Fixture again;
   again.tmp.remove();
   auto l = std::make_unique<FakeLauncher>();
-  TForm1 form(dir, true, TForm1::Services{std::make_unique<FakeBackground>(), std::move(l)});
-  form.FormCreate();
-  QCOMPARE(form.board().clipAs<TMemoClip>("Memo1")->text, longText);
+  BoardWindow form(dir, true, BoardWindow::Services{std::make_unique<FakeBackground>(), std::move(l)});
+  form.loadAndShow();
+  QCOMPARE(form.board().clipAs<MemoRecord>("Memo1")->text, longText);
   QCOMPARE(form.memoView("Memo1")->toPlainText(), longText);
 }
 
@@ -329,7 +329,7 @@ void TestBoardUi::newMemoAtThePopupPoint() {
   m_f->start(QString::fromLatin1(kThreeMemos));
   m_f->board().lastPopupPoint = m_f->form->mapToGlobal(QPoint(500, 400));
   m_f->form->menuAction("PopupMain", "New2")->trigger();
-  TMemoClip *m = m_f->rec("Memo4");
+  MemoRecord *m = m_f->rec("Memo4");
   QVERIFY(m);
   QCOMPARE(m->layer, 1);
   QCOMPARE(QSize(m->width, m->height), QSize(199, 39));
@@ -342,7 +342,7 @@ void TestBoardUi::newMemoAtThePopupPoint() {
 void TestBoardUi::menuOpeningRules() {
   m_f->start(threeMemosWith("Memo2", "Flag=1\nLock=Lock\n"));
   m_f->board().currentClipName = "Memo2";
-  m_f->board().RefreshTemp();
+  m_f->board().refreshKindCurrents();
   m_f->form->openClipMenu("Memo2", QPoint(10, 10));
   QCOMPARE(m_f->form->menuAction("PopupMemo", "N5")->text(), QStringLiteral("// テキストデータ [Memo2]"));
   QVERIFY(m_f->form->menuAction("PopupMemo", "K14")->isChecked());
@@ -365,43 +365,43 @@ void TestBoardUi::menuOpeningRules() {
   QVERIFY(!m_f->memo("Memo2")->isVisible());
   QCOMPARE(m_f->board().currentClipName, QStringLiteral("Memo1"));
   QVERIFY(QFile::exists(m_f->tmp.filePath("LocalDoc/Memo2.TXT")));
-  QVERIFY(m_f->form->SaveWorkspace());
+  QVERIFY(m_f->form->saveWorkspace());
   QVERIFY(!QFile::exists(m_f->tmp.filePath("LocalDoc/Memo2.TXT")));
 }
 
 void TestBoardUi::virtualDesktopScrolls() {
   m_f->start(QString::fromLatin1(kThreeMemos)
                  .replace("[Window]\n", "[Window]\nV_Enable=1\nV_Width=3000\nV_Height=2000\n"));
-  TForm1 *f = m_f->form.get();
-  QVERIFY(f->bar1()->isVisible());
-  QCOMPARE(f->bar2()->geometry(), QRect(132, 800 - 16, 1200 - 132 - 16, 16));
-  QCOMPARE(f->bar1()->geometry(), QRect(1200 - 16, 0, 16, 800 - 16));
+  BoardWindow *f = m_f->form.get();
+  QVERIFY(f->verticalBar()->isVisible());
+  QCOMPARE(f->horizontalBar()->geometry(), QRect(132, 800 - 16, 1200 - 132 - 16, 16));
+  QCOMPARE(f->verticalBar()->geometry(), QRect(1200 - 16, 0, 16, 800 - 16));
   QCOMPARE(f->rangePanel()->text(), QStringLiteral("(1,1)-(1201,801)"));
   // The trough moves by 16, the arrow by 1; the clips move the other way.
-  f->bar2()->triggerAction(QAbstractSlider::SliderPageStepAdd);
-  QCOMPARE(m_f->board().bar2.position, 17);
+  f->horizontalBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+  QCOMPARE(m_f->board().horizontalBar.position, 17);
   QCOMPARE(m_f->rec("Memo1")->left, 103 - 16);
   QCOMPARE(m_f->memo("Memo1")->x(), 103 - 16);
-  f->bar1()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-  QCOMPARE(m_f->board().bar1.position, 2);
+  f->verticalBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  QCOMPARE(m_f->board().verticalBar.position, 2);
   QCOMPARE(f->rangePanel()->text(), QStringLiteral("(17,2)-(1217,802)"));
   // Dragging the thumb to the end stops at Max - Page + 1.
-  f->bar2()->setSliderPosition(f->bar2()->maximum());
-  f->bar2()->triggerAction(QAbstractSlider::SliderMove);
-  QCOMPARE(m_f->board().bar2.position, 3000 - 1200);
-  QCOMPARE(f->bar2()->value(), 3000 - 1200);
+  f->horizontalBar()->setSliderPosition(f->horizontalBar()->maximum());
+  f->horizontalBar()->triggerAction(QAbstractSlider::SliderMove);
+  QCOMPARE(m_f->board().horizontalBar.position, 3000 - 1200);
+  QCOMPARE(f->horizontalBar()->value(), 3000 - 1200);
   // The keys scroll too.
   QTest::keyClick(m_f->memo("Memo2"), Qt::Key_S, Qt::AltModifier);
-  QCOMPARE(m_f->board().bar2.position, 3000 - 1200 - 16);
+  QCOMPARE(m_f->board().horizontalBar.position, 3000 - 1200 - 16);
 }
 
 void TestBoardUi::terminationWhileLoadingSavesAndEnds() {
   m_f->create(QString::fromLatin1(kThreeMemos));
-  QSignalSpy ended(m_f->form.get(), &TForm1::ended);
+  QSignalSpy ended(m_f->form.get(), &BoardWindow::ended);
   // Arrives before the board has started (the splash is up).
   m_f->form->requestTermination(false);
   QCOMPARE(ended.count(), 0);
-  m_f->form->FormCreate();
+  m_f->form->loadAndShow();
   QCOMPARE(ended.count(), 1);
   QVERIFY(m_f->form->boardClosing());
   QVERIFY(!m_f->form->isVisible());

@@ -2,13 +2,13 @@
 // characters, the header loads files into labels and pictures, the font
 // command changes the colour too, and pictures paste, key out and fall back
 // as they should.
-#include "MenuNames.h"
+#include "BoardWindow.h"
 #include "DesktopBackground.h"
 #include "ImageView.h"
 #include "LabelView.h"
 #include "Launcher.h"
-#include "Main.h"
 #include "MemoView.h"
+#include "MenuNames.h"
 #include "Overlays.h"
 #include "PictureCodec.h"
 #include "TableView.h"
@@ -73,21 +73,22 @@ struct ModalWatcher {
 
 struct Board {
   QTemporaryDir tmp;
-  std::unique_ptr<TForm1> form;
+  std::unique_ptr<BoardWindow> form;
 
   void start(const QString &ini) {
     QString t = ini;
     QVERIFY(testfiles::writeBytes(tmp.filePath("Corkle.INI"), t.replace("\n", "\r\n").toUtf8()));
-    form = std::make_unique<TForm1>(
-        tmp.path(), true, TForm1::Services{std::make_unique<NoBackground>(), std::make_unique<NoLauncher>()});
-    form->FormCreate();
+    form = std::make_unique<BoardWindow>(
+        tmp.path(), true,
+        BoardWindow::Services{std::make_unique<NoBackground>(), std::make_unique<NoLauncher>()});
+    form->loadAndShow();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
   }
   QString local(const QString &name) { return tmp.filePath(QStringLiteral("LocalDoc/") + name); }
-  TBoard &board() { return form->board(); }
+  BoardModel &board() { return form->board(); }
   void select(const char *name) {
     board().currentClipName = QString::fromLatin1(name);
-    board().RefreshTemp();
+    board().refreshKindCurrents();
   }
   // Commits the text typed into the header.
   void commitHeader(const QString &text) {
@@ -124,14 +125,14 @@ void TestClipContentUi::editedTextKeepsNoBreakSpaces() {
   MemoView *memo = b.form->memoView("Memo1");
   memo->moveCursor(QTextCursor::End);
   QTest::keyClicks(memo, "x");
-  QCOMPARE(b.board().clipAs<TMemoClip>("Memo1")->text, kNbsp + "x");
+  QCOMPARE(b.board().clipAs<MemoRecord>("Memo1")->text, kNbsp + "x");
 
   // The label's edit window hands back what it was given.
-  auto *label = b.board().clipAs<TLabelClip>("Label1");
+  auto *label = b.board().clipAs<LabelRecord>("Label1");
   label->text = kNbsp + "\n\u2028second";
   ModalWatcher watcher;
   watcher.onDialog = [](QDialog *d) { d->accept(); };
-  b.form->EditLabelData(label);
+  b.form->editLabelText(label);
   QCOMPARE(label->text, kNbsp + "\n\u2028second");
 }
 
@@ -143,7 +144,7 @@ void TestClipContentUi::headerLoadsFilesIntoLabels() {
   const QString file = b.tmp.filePath("words.txt");
   QVERIFY(testfiles::writeBytes(file, "from a file"));
   QVERIFY(testfiles::writeBytes(b.tmp.filePath("big.txt"), QByteArray(32001, 'b')));
-  auto *label = b.board().clipAs<TLabelClip>("Label1");
+  auto *label = b.board().clipAs<LabelRecord>("Label1");
   b.select("Label1");
   ModalWatcher watcher;
   b.commitHeader(file);
@@ -170,7 +171,7 @@ void TestClipContentUi::headerLoadsFilesIntoPictures() {
   const QString file = b.tmp.filePath("photo.jpg");
   QVERIFY(testfiles::writeBytes(file, pictureBytes(QSize(64, 48), Qt::red, "JPG")));
   QVERIFY(testfiles::writeBytes(b.tmp.filePath("notes.txt"), "text"));
-  auto *img = b.board().clipAs<TImageClip>("Image1");
+  auto *img = b.board().clipAs<ImageRecord>("Image1");
   b.select("Image1");
   ModalWatcher watcher;
   b.commitHeader(file);
@@ -214,13 +215,13 @@ void TestClipContentUi::fontCommandChangesTheColourToo() {
           "[Label1]\nLeft=20\nTop=200\nWidth=300\nHeight=100\n"
           "[Table1]\nLeft=400\nTop=200\nWidth=300\nHeight=100\n");
   b.select(qPrintable(clip));
-  TClip *rec = b.board().clip(clip);
-  auto fontOf = [&]() -> TFontRec & {
-    if (auto *m = dynamic_cast<TMemoClip *>(rec)) return m->font;
-    if (auto *l = dynamic_cast<TLabelClip *>(rec)) return l->font;
-    return static_cast<TTableClip *>(rec)->font;
+  ClipRecord *rec = b.board().clip(clip);
+  auto fontOf = [&]() -> ClipFont & {
+    if (auto *m = dynamic_cast<MemoRecord *>(rec)) return m->font;
+    if (auto *l = dynamic_cast<LabelRecord *>(rec)) return l->font;
+    return static_cast<TableRecord *>(rec)->font;
   };
-  const TColor before = fontOf().color;
+  const ColorRef before = fontOf().color;
 
   // Cancelled: nothing changes.
   {
@@ -247,7 +248,7 @@ void TestClipContentUi::fontCommandChangesTheColourToo() {
     d->accept();
   };
   b.form->menuAction(clipMenuName(clip), command)->trigger();
-  QCOMPARE(fontOf().color, TColor(0xFF8000)); // $00BBGGRR
+  QCOMPARE(fontOf().color, ColorRef(0xFF8000)); // $00BBGGRR
 }
 
 void TestClipContentUi::picturePasteWithoutPictureDoesNothing() {
@@ -261,7 +262,7 @@ void TestClipContentUi::picturePasteWithoutPictureDoesNothing() {
   ModalWatcher watcher;
   b.form->popupImage()->findChild<QAction *>("Paste2")->trigger();
   QVERIFY(watcher.messages.isEmpty());
-  QCOMPARE(b.board().clipAs<TImageClip>("Image1")->pictureBytes, bytes);
+  QCOMPARE(b.board().clipAs<ImageRecord>("Image1")->pictureBytes, bytes);
 }
 
 void TestClipContentUi::onlyBitmapsAreKeyedOut_data() {
@@ -296,7 +297,7 @@ void TestClipContentUi::undecodablePictureShowsThePlaceholder() {
   QCOMPARE(view->picture().naturalSize, QSize(5, 5));
   QCOMPARE(b.form->grab().toImage().pixelColor(40, 215), QColor(Qt::green));
   // The clip keeps what it read: the save writes it back unchanged.
-  auto *img = b.board().clipAs<TImageClip>("Image1");
+  auto *img = b.board().clipAs<ImageRecord>("Image1");
   QCOMPARE(img->pictureBytes, QByteArray("no picture in here"));
   QCOMPARE(img->link, QStringLiteral("Local"));
 }

@@ -1,14 +1,14 @@
 // Labels with their frame, pictures and tables on the board window
 // (offscreen): what they show, their commands, and their files.
+#include "BoardWindow.h"
 #include "DesktopBackground.h"
 #include "ImageView.h"
 #include "IniFile.h"
 #include "LabelView.h"
 #include "Launcher.h"
-#include "Main.h"
 #include "MemoView.h"
 #include "PictureCodec.h"
-#include "SetTable.h"
+#include "TableSettingsDialog.h"
 #include "TableView.h"
 #include "TestFiles.h"
 
@@ -89,17 +89,18 @@ QByteArray fixture(const char *name) {
 
 struct Board {
   QTemporaryDir tmp;
-  std::unique_ptr<TForm1> form;
+  std::unique_ptr<BoardWindow> form;
   void start(const QString &ini) {
     QString t = ini;
     writeBytes(tmp.filePath("Corkle.INI"), t.replace("\n", "\r\n").toUtf8());
-    form = std::make_unique<TForm1>(
-        tmp.path(), true, TForm1::Services{std::make_unique<NoBackground>(), std::make_unique<NoLauncher>()});
-    form->FormCreate();
+    form = std::make_unique<BoardWindow>(
+        tmp.path(), true,
+        BoardWindow::Services{std::make_unique<NoBackground>(), std::make_unique<NoLauncher>()});
+    form->loadAndShow();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     QTest::qWait(50); // frames read the board beneath them just after painting
   }
-  TBoard &board() { return form->board(); }
+  BoardModel &board() { return form->board(); }
   QString local(const char *name) {
     return tmp.filePath(QStringLiteral("LocalDoc/") + QString::fromLatin1(name));
   }
@@ -145,7 +146,7 @@ void TestClipsUi::frameShadesWhatIsBeneath() {
 void TestClipsUi::frameSettersRepaintOnlyOnChange() {
   QWidget parent;
   parent.resize(100, 100);
-  TFrame frame(&parent, "Label1");
+  LabelBevel frame(&parent, "Label1");
   frame.setGeometry(10, 10, 50, 30);
   parent.show();
   QVERIFY(QTest::qWaitForWindowExposed(&parent));
@@ -164,19 +165,19 @@ void TestClipsUi::labelTextRoundTrips() {
   Board b;
   writeBytes(b.local("Label1.TXT"), "one\r\ntwo\r\nthree");
   b.start("[General]\nLabelNum=1\n[Label1]\nLeft=100\nTop=100\n");
-  QCOMPARE(b.board().clipAs<TLabelClip>("Label1")->text, QStringLiteral("one\ntwo\nthree"));
-  QVERIFY(b.form->SaveWorkspace());
+  QCOMPARE(b.board().clipAs<LabelRecord>("Label1")->text, QStringLiteral("one\ntwo\nthree"));
+  QVERIFY(b.form->saveWorkspace());
   QCOMPARE(readAll(b.local("Label1.TXT")), QByteArray("one\r\ntwo\r\nthree"));
   // A long line that wraps on screen is written as one line.
-  auto *l = b.board().clipAs<TLabelClip>("Label1");
+  auto *l = b.board().clipAs<LabelRecord>("Label1");
   l->text = QString(300, QLatin1Char('w'));
-  QVERIFY(b.form->SaveLabelFile(l, b.local("Label1.TXT")));
+  QVERIFY(b.form->saveLabelFile(l, b.local("Label1.TXT")));
   QCOMPARE(readAll(b.local("Label1.TXT")), QByteArray(300, 'w'));
   // The menu writes what the workspace save writes: a file that ended with
   // a line break keeps it.
   writeBytes(b.local("Label1.TXT"), "last\r\n");
-  QVERIFY(b.form->LoadLabelFile(l, b.local("Label1.TXT")));
-  QVERIFY(b.form->SaveLabelFile(l, b.local("Label1.TXT")));
+  QVERIFY(b.form->loadLabelFile(l, b.local("Label1.TXT")));
+  QVERIFY(b.form->saveLabelFile(l, b.local("Label1.TXT")));
   QCOMPARE(readAll(b.local("Label1.TXT")), QByteArray("last\r\n"));
 }
 
@@ -186,9 +187,9 @@ void TestClipsUi::memoToLabelAndBack() {
   b.start("[General]\nMemoNum=1\n[Memo1]\nLeft=103\nTop=79\nWidth=150\nHeight=60\nLayer=5\nComment=note\n"
           "Lock=Lock\nExecFile=/usr/bin/true\nColor=255\n");
   b.board().currentClipName = "Memo1";
-  b.board().RefreshTemp();
+  b.board().refreshKindCurrents();
   b.form->menuAction("PopupMemo", "T7")->trigger();
-  auto *l = b.board().clipAs<TLabelClip>("Label1");
+  auto *l = b.board().clipAs<LabelRecord>("Label1");
   QVERIFY(l);
   QCOMPARE(l->text, QStringLiteral("text"));
   QVERIFY(!l->transparent);
@@ -196,7 +197,7 @@ void TestClipsUi::memoToLabelAndBack() {
   QCOMPARE(b.board().clip("Memo1")->layer, kClosedLayer);
   QCOMPARE(b.board().currentClipName, QStringLiteral("Label1"));
   b.form->menuAction("PopupLabel", "T8")->trigger();
-  auto *m = b.board().clipAs<TMemoClip>("Memo2");
+  auto *m = b.board().clipAs<MemoRecord>("Memo2");
   QVERIFY(m);
   QCOMPARE(m->text, QStringLiteral("text"));
   QCOMPARE(QRect(m->left, m->top, m->width, m->height), QRect(103, 79, 150, 60));
@@ -214,8 +215,8 @@ void TestClipsUi::autoSizeFitsTwoLines() {
   writeBytes(b.local("Label1.TXT"), "first line\r\nsecond");
   b.start("[General]\nLabelNum=1\n[Label1]\nLeft=100\nTop=100\nWidth=20\nHeight=20\n[LabelDefault]\nMargin_V="
           "3\n");
-  auto *l = b.board().clipAs<TLabelClip>("Label1");
-  b.form->AutoSizeLabel(l);
+  auto *l = b.board().clipAs<LabelRecord>("Label1");
+  b.form->autoSizeLabel(l);
   const QFontMetrics fm(b.form->labelView("Label1")->font());
   QCOMPARE(l->alignment, 1);
   QCOMPARE(l->layout, 1);
@@ -248,7 +249,7 @@ void TestClipsUi::everyPictureFormatLoadsAndSavesUnchanged() {
   QCOMPARE(b.form->imageView("Image4")->size(), QSize(50, 50));
   const QImage shot = b.form->grab().toImage();
   QCOMPARE(QColor(shot.pixel(350, 150)).red(), 255); // the red square of the metafile
-  QVERIFY(b.form->SaveWorkspace());
+  QVERIFY(b.form->saveWorkspace());
   QCOMPARE(readAll(b.local("Image2.JPG")), jpg);
   QCOMPARE(readAll(b.local("Image3.WMF")), fixture("sample.wmf"));
   QCOMPARE(readAll(b.local("Image4.EMF")), fixture("sample.emf"));
@@ -264,7 +265,7 @@ void TestClipsUi::pictureSizesByMenuAndMouse() {
   writeBytes(b.local("Image1.BMP"), encodePicture(pixels, "BMP"));
   b.start("[General]\nImageNum=1\n[Window]\nGridEnable=0\n[Image1]\nType=BMP\nLeft=100\nTop=100\nWidth="
           "400\nHeight=100\n");
-  auto *img = b.board().clipAs<TImageClip>("Image1");
+  auto *img = b.board().clipAs<ImageRecord>("Image1");
   ImageView *v = b.form->imageView("Image1");
   // Double-click: reduced to the area of a 100-pixel square, then back.
   QTest::mouseDClick(v, Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
@@ -289,7 +290,7 @@ void TestClipsUi::tableRoundTripsAndSearches() {
   b.start(
       "[General]\nTableNum=1\n[Table1]\nLeft=100\nTop=100\nWidth=300\nHeight=150\nColCount=2\nRowCount=3\n"
       "FixedRows=1\nReadOnly=1\nAccCol=1\n");
-  auto *t = b.board().clipAs<TTableClip>("Table1");
+  auto *t = b.board().clipAs<TableRecord>("Table1");
   QCOMPARE(t->rowCount, 5); // more lines than rows: the table grows
   QCOMPARE(t->cells[0][0], QStringLiteral("名前"));
   TableView *v = b.form->tableView("Table1");
@@ -317,7 +318,7 @@ void TestClipsUi::tableRoundTripsAndSearches() {
   t->readOnly = "0";
   v->applyRecord();
   v->model()->setData(v->model()->index(2, 1), QStringLiteral("Île-de-France, FR"));
-  QVERIFY(b.form->SaveWorkspace());
+  QVERIFY(b.form->saveWorkspace());
   QCOMPARE(readAll(b.local("Table1.CSV")), QByteArray::fromHex("96bc914f2c8fea8f8a") +
                                                "\r\nTokyo,Japan\r\nParis,\"&#x00CE;le-de-France, FR\"\r\n"
                                                "Berlin,Germany\r\nRome,Italy\r\n");
@@ -330,7 +331,7 @@ void TestClipsUi::tableFixedCellsStayWhileScrolling() {
   Board b;
   writeBytes(b.local("Table1.CSV"), gridRows(30));
   b.start(gridBoard(30, "ScrollV=1\nScrollH=1\n"));
-  auto *t = b.board().clipAs<TTableClip>("Table1");
+  auto *t = b.board().clipAs<TableRecord>("Table1");
   TableView *v = b.form->tableView("Table1");
   for (int &w : t->colWidths)
     w = 90;
@@ -371,7 +372,7 @@ void TestClipsUi::tableColumnsSizedAndRowsMovedByMouse() {
   Board b;
   writeBytes(b.local("Table1.CSV"), gridRows(6));
   b.start(gridBoard(6, QString()));
-  auto *t = b.board().clipAs<TTableClip>("Table1");
+  auto *t = b.board().clipAs<TableRecord>("Table1");
   TableView *v = b.form->tableView("Table1");
   QWidget *grid = v->viewport();
   // The border of column 1 in the heading row, dragged 30 pixels right.
@@ -388,7 +389,7 @@ void TestClipsUi::tableColumnsSizedAndRowsMovedByMouse() {
   QCOMPARE(t->cells[4][1], QStringLiteral("a2"));
   QCOMPARE(v->model()->index(4, 1).data().toString(), QStringLiteral("a2"));
   QCOMPARE(v->currentIndex().row(), 4);
-  QVERIFY(b.form->SaveWorkspace());
+  QVERIFY(b.form->saveWorkspace());
   QVERIFY(readAll(b.local("Table1.CSV")).contains("R1,a1,b1\r\nR3,a3,b3\r\nR4,a4,b4\r\nR2,a2,b2\r\n"));
   const IniFile saved = IniFile::load(b.tmp.filePath("Corkle.INI"));
   QCOMPARE(saved.readString("Table1", "ColWidth", "").split(',').value(1).toInt(), before + 30);
@@ -398,13 +399,13 @@ void TestClipsUi::tableSettingsWidthAndLimits() {
   Board b;
   writeBytes(b.local("Table1.CSV"), gridRows(6));
   b.start(gridBoard(6, QString()));
-  auto *t = b.board().clipAs<TTableClip>("Table1");
+  auto *t = b.board().clipAs<TableRecord>("Table1");
   TableView *v = b.form->tableView("Table1");
   QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 40));
   QString shownWidth, error;
   bool stayedOpen = false;
   QTimer::singleShot(50, [&] {
-    auto *d = qobject_cast<TForm17 *>(QApplication::activeModalWidget());
+    auto *d = qobject_cast<TableSettingsDialog *>(QApplication::activeModalWidget());
     if (!d) return;
     shownWidth = d->colWidth->text();
     d->rowCount->setText("40000");
@@ -426,7 +427,7 @@ void TestClipsUi::tableSettingsWidthAndLimits() {
   QCOMPARE(v->columnWidth(2), 80);
   // The dialog shows the width the columns now have by default.
   QTimer::singleShot(50, [&] {
-    if (auto *d = qobject_cast<TForm17 *>(QApplication::activeModalWidget())) {
+    if (auto *d = qobject_cast<TableSettingsDialog *>(QApplication::activeModalWidget())) {
       shownWidth = d->colWidth->text();
       d->cancelButton()->click();
     }

@@ -1,0 +1,136 @@
+#include "Overlays.h"
+
+#include "BoardWindow.h"
+#include "Painting.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace corkle {
+
+HeaderEdit::HeaderEdit(BoardWindow *board) : QLineEdit(board), m_board(board) {
+  setObjectName(QStringLiteral("Edit"));
+  setFrame(false);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Base, toQColor(clInfoBk));
+  pal.setColor(QPalette::Text, toQColor(static_cast<ColorRef>(0x80000017)));
+  setPalette(pal);
+  setMouseTracking(true);
+  hide();
+}
+
+void HeaderEdit::mousePressEvent(QMouseEvent *event) {
+  m_board->headerPress(event);
+  QLineEdit::mousePressEvent(event);
+}
+
+void HeaderEdit::mouseMoveEvent(QMouseEvent *event) {
+  m_board->headerMove(event);
+  if (!(event->buttons() & Qt::LeftButton)) QLineEdit::mouseMoveEvent(event);
+}
+
+void HeaderEdit::mouseReleaseEvent(QMouseEvent *event) {
+  m_board->headerRelease(event);
+  QLineEdit::mouseReleaseEvent(event);
+}
+
+void HeaderEdit::mouseDoubleClickEvent(QMouseEvent *) {
+  m_board->commitHeader();
+}
+
+void HeaderEdit::keyPressEvent(QKeyEvent *event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    if (event->modifiers() & Qt::ShiftModifier) {
+      m_board->handleClipKey(m_board->board().currentClipName, event);
+      return;
+    }
+    m_board->commitHeader();
+    return;
+  }
+  if (event->key() == Qt::Key_Escape) {
+    m_board->openClipMenuAtCorner(m_board->board().currentClipName);
+    return;
+  }
+  if (m_board->handleClipKey(QString(), event)) return;
+  QLineEdit::keyPressEvent(event);
+}
+
+void HeaderEdit::contextMenuEvent(QContextMenuEvent *event) {
+  m_board->openClipMenu(m_board->board().currentClipName, event->globalPos());
+}
+
+ClipTab::ClipTab(BoardWindow *board) : QFrame(board), m_board(board) {
+  setObjectName(QStringLiteral("SelPanel"));
+  setFrameShape(QFrame::NoFrame);
+  setAutoFillBackground(true);
+  m_selEdit = new QLineEdit(this);
+  m_selEdit->setObjectName(QStringLiteral("SelEdit"));
+  m_selEdit->setFrame(false);
+  m_selEdit->setGeometry(0, -100, 20, 14); // never seen
+  m_selEdit->installEventFilter(this);
+  hide();
+}
+
+void ClipTab::setColor(const QColor &color) {
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, color);
+  setPalette(pal);
+}
+
+void ClipTab::mousePressEvent(QMouseEvent *event) {
+  m_board->tabPress(event);
+}
+void ClipTab::mouseMoveEvent(QMouseEvent *event) {
+  m_board->tabMove(event);
+}
+void ClipTab::mouseReleaseEvent(QMouseEvent *event) {
+  m_board->tabRelease(event);
+}
+
+void ClipTab::contextMenuEvent(QContextMenuEvent *event) {
+  m_board->openClipMenu(m_board->board().currentClipName, event->globalPos());
+}
+
+bool ClipTab::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == m_selEdit && event->type() == QEvent::KeyPress) {
+    auto *e = static_cast<QKeyEvent *>(event);
+    if (e->key() == Qt::Key_Escape) {
+      m_board->openClipMenuAtCorner(m_board->board().currentClipName);
+      return true;
+    }
+    m_board->handleClipKey(QString(), e);
+    return true; // SelEdit never holds text
+  }
+  return QFrame::eventFilter(watched, event);
+}
+
+PageTitleLabel::PageTitleLabel(BoardWindow *board) : QLabel(board), m_board(board) {
+  setObjectName(QStringLiteral("LabelPageTitle"));
+  setAutoFillBackground(true);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, toQColor(clInfoBk));
+  pal.setColor(QPalette::WindowText, toQColor(static_cast<ColorRef>(0x80000017)));
+  setPalette(pal);
+  setContextMenuPolicy(Qt::PreventContextMenu); // the right button is ours
+  move(32, 32);
+}
+
+void PageTitleLabel::mousePressEvent(QMouseEvent *event) {
+  if (event->button() == Qt::LeftButton) {
+    if (event->modifiers() & Qt::ShiftModifier)
+      m_board->showPreviousPage();
+    else
+      m_board->showNextPage();
+  } else if (event->button() == Qt::RightButton) {
+    m_board->board().lastPopupPoint = event->globalPosition().toPoint();
+    m_board->chooseAndShowPage();
+  }
+}
+
+// A quick second click turns one more page, like the first.
+void PageTitleLabel::mouseDoubleClickEvent(QMouseEvent *event) {
+  mousePressEvent(event);
+}
+
+} // namespace corkle

@@ -1,0 +1,131 @@
+#include "MemoView.h"
+
+#include "BoardWindow.h"
+#include "Painting.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTextBlock>
+
+namespace corkle {
+
+QString typedText(const QPlainTextEdit *edit) {
+  QStringList lines;
+  for (QTextBlock b = edit->document()->begin(); b.isValid(); b = b.next())
+    lines << b.text();
+  return lines.join(QLatin1Char('\n'));
+}
+
+MemoView::MemoView(BoardWindow *board, MemoRecord *memo)
+    : QPlainTextEdit(board), m_board(board), m_memo(memo) {
+  setObjectName(memo->name());
+  setFocusPolicy(Qt::ClickFocus); // no tab stop
+  setTabChangesFocus(false);      // tabs are typed
+  setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  viewport()->installEventFilter(this);
+  viewport()->setMouseTracking(true);
+  setMouseTracking(true);
+  reloadText();
+  applyRecord();
+  connect(this, &QPlainTextEdit::textChanged, this, [this] {
+    if (m_applying) return;
+    m_memo->text = typedText(this);
+    // What the user typed is theirs to keep, even where the old file could
+    // not be read.
+    m_memo->dataUnreadable = false;
+  });
+}
+
+void MemoView::reloadText() {
+  m_applying = true;
+  setPlainText(m_memo->text);
+  m_applying = false;
+}
+
+void MemoView::applyGeometry() {
+  setGeometry(m_memo->left, m_memo->top, m_memo->width, m_memo->height);
+  setVisible(m_memo->visible);
+}
+
+void MemoView::applyRecord() {
+  QPalette pal = palette();
+  pal.setColor(QPalette::Base, toQColor(m_memo->color));
+  pal.setColor(QPalette::Text, fontColor(m_memo->font));
+  setPalette(pal);
+  setFont(toQFont(m_memo->font));
+  setFrameShape(m_memo->border ? QFrame::Box : QFrame::NoFrame);
+  // Tight margins, so that a reduced memo still shows its first line.
+  document()->setDocumentMargin(m_memo->isMini() ? 0 : 1);
+  setLineWidth(1);
+  setVerticalScrollBarPolicy(m_memo->scrollV ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  setReadOnly(m_memo->readOnly);
+  setToolTip(toolTip());
+  applyGeometry();
+}
+
+QPoint MemoView::toClip(QPoint viewportPos) const {
+  return viewport()->mapTo(this, viewportPos);
+}
+
+bool MemoView::eventFilter(QObject *watched, QEvent *event) {
+  if (watched != viewport()) return QPlainTextEdit::eventFilter(watched, event);
+  switch (event->type()) {
+  case QEvent::MouseButtonPress: {
+    auto *e = static_cast<QMouseEvent *>(event);
+    if (e->modifiers() & Qt::ShiftModifier) {
+      // Text-editing mode: the press goes to the text.
+      m_board->memoShiftPress(this);
+      return false;
+    }
+    m_editingMenu = false;
+    m_board->clipPress(m_memo->name(), e->button(), e->modifiers(), toClip(e->position().toPoint()), width(),
+                       height());
+    return true;
+  }
+  case QEvent::MouseMove: {
+    auto *e = static_cast<QMouseEvent *>(event);
+    if ((e->buttons() & Qt::LeftButton) && (e->modifiers() & Qt::ShiftModifier) &&
+        m_board->board().dragControl != m_memo->name())
+      return false; // extending a text selection
+    m_board->clipMove(m_memo->name(), e->buttons(), toClip(e->position().toPoint()), width(), height(),
+                      viewport());
+    return true;
+  }
+  case QEvent::MouseButtonRelease: {
+    if (m_board->board().dragControl == m_memo->name() ||
+        !(static_cast<QMouseEvent *>(event)->modifiers() & Qt::ShiftModifier)) {
+      m_board->clipRelease(m_memo->name(), toClip(static_cast<QMouseEvent *>(event)->position().toPoint()));
+      return true;
+    }
+    return false;
+  }
+  case QEvent::MouseButtonDblClick:
+    if (static_cast<QMouseEvent *>(event)->modifiers() & Qt::ShiftModifier) return false;
+    m_board->memoDoubleClick(this);
+    return true;
+  default:
+    break;
+  }
+  return QPlainTextEdit::eventFilter(watched, event);
+}
+
+void MemoView::keyPressEvent(QKeyEvent *event) {
+  if (event->key() == Qt::Key_Escape) {
+    m_board->openClipMenuAtCorner(m_memo->name());
+    return;
+  }
+  if (m_board->handleClipKey(m_memo->name(), event)) return;
+  QPlainTextEdit::keyPressEvent(event);
+}
+
+void MemoView::contextMenuEvent(QContextMenuEvent *event) {
+  m_board->openClipMenu(m_memo->name(), event->globalPos(), m_editingMenu);
+}
+
+void MemoView::focusInEvent(QFocusEvent *event) {
+  QPlainTextEdit::focusInEvent(event);
+}
+
+} // namespace corkle

@@ -1,0 +1,45 @@
+#pragma once
+// The memo clip: editable plain text. A plain press and drag moves or
+// resizes the memo; only a Shift+press works on the text selection.
+
+#include "Clip.h"
+
+#include <QPlainTextEdit>
+
+namespace corkle {
+
+class BoardWindow;
+
+// The text as typed. toPlainText() turns no-break spaces (and line
+// separators) into plain ones; this keeps every character.
+QString typedText(const QPlainTextEdit *edit);
+
+class MemoView : public QPlainTextEdit {
+  Q_OBJECT
+public:
+  MemoView(BoardWindow *board, MemoRecord *memo);
+  MemoRecord *memo() const { return m_memo; }
+  // Shows the record: bounds, colours, font, border, scroll bar, read-only.
+  void applyRecord();
+  void applyGeometry();
+  // Puts the record's text into the control.
+  void reloadText();
+  // Switches between the memo's own menu and the text-editing menu.
+  void setEditingMenu(bool editing) { m_editingMenu = editing; }
+  bool editingMenu() const { return m_editingMenu; }
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+  void keyPressEvent(QKeyEvent *event) override;
+  void contextMenuEvent(QContextMenuEvent *event) override;
+  void focusInEvent(QFocusEvent *event) override;
+
+private:
+  QPoint toClip(QPoint viewportPos) const;
+  BoardWindow *m_board;
+  MemoRecord *m_memo;
+  bool m_editingMenu = false;
+  bool m_applying = false;
+};
+
+} // namespace corkle

@@ -1,0 +1,99 @@
+#include "TableSettingsDialog.h"
+
+#include "Clip.h"
+#include "Messages.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace corkle {
+
+namespace {
+QLineEdit *field(QWidget *parent, const QString &caption, const QString &value, int x, int y) {
+  auto *label = new QLabel(caption, parent);
+  label->setGeometry(x, y, 110, 20);
+  auto *edit = new QLineEdit(value, parent);
+  edit->setGeometry(x + 112, y, 50, 20);
+  label->setBuddy(edit);
+  return edit;
+}
+} // namespace
+
+TableSettingsDialog::TableSettingsDialog(QWidget *parent, const TableRecord &t, int defaultColWidth)
+    : SmallDialog(parent, QStringLiteral("テーブル設定画面"), QStringLiteral("テーブル\r\n設定画面"),
+                  QSize(470, 330)) {
+  setObjectName(QStringLiteral("Form17"));
+  colCount = field(this, QStringLiteral("列数(&C)"), QString::number(t.colCount), 104, 10);
+  rowCount = field(this, QStringLiteral("行数(&R)"), QString::number(t.rowCount), 104, 34);
+  fixedCols = field(this, QStringLiteral("固定列数"), QString::number(t.fixedCols), 104, 58);
+  fixedRows = field(this, QStringLiteral("固定行数"), QString::number(t.fixedRows), 104, 82);
+  scrollH = new QCheckBox(QStringLiteral("横方向表示"), this);
+  scrollH->setGeometry(290, 10, 160, 20);
+  scrollH->setChecked(t.scrollH);
+  scrollV = new QCheckBox(QStringLiteral("縦方向表示"), this);
+  scrollV->setGeometry(290, 34, 160, 20);
+  scrollV->setChecked(t.scrollV);
+  colWidth = field(this, QStringLiteral("列幅"), QString::number(defaultColWidth), 104, 110);
+  colAuto = new QRadioButton(QStringLiteral("自動設定"), this);
+  colFree = new QRadioButton(QStringLiteral("任意設定"), this);
+  colFixed = new QRadioButton(QStringLiteral("列幅固定"), this);
+  colAuto->setGeometry(290, 82, 160, 20);
+  colFree->setGeometry(290, 104, 160, 20);
+  colFixed->setGeometry(290, 126, 160, 20);
+  auto *widthGroup = new QButtonGroup(this);
+  for (QRadioButton *b : {colAuto, colFree, colFixed})
+    widthGroup->addButton(b);
+  (t.colMode == QLatin1String("1")   ? colFree
+   : t.colMode == QLatin1String("2") ? colFixed
+                                     : colAuto)
+      ->setChecked(true);
+
+  auto *links = new QGroupBox(QStringLiteral("リンク設定(&L)"), this);
+  links->setGeometry(104, 150, 356, 130);
+  perClip = new QRadioButton(QStringLiteral("クリップ単位で指定"), links);
+  perRow = new QRadioButton(QStringLiteral("行単位で指定"), links);
+  perClip->setGeometry(8, 20, 160, 20);
+  perRow->setGeometry(180, 20, 160, 20);
+  (t.rowLink == QLatin1String("1") ? perRow : perClip)->setChecked(true);
+  fileCol = field(links, QStringLiteral("リンクファイル指定列"), t.fileCol, 8, 46);
+  dirCol = field(links, QStringLiteral("ディレクトリ名指定列"), t.dirCol, 8, 70);
+  docCol = field(links, QStringLiteral("引数指定列"), t.docCol, 8, 94);
+  auto enableColumns = [this] {
+    for (QLineEdit *e : {fileCol, dirCol, docCol})
+      e->setEnabled(perRow->isChecked());
+  };
+  connect(perRow, &QRadioButton::toggled, this, enableColumns);
+  enableColumns();
+  accCol = field(this, QStringLiteral("前方一致検索列"), t.accCol, 104, 290);
+  connect(okButton(), &QPushButton::clicked, this, &TableSettingsDialog::accept);
+  finish();
+}
+
+QString TableSettingsDialog::colMode() const {
+  return colFree->isChecked()    ? QStringLiteral("1")
+         : colFixed->isChecked() ? QStringLiteral("2")
+                                 : QStringLiteral("0");
+}
+
+void TableSettingsDialog::accept() {
+  // The width is read only when it is going to be applied.
+  int bad = -1;
+  const QString message = readTableSizes(
+      {colCount->text(), rowCount->text(), fixedCols->text(), fixedRows->text(), colWidth->text()},
+      colFixed->isChecked(), m_sizes, &bad);
+  if (!message.isEmpty()) {
+    showError(this, message);
+    QLineEdit *fields[] = {colCount, rowCount, fixedCols, fixedRows, colWidth};
+    fields[bad]->setFocus();
+    fields[bad]->selectAll();
+    return;
+  }
+  QDialog::accept();
+}
+
+} // namespace corkle
