@@ -26,7 +26,7 @@ private Q_SLOTS:
   void zOrderForSavePutsBoardDrawnKindsFirst();
   void bringAllToFrontActsLikeOneByOne();
   void clampClipBounds_data();
-  void clampClipBounds();
+  void boundsClamping();
   void snapToGrid_data();
   void gridSnapping();
   void resizeDirAt_data();
@@ -213,7 +213,7 @@ void TestModel::clampClipBounds_data() {
   QTest::newRow("last 32 pixels") << QRect(990, 790, 100, 100) << QRect(967, 767, 100, 100);
 }
 
-void TestModel::clampClipBounds() {
+void TestModel::boundsClamping() {
   QFETCH(QRect, in);
   QFETCH(QRect, out);
   int l = in.x(), t = in.y(), w = in.width(), h = in.height();
