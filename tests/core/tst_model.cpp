@@ -18,16 +18,16 @@ private Q_SLOTS:
   void extractCmdLine();
   void extractCmdLineLongLine();
   void countClip();
-  void kindOfName_data();
+  void kindFromName_data();
   void kindFromName();
   void pageLists();
   void numbersAreNeverReused();
   void refreshTempClearsUnknownName();
   void zOrderForSavePutsBoardDrawnKindsFirst();
   void bringAllToFrontActsLikeOneByOne();
-  void clampClipBounds_data();
+  void boundsClamping_data();
   void boundsClamping();
-  void snapToGrid_data();
+  void gridSnapping_data();
   void gridSnapping();
   void resizeDirAt_data();
   void resizeDirAt();
@@ -113,7 +113,7 @@ void TestModel::countClip() {
            (QStringList{"1", "0", "0", "1", "0", "0", "0"}));
 }
 
-void TestModel::kindOfName_data() {
+void TestModel::kindFromName_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<int>("kind"); // -1 none
   QTest::addColumn<int>("number");
@@ -203,7 +203,7 @@ void TestModel::bringAllToFrontActsLikeOneByOne() {
   QCOMPARE(b.zOrder(), a.zOrder());
 }
 
-void TestModel::clampClipBounds_data() {
+void TestModel::boundsClamping_data() {
   QTest::addColumn<QRect>("in");
   QTest::addColumn<QRect>("out");
   // Virtual desktop 1000 x 800, offsets 1.
@@ -221,7 +221,7 @@ void TestModel::boundsClamping() {
   QCOMPARE(QRect(l, t, w, h), out);
 }
 
-void TestModel::snapToGrid_data() {
+void TestModel::gridSnapping_data() {
   QTest::addColumn<int>("offset");
   QTest::addColumn<int>("left");
   QTest::addColumn<int>("snapped");
