@@ -86,20 +86,14 @@ void BoardWindow::reducePicture(ImageRecord *img) {
   img->width = s.width();
   img->height = s.height();
   if (img->left + img->width < 4) img->left = 0;
-  applyRecord(img);
-  refreshClipTab(img->name());
-  refreshHeader();
-  refreshHint(img->name());
+  m_board.announceChanged(img, ClipChange::Geometry | ClipChange::Style);
 }
 
 void BoardWindow::showPictureAtNaturalSize(ImageRecord *img) {
   if (img->isLocked()) return;
   img->width = img->naturalWidth;
   img->height = img->naturalHeight;
-  applyRecord(img);
-  refreshClipTab(img->name());
-  refreshHeader();
-  refreshHint(img->name());
+  m_board.announceChanged(img, ClipChange::Geometry | ClipChange::Style);
 }
 
 void BoardWindow::imageDoubleClick(ImageRecord *img) {
@@ -144,9 +138,7 @@ void BoardWindow::pastePicture(ImageRecord *img) {
   img->dataUnreadable = false;
   if (ImageView *v = imageView(img->name())) v->reloadPicture();
   if (m_board.settings.imageDefault.pasteSize == QLatin1String("Mini")) reducePicture(img);
-  applyRecord(img);
-  refreshHeader();
-  refreshClipTab(img->name());
+  m_board.announceChanged(img, ClipChange::Geometry | ClipChange::Content);
   if (m_selPanel->isVisible()) m_selPanel->selEdit()->setFocus();
 }
 
@@ -245,7 +237,7 @@ void BoardWindow::buildPopupImage() {
       {QStringLiteral("L4"), QStringLiteral("最も下へ(&L)"),
        cmd([this](ImageRecord *i) { ClipCommands::sendClipToBack(*this, *i); })},
       {QStringLiteral("S8"), QStringLiteral("位置・サイズロック(&S)"),
-       cmd([](ImageRecord *i) { ClipCommands::toggleLock(*i); })},
+       cmd([this](ImageRecord *i) { toggleLock(m_board, *i); })},
       {QStringLiteral("K4"), QStringLiteral("等倍表示(&E)"),
        cmd([this](ImageRecord *i) { showPictureAtNaturalSize(i); })},
       {QStringLiteral("K5"), QStringLiteral("縮小表示(&T)"),
@@ -269,10 +261,7 @@ void BoardWindow::buildPopupImage() {
          i->width = s.width();
          i->height = s.height();
          if (i->left + i->width < 4) i->left = 0;
-         applyRecord(i);
-         refreshClipTab(i->name());
-         refreshHeader();
-         refreshHint(i->name());
+         m_board.announceChanged(i, ClipChange::Geometry | ClipChange::Style);
        })},
       {QStringLiteral("A1"), QStringLiteral("縦横比を保つ(&A)"), cmd([this](ImageRecord *i) {
          i->aspect = i->aspect == QLatin1String("Keep") ? QStringLiteral("Free") : QStringLiteral("Keep");
