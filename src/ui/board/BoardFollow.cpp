@@ -1,6 +1,8 @@
 // The board window follows the board's announcements: each change redoes
 // the views and overlays it touches, so that commands only change the board.
 #include "BoardWindow.h"
+#include "ImageView.h"
+#include "MemoView.h"
 #include "Overlays.h"
 
 namespace corkle {
@@ -15,6 +17,11 @@ void BoardWindow::followBoard() {
 
 void BoardWindow::followClipChange(ClipRecord *clip, ClipChanges changes) {
   const QString name = clip->name();
+  if (changes & ClipChange::Content) {
+    // Text and pictures are read into their views again only when they change.
+    if (MemoView *m = memoView(name)) m->reloadText();
+    if (ImageView *i = imageView(name)) i->reloadPicture();
+  }
   if (changes & (ClipChange::Content | ClipChange::Style)) {
     applyRecord(clip);
     refreshHeader();

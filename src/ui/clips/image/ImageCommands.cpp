@@ -70,13 +70,9 @@ bool BoardWindow::loadPictureFile(ImageRecord *image, const QString &path) {
     image->link = used;
     image->type = pictureTypeFor(bytes, used == path ? ext : QStringLiteral("BMP"));
     image->dataUnreadable = false;
-    if (ImageView *v = imageView(image->name())) v->reloadPicture();
-    applyRecord(image);
+    m_board.announceChanged(image, ClipChange::Geometry | ClipChange::Content | ClipChange::Link);
     loaded = used == path;
   }
-  refreshHeader();
-  refreshHint(image->name());
-  refreshClipTab(image->name());
   return loaded;
 }
 
@@ -136,7 +132,6 @@ void BoardWindow::pastePicture(ImageRecord *img) {
   // A metafile keeps its own format; the size picks the name it is stored under.
   img->type = type == QLatin1String("BMP") ? type : QString::fromLatin1(pastedMetafileType(pic.naturalSize));
   img->dataUnreadable = false;
-  if (ImageView *v = imageView(img->name())) v->reloadPicture();
   if (m_board.settings.imageDefault.pasteSize == QLatin1String("Mini")) reducePicture(img);
   m_board.announceChanged(img, ClipChange::Geometry | ClipChange::Content);
   if (m_selPanel->isVisible()) m_selPanel->selEdit()->setFocus();

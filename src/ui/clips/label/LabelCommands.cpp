@@ -248,10 +248,8 @@ bool BoardWindow::loadLabelFile(LabelRecord *label, const QString &path) {
     label->format = format;
     label->link = path;
     label->dataUnreadable = false;
-    applyRecord(label);
+    m_board.announceChanged(label, ClipChange::Content | ClipChange::Link);
   }
-  refreshHeader();
-  refreshHint(label->name());
   return loaded;
 }
 

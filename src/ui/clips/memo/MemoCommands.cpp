@@ -195,10 +195,8 @@ bool BoardWindow::loadMemoFile(MemoRecord *memo, const QString &path) {
     memo->format = format;
     memo->link = path;
     memo->dataUnreadable = false;
-    if (MemoView *v = memoView(memo->name())) v->reloadText();
+    m_board.announceChanged(memo, ClipChange::Content | ClipChange::Link);
   }
-  refreshHeader();
-  refreshHint(memo->name());
   return loaded;
 }
 

@@ -42,10 +42,8 @@ bool BoardWindow::loadTableFile(TableRecord *table, const QString &path) {
     decodeTable(*table, text, true);
     table->link = path;
     table->dataUnreadable = false;
-    applyRecord(table);
+    m_board.announceChanged(table, ClipChange::Content | ClipChange::Link);
   }
-  refreshHeader();
-  refreshHint(table->name());
   return loaded;
 }
 
