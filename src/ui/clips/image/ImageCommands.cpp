@@ -163,8 +163,7 @@ void BoardWindow::buildPopupImage() {
          if (!QFileInfo::exists(path)) return;
          loadPictureFile(i, path);
          if (local) i->link = QStringLiteral("Local");
-         refreshHeader();
-         refreshHint(i->name());
+         m_board.announceChanged(i, ClipChange::Link);
        })},
       {QStringLiteral("Save1"), QStringLiteral("上書き保存(&S)"), cmd([this](ImageRecord *i) {
          if (!i->isLocal()) return; // a picture of the user's is never written
@@ -188,11 +187,11 @@ void BoardWindow::buildPopupImage() {
          }
          i->link = path;
          i->type = ext;
-         refreshHeader();
+         m_board.announceChanged(i, ClipChange::Link);
        })},
       {QStringLiteral("L3"), QStringLiteral("ローカルデータとして保存(&L)"), cmd([this](ImageRecord *i) {
          i->link = QStringLiteral("Local");
-         refreshHeader();
+         m_board.announceChanged(i, ClipChange::Link);
        })},
       {QStringLiteral("K17"), QStringLiteral("保存禁止(&K)"), cmd([this](ImageRecord *i) {
          i->flag ^= 1;

@@ -101,8 +101,9 @@ void BoardWindow::buildPopupLabel() {
        cmd([this](LabelRecord *l) { closeClip(l->name()); })},
       {QStringLiteral("R10"), QStringLiteral("再読み込み(&R)"), cmd([this](LabelRecord *l) {
          const QString link = l->link;
-         if (loadLabelFile(l, dataFilePath(l))) l->link = link;
-         refreshHeader();
+         if (!loadLabelFile(l, dataFilePath(l))) return;
+         l->link = link; // a reload keeps the clip's own binding
+         m_board.announceChanged(l, ClipChange::Link);
        })},
       {QStringLiteral("Save2"), QStringLiteral("上書き保存(&S)"),
        cmd([this](LabelRecord *l) { saveLabelFile(l, dataFilePath(l)); })},

@@ -49,8 +49,9 @@ void BoardWindow::buildPopupMemo() {
        cmd([this](MemoRecord *m) { closeClip(m->name()); })},
       {QStringLiteral("KR1"), QStringLiteral("再読み込み(&R)"), cmd([this](MemoRecord *m) {
          const QString link = m->link;
-         if (loadMemoFile(m, dataFilePath(m))) m->link = link;
-         refreshHeader();
+         if (!loadMemoFile(m, dataFilePath(m))) return;
+         m->link = link; // a reload keeps the clip's own binding
+         m_board.announceChanged(m, ClipChange::Link);
        })},
       {QStringLiteral("K2"), QStringLiteral("上書き保存(&S)"),
        cmd([this](MemoRecord *m) { writeMemoFile(m, dataFilePath(m)); })},

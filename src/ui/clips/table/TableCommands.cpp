@@ -145,8 +145,8 @@ void BoardWindow::buildPopupTable() {
       {QStringLiteral("R11"), QStringLiteral("再読み込み(&R)"), cmd([this](TableRecord *t, TableView *) {
          const QString link = t->link;
          loadTableFile(t, dataFilePath(t));
-         t->link = link;
-         refreshHeader();
+         t->link = link; // a reload keeps the clip's own binding
+         m_board.announceChanged(t, ClipChange::Link);
        })},
       {QStringLiteral("Save3"), QStringLiteral("上書き保存(&S)"),
        cmd([this](TableRecord *t, TableView *) { saveTableFile(t, dataFilePath(t)); })},
