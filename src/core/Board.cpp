@@ -3,6 +3,7 @@
 #include "ListHelpers.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace corkle {
 
@@ -95,13 +96,32 @@ int BoardModel::pageMaskOf(const QString &name) const {
 void BoardModel::setPageMask(const QString &name, int mask) {
   ClipRecord *c = name.isEmpty() ? currentClip() : clip(name);
   if (!c) return;
+  if (c->layer == mask) return;
   c->layer = mask;
-  Q_EMIT clipChanged(c);
+  Q_EMIT clipChanged(c, ClipChange::Pages);
+}
+
+void BoardModel::setCurrentClip(const QString &name) {
+  if (currentClipName == name) return;
+  currentClipName = name;
+  Q_EMIT currentClipChanged(name);
+}
+
+void BoardModel::announceOrderChanges(const QStringList &before, const QStringList &moved) {
+  if (before == m_zOrder) return;
+  QSet<QString> seen;
+  for (const QString &name : moved) {
+    if (seen.contains(name)) continue;
+    seen.insert(name);
+    if (ClipRecord *c = clip(name)) Q_EMIT clipChanged(c, ClipChange::ZOrder);
+  }
 }
 
 void BoardModel::bringToFront(const QString &name) {
+  const QStringList before = m_zOrder;
   m_zOrder.removeAll(name);
   m_zOrder << name;
+  announceOrderChanges(before, {name});
 }
 
 void BoardModel::bringAllToFront(const QStringList &names) {
@@ -116,12 +136,16 @@ void BoardModel::bringAllToFront(const QStringList &names) {
     if (!last.contains(n)) order << n;
   for (qsizetype i = 0; i < names.size(); ++i)
     if (last.value(names.at(i)) == i) order << names.at(i);
+  const QStringList before = m_zOrder;
   m_zOrder = order;
+  announceOrderChanges(before, names);
 }
 
 void BoardModel::sendToBack(const QString &name) {
+  const QStringList before = m_zOrder;
   m_zOrder.removeAll(name);
   m_zOrder.prepend(name);
+  announceOrderChanges(before, {name});
 }
 
 QStringList BoardModel::zOrderForSave() const {

@@ -17,6 +17,21 @@
 
 namespace corkle {
 
+// What a change to a clip touched, so that its views redo only that.
+enum class ClipChange {
+  Geometry = 0x01,   // position or size
+  Content = 0x02,    // the data the clip shows (text, cells, picture)
+  Style = 0x04,      // how it shows it (colour, font, border, read-only, ...)
+  Pages = 0x08,      // the pages it lies on
+  ZOrder = 0x10,     // its place in the stacking order
+  Lock = 0x20,       // the position and size lock
+  Visibility = 0x40, // shown or hidden for the current page
+  Comment = 0x80,    // the comment the header and the hint may show
+  Link = 0x100,      // the file or address it is bound to
+};
+Q_DECLARE_FLAGS(ClipChanges, ClipChange)
+Q_DECLARE_OPERATORS_FOR_FLAGS(ClipChanges)
+
 // One scroll bar of the virtual desktop.
 struct ScrollState {
   int min = 1;
@@ -65,6 +80,7 @@ public:
   // --- stacking order (bottom first) --------------------------------------
   const QStringList &zOrder() const { return m_zOrder; }
   void setZOrder(const QStringList &names) { m_zOrder = names; }
+  // The three below announce a ZOrder change of the clips they moved.
   void bringToFront(const QString &name);
   void sendToBack(const QString &name);
   // Brings each name to the front in turn (the last ends on top), in one pass.
@@ -78,9 +94,19 @@ public:
   int py() const { return verticalBar.position; }
 
   // --- change notification -----------------------------------------------
+  // The rules of the core announce what they change; code that changes a
+  // record's fields itself announces it with these.
   void announceAdded(ClipRecord *c) { Q_EMIT clipAdded(c); }
-  void announceChanged(ClipRecord *c) { Q_EMIT clipChanged(c); }
-  void announceGeometry(ClipRecord *c) { Q_EMIT clipGeometryChanged(c); }
+  void announceChanged(ClipRecord *c, ClipChanges changes) {
+    if (c && changes) Q_EMIT clipChanged(c, changes);
+  }
+  void announceClosed(ClipRecord *c) { Q_EMIT clipClosed(c); }
+  void announceRestored(ClipRecord *c) { Q_EMIT clipRestored(c); }
+  void announcePage() { Q_EMIT pageChanged(settings.showLayer); }
+  void announceScrolled() { Q_EMIT scrolled(); }
+  void announceGroup() { Q_EMIT groupChanged(); }
+  // Makes the named clip current; announces it when it differs.
+  void setCurrentClip(const QString &name);
 
   BoardSettings settings;
   ScreenInfo screen;
@@ -104,12 +130,20 @@ public:
 
 Q_SIGNALS:
   void clipAdded(corkle::ClipRecord *clip);
-  void clipChanged(corkle::ClipRecord *clip);
-  void clipGeometryChanged(corkle::ClipRecord *clip);
+  void clipChanged(corkle::ClipRecord *clip, corkle::ClipChanges changes);
+  void clipClosed(corkle::ClipRecord *clip);
+  void clipRestored(corkle::ClipRecord *clip);
+  void currentClipChanged(const QString &name);
+  void pageChanged(int page); // 0-based
+  // The view moved over the virtual desktop: every clip moved the other way.
+  void scrolled();
+  void groupChanged(); // group mode or its members
   void slotsReset();
 
 private:
   QStringList walk(int mask) const;
+  // A ZOrder change for each moved clip, once, when the order changed at all.
+  void announceOrderChanges(const QStringList &before, const QStringList &moved);
 
   std::array<std::vector<std::unique_ptr<ClipRecord>>, kKindCount> m_slots;
   std::array<QStringList, kKindCount> m_closed;

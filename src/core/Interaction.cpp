@@ -16,13 +16,17 @@ bool isGroupMember(const BoardModel &b, const QString &name) {
 }
 
 void leaveGroupMode(BoardModel &b) {
+  if (!b.groupMode && b.groupMembers.isEmpty()) return;
   b.groupMode = false;
   b.groupMembers.clear();
+  b.announceGroup();
 }
 
 void activateClip(BoardModel &b, const QString &name, bool ctrl, QPoint press) {
   b.dragControl = name;
   b.bringToFront(name);
+  const bool wasGroup = b.groupMode;
+  const QStringList members = b.groupMembers;
   if (!ctrl) {
     if (!isGroupMember(b, name)) leaveGroupMode(b);
   } else if (b.groupMode) {
@@ -37,9 +41,11 @@ void activateClip(BoardModel &b, const QString &name, bool ctrl, QPoint press) {
     b.groupMembers = QStringList{name};
   }
   b.dragAnchor = press;
-  b.currentClipName = name;
+  b.setCurrentClip(name);
   b.refreshKindCurrents();
   b.pageActiveClip[static_cast<size_t>(b.settings.showLayer)] = name;
+  // Leaving the group announced itself already.
+  if (b.groupMode && (wasGroup != b.groupMode || members != b.groupMembers)) b.announceGroup();
 }
 
 // --- dragging ----------------------------------------------------------------
@@ -53,6 +59,7 @@ QList<ClipRecord *> dragClip(BoardModel &b, const QString &name, bool leftHeld, 
   ClipRecord *c = b.clip(name);
   if (!c || b.dragControl != name) return moved;
   const QRect before(c->left, c->top, c->width, c->height);
+  QList<ClipRecord *> changed;
   const DragStep step =
       dragStep(virtualDesk(b), before, b.dragAnchor, ResizeDir{b.resizeDx, b.resizeDy}, mouse);
   const QRect after = step.bounds;
@@ -67,6 +74,7 @@ QList<ClipRecord *> dragClip(BoardModel &b, const QString &name, bool leftHeld, 
       m->width += dw;
       m->height += dh;
       moved << m;
+      if (dl != 0 || dt != 0 || dw != 0 || dh != 0) changed << m;
     }
   } else {
     c->left = after.x();
@@ -74,11 +82,14 @@ QList<ClipRecord *> dragClip(BoardModel &b, const QString &name, bool leftHeld, 
     c->width = after.width();
     c->height = after.height();
     moved << c;
+    if (after != before) changed << c;
   }
   b.dragAnchor = step.anchor;
-  b.currentClipName = name;
+  b.setCurrentClip(name);
   b.pageActiveClip[static_cast<size_t>(b.settings.showLayer)] = name;
   b.refreshKindCurrents();
+  for (ClipRecord *m : std::as_const(changed))
+    b.announceChanged(m, ClipChange::Geometry);
   return moved;
 }
 
@@ -88,6 +99,14 @@ void snapClip(const BoardModel &b, ClipRecord &c) {
   c.top = p.y();
 }
 
+namespace {
+void snapAndAnnounce(BoardModel &b, ClipRecord &c) {
+  const QPoint before(c.left, c.top);
+  snapClip(b, c);
+  if (QPoint(c.left, c.top) != before) b.announceChanged(&c, ClipChange::Geometry);
+}
+} // namespace
+
 QList<ClipRecord *> endDrag(BoardModel &b) {
   b.dragControl.clear();
   QList<ClipRecord *> snapped;
@@ -95,7 +114,7 @@ QList<ClipRecord *> endDrag(BoardModel &b) {
   const QStringList names = b.groupMode ? b.groupMembers : QStringList{b.currentClipName};
   for (const QString &n : names) {
     if (ClipRecord *c = b.clip(n)) {
-      snapClip(b, *c);
+      snapAndAnnounce(b, *c);
       snapped << c;
     }
   }
@@ -107,7 +126,7 @@ QList<ClipRecord *> snapAllToGrid(BoardModel &b) {
   for (ClipKind kind : kWalkOrder) {
     for (int n = 1; n <= b.slotCount(kind); ++n) {
       ClipRecord *c = b.clipAt(kind, n);
-      snapClip(b, *c);
+      snapAndAnnounce(b, *c);
       all << c;
     }
   }
@@ -127,7 +146,10 @@ void refreshPageVisibility(BoardModel &b) {
   for (ClipKind kind : kWalkOrder)
     for (int n = 1; n <= b.slotCount(kind); ++n) {
       ClipRecord *c = b.clipAt(kind, n);
-      c->visible = (c->layer & bit) != 0;
+      const bool visible = (c->layer & bit) != 0;
+      if (c->visible == visible) continue;
+      c->visible = visible;
+      b.announceChanged(c, ClipChange::Visibility);
     }
   // Labels end above the picture clips after every page change.
   QStringList labels;
@@ -136,18 +158,26 @@ void refreshPageVisibility(BoardModel &b) {
   b.bringAllToFront(labels);
 }
 
+namespace {
+void showPage(BoardModel &b, int page) {
+  if (b.settings.showLayer == page) return;
+  b.settings.showLayer = page;
+  b.announcePage();
+}
+} // namespace
+
 void nextPage(BoardModel &b) {
   leaveGroupMode(b);
-  b.settings.showLayer = b.settings.showLayer + 1 >= kPageCount ? 0 : b.settings.showLayer + 1;
+  showPage(b, b.settings.showLayer + 1 >= kPageCount ? 0 : b.settings.showLayer + 1);
 }
 
 void previousPage(BoardModel &b) {
   leaveGroupMode(b);
-  b.settings.showLayer = b.settings.showLayer - 1 < 0 ? kPageCount - 1 : b.settings.showLayer - 1;
+  showPage(b, b.settings.showLayer - 1 < 0 ? kPageCount - 1 : b.settings.showLayer - 1);
 }
 
 void goToPage(BoardModel &b, int page) {
-  if (page >= 0 && page < kPageCount) b.settings.showLayer = page;
+  if (page >= 0 && page < kPageCount) showPage(b, page);
 }
 
 bool runPendingPageJump(BoardModel &b) {
@@ -158,7 +188,7 @@ bool runPendingPageJump(BoardModel &b) {
   if (c != QLatin1String("PAGE")) return false;
   bool ok = false;
   const int n = argument.trimmed().toInt(&ok);
-  if (ok && n >= 1 && n <= kPageCount) b.settings.showLayer = n - 1;
+  if (ok && n >= 1 && n <= kPageCount) showPage(b, n - 1);
   return true;
 }
 
@@ -196,7 +226,7 @@ std::optional<QString> selectClipTarget(BoardModel &b, const QString &step) {
     name = b.pageActiveClip[static_cast<size_t>(b.settings.showLayer)];
     if (!list.contains(name)) name = list.first();
   }
-  b.currentClipName = name;
+  b.setCurrentClip(name);
   b.refreshKindCurrents();
   if (step == QLatin1String("L")) return name;
   const qsizetype i = list.indexOf(name);
@@ -204,7 +234,7 @@ std::optional<QString> selectClipTarget(BoardModel &b, const QString &step) {
     name = list.at(i == 0 ? list.size() - 1 : i - 1);
   else if (step == QLatin1String("F"))
     name = list.at(i == list.size() - 1 ? 0 : i + 1);
-  b.currentClipName = name;
+  b.setCurrentClip(name);
   b.refreshKindCurrents();
   b.pageActiveClip[static_cast<size_t>(b.settings.showLayer)] = name;
   if (b.settings.vEnable) {
@@ -236,6 +266,7 @@ QPoint clampScroll(BoardModel &b, int dx, int dy) {
   }
   b.verticalBar.position += dy;
   b.horizontalBar.position += dx;
+  if (dx != 0 || dy != 0) b.announceScrolled();
   return {dx, dy};
 }
 
@@ -319,6 +350,11 @@ QPoint placeDialog(QPoint p, QSize d, QSize screen) {
   return {left, top};
 }
 
+void toggleLock(BoardModel &b, ClipRecord &c) {
+  c.lock = c.isLocked() ? QStringLiteral("Free") : QStringLiteral("Lock");
+  b.announceChanged(&c, ClipChange::Lock);
+}
+
 // --- closing ---------------------------------------------------------------
 
 void closeClipOnBoard(BoardModel &b, const QString &name) {
@@ -337,14 +373,15 @@ void closeClipOnBoard(BoardModel &b, const QString &name) {
   c->layer = kClosedLayer;
   list = b.clipsOnPage();
   if (list.isEmpty()) {
-    b.currentClipName.clear();
-    return;
+    b.setCurrentClip(QString());
+  } else {
+    if (idx < 0) idx = 0;
+    if (idx >= list.size()) idx = list.size() - 1;
+    b.setCurrentClip(list.at(idx));
+    b.refreshKindCurrents();
+    b.pageActiveClip[static_cast<size_t>(b.settings.showLayer)] = b.currentClipName;
   }
-  if (idx < 0) idx = 0;
-  if (idx >= list.size()) idx = list.size() - 1;
-  b.currentClipName = list.at(idx);
-  b.refreshKindCurrents();
-  b.pageActiveClip[static_cast<size_t>(b.settings.showLayer)] = b.currentClipName;
+  b.announceClosed(c);
 }
 
 // --- new clips -----------------------------------------------------------
@@ -361,7 +398,7 @@ void placeNewClip(BoardModel &b, ClipRecord &c, int w, int h, bool clamp) {
   c.height = h;
   c.visible = true;
   c.layer = intPower(2, b.settings.showLayer);
-  b.currentClipName = c.name();
+  b.setCurrentClip(c.name());
   b.pageActiveClip[static_cast<size_t>(b.settings.showLayer)] = c.name();
   b.refreshKindCurrents();
   if (b.settings.gridEnable) snapClip(b, c);
@@ -381,6 +418,7 @@ LabelRecord *addLabelClip(BoardModel &b) {
   l->format = TextFileFormat{};
   l->format.finalBreak = false; // the file holds the caption and nothing more
   placeNewClip(b, *l, d.width, d.height, true);
+  b.announceAdded(l);
   return l;
 }
 
@@ -389,6 +427,7 @@ ImageRecord *addPictureClip(BoardModel &b) {
   placeNewClip(b, *img, 200, 100, false);
   img->naturalWidth = img->width;
   img->naturalHeight = img->height;
+  b.announceAdded(img);
   return img;
 }
 
@@ -407,6 +446,7 @@ TableRecord *addTableClip(BoardModel &b) {
   t->format = TextFileFormat{};
   normaliseCells(*t);
   placeNewClip(b, *t, d.width, d.height, true);
+  b.announceAdded(t);
   return t;
 }
 
@@ -422,6 +462,7 @@ MemoRecord *addMemoClip(BoardModel &b) {
   placeNewClip(b, *m, d.width, d.height, true);
   m->normalWidth = m->width;
   m->normalHeight = m->height;
+  b.announceAdded(m);
   return m;
 }
 
@@ -432,14 +473,16 @@ bool reduceMemo(BoardModel &b, MemoRecord &m) {
   m.width = b.settings.memoDefault.miniWidth;
   m.height = std::abs(m.font.height) + (m.border ? 2 : 0);
   m.state = QStringLiteral("Mini");
+  b.announceChanged(&m, ClipChange::Geometry | ClipChange::Style);
   return true;
 }
 
-bool restoreMemo(BoardModel &, MemoRecord &m) {
+bool restoreMemo(BoardModel &b, MemoRecord &m) {
   if (m.isLocked() || m.state != QLatin1String("Mini")) return false;
   m.width = m.normalWidth;
   m.height = m.normalHeight;
   m.state = QStringLiteral("Equal");
+  b.announceChanged(&m, ClipChange::Geometry | ClipChange::Style);
   return true;
 }
 

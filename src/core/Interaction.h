@@ -74,6 +74,9 @@ enum class HeaderFileAction {
 };
 HeaderFileAction headerFileAction(ClipKind kind, const QString &typed, bool fileExists);
 
+// "Lock" becomes "Free" and anything else "Lock".
+void toggleLock(BoardModel &board, ClipRecord &clip);
+
 // Places a dialog centred on the last popup point, 32 pixels inside the screen.
 QPoint placeDialog(QPoint popupPoint, QSize dialog, QSize screen);
 

@@ -89,8 +89,6 @@ void BoardWindow::clipMove(const QString &name, Qt::MouseButtons buttons, QPoint
                                                                             : zoneCursor(zone));
   }
   const QList<ClipRecord *> moved = dragClip(m_board, name, left, pos);
-  for (ClipRecord *m : moved)
-    applyGeometry(m);
   if (!moved.isEmpty()) refreshGroupTabs();
   if (left) {
     refreshClipTab(name);
@@ -108,13 +106,14 @@ void BoardWindow::clipRelease(const QString &name, QPoint pos) {
 }
 
 void BoardWindow::finishDrag() {
-  for (ClipRecord *c : endDrag(m_board))
-    applyGeometry(c);
+  endDrag(m_board);
   refreshGroupTabs();
   refreshClipTab(m_board.currentClipName);
   refreshHeader();
   raiseOverlays();
-  if (runPendingPageJump(m_board)) refreshPageVisibility();
+  // A jump to the page already shown lays it out again.
+  const int page = m_board.settings.showLayer;
+  if (runPendingPageJump(m_board) && m_board.settings.showLayer == page) refreshPageVisibility();
 }
 
 // --- the header ------------------------------------------------------------------
@@ -163,8 +162,6 @@ void BoardWindow::headerMove(QMouseEvent *event) {
 // their coordinates behave like the clip's own.
 void BoardWindow::overlayDragStep(const QString &name, bool left, QPoint pos) {
   const QList<ClipRecord *> moved = dragClip(m_board, name, left, pos);
-  for (ClipRecord *m : moved)
-    applyGeometry(m);
   if (!moved.isEmpty()) refreshGroupTabs();
   if (left) {
     refreshClipTab(name);
@@ -178,7 +175,7 @@ void BoardWindow::keepAspectOnRelease(const QString &name) {
   for (const QString &n : names) {
     if (auto *img = m_board.clipAs<ImageRecord>(n)) {
       keepPictureAspect(*img);
-      applyGeometry(img);
+      m_board.announceChanged(img, ClipChange::Geometry);
       if (n == m_board.currentClipName) m_selPanel->resize(m_selPanel->width(), img->height);
     }
   }
@@ -233,13 +230,7 @@ void BoardWindow::memoDoubleClick(MemoView *view) {
   const QString dbl = m_board.settings.memoDefault.memoDbl;
   if (dbl == QLatin1String("Mini")) {
     const bool changed = m->isMini() ? restoreMemo(m_board, *m) : reduceMemo(m_board, *m);
-    if (changed) {
-      view->applyRecord();
-      view->moveCursor(QTextCursor::Start);
-      refreshHeader();
-      refreshHint(m->name());
-      refreshClipTab(m->name());
-    }
+    if (changed) view->moveCursor(QTextCursor::Start);
   } else if (dbl == QLatin1String("Edit")) {
     if (QAction *a = m_memoActions.find("G1")) a->trigger();
   }
@@ -256,7 +247,7 @@ bool BoardWindow::handleClipKey(const QString &name, QKeyEvent *event) {
     m_board.refreshKindCurrents();
     if (m_board.settings.gridEnable) {
       snapClip(m_board, *from);
-      applyGeometry(from);
+      m_board.announceChanged(from, ClipChange::Geometry);
     }
     refreshHeader();
     refreshHint(name);
@@ -313,8 +304,9 @@ bool BoardWindow::handleClipKey(const QString &name, QKeyEvent *event) {
 }
 
 void BoardWindow::scrollView(int dx, int dy) {
-  clampScroll(m_board, dx, dy);
-  followScroll();
+  // A real move is followed as the board announces it; against the edge the
+  // overlays are placed again all the same.
+  if (clampScroll(m_board, dx, dy).isNull()) followScroll();
 }
 
 void BoardWindow::followScroll() {

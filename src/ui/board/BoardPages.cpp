@@ -7,37 +7,30 @@
 namespace corkle {
 
 void BoardWindow::showNextPage() {
-  refreshGroupTabsAfter([this] { nextPage(m_board); });
-  refreshPageVisibility();
+  nextPage(m_board);
 }
 
 void BoardWindow::showPreviousPage() {
-  refreshGroupTabsAfter([this] { previousPage(m_board); });
-  refreshPageVisibility();
+  previousPage(m_board);
 }
 
 void BoardWindow::chooseAndShowPage() {
-  refreshGroupTabsAfter([this] { leaveGroupMode(m_board); });
+  leaveGroupMode(m_board);
   PageJumpDialog dialog(this, m_board);
   dialog.placeAt(m_board.lastPopupPoint);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedPage() < 0) return;
+  // The page already shown, chosen again, is laid out again.
+  const int before = m_board.settings.showLayer;
   goToPage(m_board, dialog.selectedPage());
-  refreshPageVisibility();
+  if (m_board.settings.showLayer == before) refreshPageVisibility();
 }
 
 void BoardWindow::chooseClipPages() {
   ClipRecord *c = m_board.currentClip();
   if (!c) return;
-  const int before = c->layer;
   ClipPagesDialog dialog(this, m_board, m_board.pageMaskOf(c->name()));
   dialog.placeAt(m_board.lastPopupPoint);
   if (dialog.exec() == QDialog::Accepted) m_board.setPageMask(c->name(), dialog.mask());
-  if (c->layer != before) refreshPageVisibility();
-}
-
-void BoardWindow::refreshGroupTabsAfter(const std::function<void()> &change) {
-  change();
-  refreshGroupTabs();
 }
 
 } // namespace corkle

@@ -213,9 +213,7 @@ void BoardWindow::refreshPageVisibility() {
 void BoardWindow::selectClip(const QString &step) {
   if (!isVisible() || m_selecting) return;
   m_selecting = true;
-  const QPoint scroll(m_board.px(), m_board.py());
   const auto target = selectClipTarget(m_board, step);
-  if (QPoint(m_board.px(), m_board.py()) != scroll) followScroll();
   if (!target) {
     m_selPanel->hide();
   } else if (step == QLatin1String("L")) {
@@ -383,10 +381,7 @@ namespace corkle {
 void BoardWindow::closeClip(const QString &name) {
   ClipRecord *c = m_board.clip(name);
   if (!c) return;
-  m_edit->hide();
   closeClipOnBoard(m_board, name);
-  applyGeometry(c);
-  refreshGroupTabs();
   if (!m_board.groupMode) selectClip(QString());
 }
 

@@ -53,6 +53,7 @@ BoardWindow::BoardWindow(const QString &workspaceDir, bool hideIcon, Services se
   m_timer1->setObjectName(QStringLiteral("Timer1"));
   connect(m_timer1, &QTimer::timeout, this, [this] { saveWorkspace(); });
   buildPopupMain();
+  followBoard();
 }
 
 BoardWindow::~BoardWindow() {
@@ -188,10 +189,7 @@ void BoardWindow::loadAndShow() {
   layoutScrollControls();
   scrollView(0, 0);
   m_timer3->start();
-  if (m_board.settings.gridEnable) {
-    snapAllToGrid(m_board);
-    applyAllGeometry();
-  }
+  if (m_board.settings.gridEnable) snapAllToGrid(m_board);
   selectClip(QString());
   showStartReports(report);
 }
@@ -244,7 +242,6 @@ void BoardWindow::showAboutBox() {
 
 void BoardWindow::saveNow() {
   leaveGroupMode(m_board);
-  refreshGroupTabs();
   saveWorkspace();
 }
 

@@ -219,6 +219,10 @@ private:
   // A new clip: its view, then the refreshes every creation ends with.
   void afterNewClip(ClipRecord *clip);
   void buildOverlays();
+  // Subscribes the views and overlays to the board's announcements, once.
+  void followBoard();
+  void followClipChange(ClipRecord *clip, ClipChanges changes);
+  void followClosedClip(ClipRecord *clip);
   void scrollView(int dx, int dy);
   // After the view scrolled: the bars, the range caption and the overlays.
   void followScroll();
@@ -226,7 +230,6 @@ private:
   void commitHeaderFileName(ClipRecord *clip, const QString &typed);
   void buildScrollBars();
   void syncScrollBars();
-  void refreshGroupTabsAfter(const std::function<void()> &change);
   // Views of the clips on the shown page, and of the current clip.
   void createViewsForPage();
   MemoRecord *currentMemo() const;

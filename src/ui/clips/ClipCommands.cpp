@@ -31,10 +31,6 @@ void sendClipToBack(BoardWindow &board, ClipRecord &clip) {
   board.applyZOrder();
 }
 
-void toggleLock(ClipRecord &clip) {
-  clip.lock = clip.isLocked() ? QStringLiteral("Free") : QStringLiteral("Lock");
-}
-
 void editComment(BoardWindow &board, ClipRecord &clip) {
   bool ok = false;
   const QString text =
@@ -42,8 +38,7 @@ void editComment(BoardWindow &board, ClipRecord &clip) {
                             QLineEdit::Normal, clip.comment, &ok);
   if (!ok) return;
   clip.comment = text;
-  board.refreshHeader();
-  board.refreshHint(clip.name());
+  board.board().announceChanged(&clip, ClipChange::Comment);
 }
 
 MenuEntry pagesEntry(BoardWindow &board, const QString &name, const QString &caption) {

@@ -12,7 +12,6 @@ namespace ClipCommands {
 void ShowTitle(BoardWindow &board, ClipRecord &clip);
 void bringClipToFront(BoardWindow &board, ClipRecord &clip);
 void sendClipToBack(BoardWindow &board, ClipRecord &clip);
-void toggleLock(ClipRecord &clip);
 void editComment(BoardWindow &board, ClipRecord &clip);
 // The common items: front, back, lock, pages, comment, and the main menu.
 // `current` returns the clip of the menu's kind.

@@ -70,13 +70,9 @@ bool BoardWindow::loadPictureFile(ImageRecord *image, const QString &path) {
     image->link = used;
     image->type = pictureTypeFor(bytes, used == path ? ext : QStringLiteral("BMP"));
     image->dataUnreadable = false;
-    if (ImageView *v = imageView(image->name())) v->reloadPicture();
-    applyRecord(image);
+    m_board.announceChanged(image, ClipChange::Geometry | ClipChange::Content | ClipChange::Link);
     loaded = used == path;
   }
-  refreshHeader();
-  refreshHint(image->name());
-  refreshClipTab(image->name());
   return loaded;
 }
 
@@ -86,20 +82,14 @@ void BoardWindow::reducePicture(ImageRecord *img) {
   img->width = s.width();
   img->height = s.height();
   if (img->left + img->width < 4) img->left = 0;
-  applyRecord(img);
-  refreshClipTab(img->name());
-  refreshHeader();
-  refreshHint(img->name());
+  m_board.announceChanged(img, ClipChange::Geometry | ClipChange::Style);
 }
 
 void BoardWindow::showPictureAtNaturalSize(ImageRecord *img) {
   if (img->isLocked()) return;
   img->width = img->naturalWidth;
   img->height = img->naturalHeight;
-  applyRecord(img);
-  refreshClipTab(img->name());
-  refreshHeader();
-  refreshHint(img->name());
+  m_board.announceChanged(img, ClipChange::Geometry | ClipChange::Style);
 }
 
 void BoardWindow::imageDoubleClick(ImageRecord *img) {
@@ -142,11 +132,8 @@ void BoardWindow::pastePicture(ImageRecord *img) {
   // A metafile keeps its own format; the size picks the name it is stored under.
   img->type = type == QLatin1String("BMP") ? type : QString::fromLatin1(pastedMetafileType(pic.naturalSize));
   img->dataUnreadable = false;
-  if (ImageView *v = imageView(img->name())) v->reloadPicture();
   if (m_board.settings.imageDefault.pasteSize == QLatin1String("Mini")) reducePicture(img);
-  applyRecord(img);
-  refreshHeader();
-  refreshClipTab(img->name());
+  m_board.announceChanged(img, ClipChange::Geometry | ClipChange::Content);
   if (m_selPanel->isVisible()) m_selPanel->selEdit()->setFocus();
 }
 
@@ -176,8 +163,7 @@ void BoardWindow::buildPopupImage() {
          if (!QFileInfo::exists(path)) return;
          loadPictureFile(i, path);
          if (local) i->link = QStringLiteral("Local");
-         refreshHeader();
-         refreshHint(i->name());
+         m_board.announceChanged(i, ClipChange::Link);
        })},
       {QStringLiteral("Save1"), QStringLiteral("上書き保存(&S)"), cmd([this](ImageRecord *i) {
          if (!i->isLocal()) return; // a picture of the user's is never written
@@ -201,11 +187,11 @@ void BoardWindow::buildPopupImage() {
          }
          i->link = path;
          i->type = ext;
-         refreshHeader();
+         m_board.announceChanged(i, ClipChange::Link);
        })},
       {QStringLiteral("L3"), QStringLiteral("ローカルデータとして保存(&L)"), cmd([this](ImageRecord *i) {
          i->link = QStringLiteral("Local");
-         refreshHeader();
+         m_board.announceChanged(i, ClipChange::Link);
        })},
       {QStringLiteral("K17"), QStringLiteral("保存禁止(&K)"), cmd([this](ImageRecord *i) {
          i->flag ^= 1;
@@ -245,7 +231,7 @@ void BoardWindow::buildPopupImage() {
       {QStringLiteral("L4"), QStringLiteral("最も下へ(&L)"),
        cmd([this](ImageRecord *i) { ClipCommands::sendClipToBack(*this, *i); })},
       {QStringLiteral("S8"), QStringLiteral("位置・サイズロック(&S)"),
-       cmd([](ImageRecord *i) { ClipCommands::toggleLock(*i); })},
+       cmd([this](ImageRecord *i) { toggleLock(m_board, *i); })},
       {QStringLiteral("K4"), QStringLiteral("等倍表示(&E)"),
        cmd([this](ImageRecord *i) { showPictureAtNaturalSize(i); })},
       {QStringLiteral("K5"), QStringLiteral("縮小表示(&T)"),
@@ -269,10 +255,7 @@ void BoardWindow::buildPopupImage() {
          i->width = s.width();
          i->height = s.height();
          if (i->left + i->width < 4) i->left = 0;
-         applyRecord(i);
-         refreshClipTab(i->name());
-         refreshHeader();
-         refreshHint(i->name());
+         m_board.announceChanged(i, ClipChange::Geometry | ClipChange::Style);
        })},
       {QStringLiteral("A1"), QStringLiteral("縦横比を保つ(&A)"), cmd([this](ImageRecord *i) {
          i->aspect = i->aspect == QLatin1String("Keep") ? QStringLiteral("Free") : QStringLiteral("Keep");

@@ -52,8 +52,7 @@ void BoardWindow::saveClipAs(ClipRecord *clip, int filterIndex,
   const QString path = fileDialog(this, true, clip->isLocal() ? QString() : clip->link, filterIndex);
   if (path.isEmpty() || !write(path)) return;
   clip->link = path;
-  refreshHeader();
-  refreshHint(clip->name());
+  m_board.announceChanged(clip, ClipChange::Link);
 }
 
 void BoardWindow::saveClipLocal(ClipRecord *clip, const std::function<bool(const QString &)> &write) {
@@ -64,8 +63,7 @@ void BoardWindow::saveClipLocal(ClipRecord *clip, const std::function<bool(const
     clip->link = link;
     return;
   }
-  refreshHeader();
-  refreshHint(clip->name());
+  m_board.announceChanged(clip, ClipChange::Link);
 }
 
 void BoardWindow::buildPopupLabel() {
@@ -75,12 +73,7 @@ void BoardWindow::buildPopupLabel() {
     });
   };
   auto later = std::function<void()>();
-  auto refresh = [this](LabelRecord *l) {
-    applyRecord(l);
-    refreshHeader();
-    refreshHint(l->name());
-    refreshClipTab(l->name());
-  };
+  auto refresh = [this](LabelRecord *l) { m_board.announceChanged(l, ClipChange::Style); };
   auto align = [cmd, refresh](int a) {
     return cmd([a, refresh](LabelRecord *l) {
       l->alignment = a;
@@ -108,8 +101,9 @@ void BoardWindow::buildPopupLabel() {
        cmd([this](LabelRecord *l) { closeClip(l->name()); })},
       {QStringLiteral("R10"), QStringLiteral("再読み込み(&R)"), cmd([this](LabelRecord *l) {
          const QString link = l->link;
-         if (loadLabelFile(l, dataFilePath(l))) l->link = link;
-         refreshHeader();
+         if (!loadLabelFile(l, dataFilePath(l))) return;
+         l->link = link; // a reload keeps the clip's own binding
+         m_board.announceChanged(l, ClipChange::Link);
        })},
       {QStringLiteral("Save2"), QStringLiteral("上書き保存(&S)"),
        cmd([this](LabelRecord *l) { saveLabelFile(l, dataFilePath(l)); })},
@@ -154,7 +148,7 @@ void BoardWindow::buildPopupLabel() {
       {QStringLiteral("L6"), QStringLiteral("最も下へ(&L)"),
        cmd([this](LabelRecord *l) { ClipCommands::sendClipToBack(*this, *l); })},
       {QStringLiteral("S7"), QStringLiteral("位置・サイズロック(&S)"),
-       cmd([](LabelRecord *l) { ClipCommands::toggleLock(*l); })},
+       cmd([this](LabelRecord *l) { toggleLock(m_board, *l); })},
       {QStringLiteral("A2"), QStringLiteral("サイズ自動調整(&A)"),
        cmd([this](LabelRecord *l) { autoSizeLabel(l); })},
       MenuEntry::separator(),
@@ -235,9 +229,7 @@ void BoardWindow::buildPopupLabel() {
          l->layout = std::clamp(d.layout, 0, 2);
          l->raised = d.style == QLatin1String("Raised");
          l->bevelWidth = d.frameWidth;
-         applyRecord(l);
-         refreshHeader();
-         refreshHint(l->name());
+         m_board.announceChanged(l, ClipChange::Geometry | ClipChange::Style);
          selectClip(QStringLiteral("L"));
        })},
       {QStringLiteral("K9"), QStringLiteral("ショートカット設定(&K)"), later},
@@ -257,10 +249,8 @@ bool BoardWindow::loadLabelFile(LabelRecord *label, const QString &path) {
     label->format = format;
     label->link = path;
     label->dataUnreadable = false;
-    applyRecord(label);
+    m_board.announceChanged(label, ClipChange::Content | ClipChange::Link);
   }
-  refreshHeader();
-  refreshHint(label->name());
   return loaded;
 }
 
@@ -284,10 +274,7 @@ void BoardWindow::autoSizeLabel(LabelRecord *label) {
   label->height = std::max(extent.height(), fm.height()) + 2 * d.marginV;
   label->alignment = 1;
   label->layout = 1;
-  applyRecord(label);
-  refreshHeader();
-  refreshHint(label->name());
-  refreshClipTab(label->name());
+  m_board.announceChanged(label, ClipChange::Geometry | ClipChange::Style);
 }
 
 void BoardWindow::editLabelText(LabelRecord *label) {
@@ -306,9 +293,7 @@ void BoardWindow::editLabelText(LabelRecord *label) {
   label->height = form.height() - 44;
   label->text = typedText(form.memo());
   label->dataUnreadable = false;
-  applyRecord(label);
-  refreshHeader();
-  refreshHint(label->name());
+  m_board.announceChanged(label, ClipChange::Geometry | ClipChange::Content);
   selectClip(QStringLiteral("L"));
   if (isVisible() && m_selPanel->isVisible()) m_selPanel->selEdit()->setFocus();
 }

@@ -33,12 +33,7 @@ void BoardWindow::buildPopupMemo() {
     });
   };
   auto later = std::function<void()>();
-  auto refreshView = [this](MemoRecord *m) {
-    applyRecord(m);
-    refreshHeader();
-    refreshHint(m->name());
-    refreshClipTab(m->name());
-  };
+  auto restyled = [this](MemoRecord *m) { m_board.announceChanged(m, ClipChange::Style); };
   const std::vector<MenuEntry> entries = {
       {QStringLiteral("N5"),
        QStringLiteral("// テキストデータ"),
@@ -54,8 +49,9 @@ void BoardWindow::buildPopupMemo() {
        cmd([this](MemoRecord *m) { closeClip(m->name()); })},
       {QStringLiteral("KR1"), QStringLiteral("再読み込み(&R)"), cmd([this](MemoRecord *m) {
          const QString link = m->link;
-         if (loadMemoFile(m, dataFilePath(m))) m->link = link;
-         refreshHeader();
+         if (!loadMemoFile(m, dataFilePath(m))) return;
+         m->link = link; // a reload keeps the clip's own binding
+         m_board.announceChanged(m, ClipChange::Link);
        })},
       {QStringLiteral("K2"), QStringLiteral("上書き保存(&S)"),
        cmd([this](MemoRecord *m) { writeMemoFile(m, dataFilePath(m)); })},
@@ -105,40 +101,38 @@ void BoardWindow::buildPopupMemo() {
       {QStringLiteral("KL5"), QStringLiteral("最も下へ(&L)"),
        cmd([this](MemoRecord *m) { ClipCommands::sendClipToBack(*this, *m); })},
       MenuEntry::separator(),
-      {QStringLiteral("KW1"), QStringLiteral("枠表示(&W)"), cmd([refreshView](MemoRecord *m) {
+      {QStringLiteral("KW1"), QStringLiteral("枠表示(&W)"), cmd([restyled](MemoRecord *m) {
          m->border = !m->border;
-         refreshView(m);
+         restyled(m);
        })},
-      {QStringLiteral("S1"), QStringLiteral("スクロールバー表示(&B)"), cmd([refreshView](MemoRecord *m) {
+      {QStringLiteral("S1"), QStringLiteral("スクロールバー表示(&B)"), cmd([restyled](MemoRecord *m) {
          m->scrollV = !m->scrollV;
-         refreshView(m);
+         restyled(m);
        })},
-      {QStringLiteral("V1"), QStringLiteral("表示のみ(&V)"), cmd([refreshView](MemoRecord *m) {
+      {QStringLiteral("V1"), QStringLiteral("表示のみ(&V)"), cmd([restyled](MemoRecord *m) {
          m->readOnly = !m->readOnly;
-         refreshView(m);
+         restyled(m);
        })},
       {QStringLiteral("R7"), QStringLiteral("位置・サイズロック(&S)"),
-       cmd([](MemoRecord *m) { m->lock = m->isLocked() ? QStringLiteral("Free") : QStringLiteral("Lock"); })},
-      {QStringLiteral("O2"), QStringLiteral("等倍表示(&E)"), cmd([this, refreshView](MemoRecord *m) {
-         if (restoreMemo(m_board, *m)) refreshView(m);
-       })},
-      {QStringLiteral("T1"), QStringLiteral("縮小表示(&T)"), cmd([this, refreshView](MemoRecord *m) {
+       cmd([this](MemoRecord *m) { toggleLock(m_board, *m); })},
+      {QStringLiteral("O2"), QStringLiteral("等倍表示(&E)"),
+       cmd([this](MemoRecord *m) { restoreMemo(m_board, *m); })},
+      {QStringLiteral("T1"), QStringLiteral("縮小表示(&T)"), cmd([this](MemoRecord *m) {
          if (!reduceMemo(m_board, *m)) return;
          if (MemoView *v = memoView(m->name())) v->moveCursor(QTextCursor::Start);
-         refreshView(m);
        })},
       MenuEntry::separator(),
       {QStringLiteral("G3"), QStringLiteral("リンク実行(&G)"), later},
       {QStringLiteral("N9"), QStringLiteral("リンク設定(&L)"), later},
       {QStringLiteral("P2"), QStringLiteral("ページ設定(&P)"), [this] { chooseClipPages(); }},
-      {QStringLiteral("KB1"), QStringLiteral("背景色変更(&B)"), cmd([this, refreshView](MemoRecord *m) {
+      {QStringLiteral("KB1"), QStringLiteral("背景色変更(&B)"), cmd([this, restyled](MemoRecord *m) {
          const QColor c = QColorDialog::getColor(toQColor(m->color), this);
          if (!c.isValid()) return;
          m->color = fromQColor(c);
-         refreshView(m);
+         restyled(m);
        })},
-      {QStringLiteral("KF3"), QStringLiteral("フォント変更(&F)"), cmd([this, refreshView](MemoRecord *m) {
-         if (chooseFont(this, m->font)) refreshView(m);
+      {QStringLiteral("KF3"), QStringLiteral("フォント変更(&F)"), cmd([this, restyled](MemoRecord *m) {
+         if (chooseFont(this, m->font)) restyled(m);
        })},
       {QStringLiteral("C1"), QStringLiteral("コメント設定(&C)"), cmd([this](MemoRecord *m) {
          bool ok = false;
@@ -147,8 +141,7 @@ void BoardWindow::buildPopupMemo() {
                                    QLineEdit::Normal, m->comment, &ok);
          if (!ok) return;
          m->comment = text;
-         refreshHeader();
-         refreshHint(m->name());
+         m_board.announceChanged(m, ClipChange::Comment);
        })},
       {QStringLiteral("D1"), QStringLiteral("デフォルト設定(&D)"), cmd([this](MemoRecord *m) {
          if (!askOkCancel(this, QStringLiteral("この状態をデフォルトとしますか"))) return;
@@ -166,9 +159,7 @@ void BoardWindow::buildPopupMemo() {
          m->color = d.color;
          m->border = d.border;
          m->font = d.font;
-         applyRecord(m);
-         refreshHeader();
-         refreshHint(m->name());
+         m_board.announceChanged(m, ClipChange::Geometry | ClipChange::Style);
          selectClip(QStringLiteral("L"));
        })},
       {QStringLiteral("K8"), QStringLiteral("ショートカット設定(&K)"), later},
@@ -205,10 +196,8 @@ bool BoardWindow::loadMemoFile(MemoRecord *memo, const QString &path) {
     memo->format = format;
     memo->link = path;
     memo->dataUnreadable = false;
-    if (MemoView *v = memoView(memo->name())) v->reloadText();
+    m_board.announceChanged(memo, ClipChange::Content | ClipChange::Link);
   }
-  refreshHeader();
-  refreshHint(memo->name());
   return loaded;
 }
 

@@ -42,10 +42,8 @@ bool BoardWindow::loadTableFile(TableRecord *table, const QString &path) {
     decodeTable(*table, text, true);
     table->link = path;
     table->dataUnreadable = false;
-    applyRecord(table);
+    m_board.announceChanged(table, ClipChange::Content | ClipChange::Link);
   }
-  refreshHeader();
-  refreshHint(table->name());
   return loaded;
 }
 
@@ -100,11 +98,8 @@ void BoardWindow::buildPopupTable() {
     });
   };
   auto later = std::function<void()>();
-  auto reshow = [this](TableRecord *t, TableView *v) {
-    v->applyRecord();
-    refreshHeader();
-    refreshClipTab(t->name());
-  };
+  // Every change through this menu can touch what the table shows.
+  auto reshow = [this](TableRecord *t, TableView *) { m_board.announceChanged(t, ClipChange::Content); };
   auto paste = [this, reshow](bool whole) {
     return [this, reshow, whole](TableRecord *t, TableView *v) {
       const QMimeData *data = QApplication::clipboard()->mimeData();
@@ -150,8 +145,8 @@ void BoardWindow::buildPopupTable() {
       {QStringLiteral("R11"), QStringLiteral("再読み込み(&R)"), cmd([this](TableRecord *t, TableView *) {
          const QString link = t->link;
          loadTableFile(t, dataFilePath(t));
-         t->link = link;
-         refreshHeader();
+         t->link = link; // a reload keeps the clip's own binding
+         m_board.announceChanged(t, ClipChange::Link);
        })},
       {QStringLiteral("Save3"), QStringLiteral("上書き保存(&S)"),
        cmd([this](TableRecord *t, TableView *) { saveTableFile(t, dataFilePath(t)); })},
@@ -203,7 +198,6 @@ void BoardWindow::buildPopupTable() {
        })},
       {QStringLiteral("M5"), QStringLiteral("設定(&S)"), cmd([this, reshow](TableRecord *t, TableView *v) {
          leaveGroupMode(m_board);
-         refreshGroupTabs();
          TableSettingsDialog dialog(this, *t, v->defaultColumnWidth());
          dialog.placeAt(m_board.lastPopupPoint);
          if (dialog.exec() == QDialog::Accepted) {
@@ -233,7 +227,7 @@ void BoardWindow::buildPopupTable() {
       {QStringLiteral("L12"), QStringLiteral("最も下へ(&L)"),
        cmd([this](TableRecord *t, TableView *) { ClipCommands::sendClipToBack(*this, *t); })},
       {QStringLiteral("S12"), QStringLiteral("位置・サイズロック(&S)"),
-       cmd([](TableRecord *t, TableView *) { ClipCommands::toggleLock(*t); })},
+       cmd([this](TableRecord *t, TableView *) { toggleLock(m_board, *t); })},
       MenuEntry::separator(),
       {QStringLiteral("G8"), QStringLiteral("リンク実行(&G)"), later},
       {QStringLiteral("L13"), QStringLiteral("リンク設定(&L)"), later},
@@ -270,9 +264,7 @@ void BoardWindow::buildPopupTable() {
          t->fixedCols = std::clamp(d.fixedCols, 0, t->colCount - 1);
          t->fixedRows = std::clamp(d.fixedRows, 0, t->rowCount - 1);
          normaliseCells(*t);
-         v->applyRecord();
-         refreshHeader();
-         refreshHint(t->name());
+         m_board.announceChanged(t, ClipChange::Geometry | ClipChange::Content | ClipChange::Style);
          selectClip(QStringLiteral("L"));
        })},
       {QStringLiteral("K11"), QStringLiteral("ショートカット設定(&K)"), later},
