@@ -1,5 +1,6 @@
 #include "Interaction.h"
 
+#include "ClipDefaults.h"
 #include "ListHelpers.h"
 #include "TableCodec.h"
 #include "Workspace.h"
@@ -371,13 +372,7 @@ void placeNewClip(BoardModel &b, ClipRecord &c, int w, int h, bool clamp) {
 LabelRecord *addLabelClip(BoardModel &b) {
   auto *l = static_cast<LabelRecord *>(b.appendClip(ClipKind::Label));
   const LabelDefaults &d = b.settings.labelDefault;
-  l->color = d.color;
-  l->transparent = d.transparent;
-  l->font = d.font;
-  l->alignment = std::clamp(d.alignment, 0, 2);
-  l->layout = std::clamp(d.layout, 0, 2);
-  l->raised = d.style == QLatin1String("Raised");
-  l->bevelWidth = d.frameWidth;
+  applyDefaults(*l, b.settings);
   l->format = TextFileFormat{};
   l->format.finalBreak = false; // the file holds the caption and nothing more
   placeNewClip(b, *l, d.width, d.height, true);
@@ -395,12 +390,7 @@ ImageRecord *addPictureClip(BoardModel &b) {
 TableRecord *addTableClip(BoardModel &b) {
   auto *t = static_cast<TableRecord *>(b.appendClip(ClipKind::Table));
   const TableDefaults &d = b.settings.tableDefault;
-  t->color = d.color;
-  t->font = d.font;
-  t->colCount = std::max(1, d.colCount);
-  t->rowCount = std::max(1, d.rowCount);
-  t->fixedCols = std::clamp(d.fixedCols, 0, t->colCount - 1);
-  t->fixedRows = std::clamp(d.fixedRows, 0, t->rowCount - 1);
+  applyDefaults(*t, b.settings);
   t->scrollV = d.scrollV;
   t->scrollH = d.scrollH;
   t->colWidths = QList<int>(t->colCount, 64);
@@ -415,9 +405,7 @@ TableRecord *addTableClip(BoardModel &b) {
 MemoRecord *addMemoClip(BoardModel &b) {
   auto *m = static_cast<MemoRecord *>(b.appendClip(ClipKind::Memo));
   const MemoDefaults &d = b.settings.memoDefault;
-  m->color = d.color;
-  m->font = d.font;
-  m->border = d.border;
+  applyDefaults(*m, b.settings);
   m->format = TextFileFormat{}; // new files are UTF-8
   placeNewClip(b, *m, d.width, d.height, true);
   m->normalWidth = m->width;

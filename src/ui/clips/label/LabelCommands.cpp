@@ -2,6 +2,7 @@
 // and the conversions between labels and memos.
 #include "BoardWindow.h"
 #include "ClipCommands.h"
+#include "ClipDefaults.h"
 #include "FileDialogs.h"
 #include "FontColorDialog.h"
 #include "Interaction.h"
@@ -213,28 +214,10 @@ void BoardWindow::buildPopupLabel() {
        cmd([this](LabelRecord *l) { ClipCommands::editComment(*this, *l); })},
       {QStringLiteral("N48"), QStringLiteral("デフォルト設定(&D)"), cmd([this](LabelRecord *l) {
          if (!askOkCancel(this, QStringLiteral("この状態をデフォルトとしますか"))) return;
-         LabelDefaults &d = m_board.settings.labelDefault;
-         d.width = l->width;
-         d.height = l->height;
-         d.color = l->color;
-         d.font = l->font;
-         d.transparent = l->transparent;
-         d.alignment = l->alignment;
-         d.layout = l->layout;
-         d.style = l->raised ? QStringLiteral("Raised") : QStringLiteral("Lowered");
-         d.frameWidth = l->bevelWidth;
+         storeAsDefaults(*l, m_board.settings);
        })},
       {QStringLiteral("N49"), QStringLiteral("デフォルト読込(&R)"), cmd([this](LabelRecord *l) {
-         const LabelDefaults &d = m_board.settings.labelDefault;
-         l->width = d.width;
-         l->height = d.height;
-         l->color = d.color;
-         l->font = d.font;
-         l->transparent = d.transparent;
-         l->alignment = std::clamp(d.alignment, 0, 2);
-         l->layout = std::clamp(d.layout, 0, 2);
-         l->raised = d.style == QLatin1String("Raised");
-         l->bevelWidth = d.frameWidth;
+         applyDefaults(*l, m_board.settings);
          applyRecord(l);
          refreshHeader();
          refreshHint(l->name());

@@ -1,0 +1,122 @@
+// Rules of single clips that need no widget: a kind's defaults taken from
+// and given to a clip.
+#include "ClipDefaults.h"
+
+#include <QTest>
+
+using namespace corkle;
+
+namespace {
+ClipFont oddFont() {
+  ClipFont f;
+  f.name = QStringLiteral("Mono");
+  f.height = -20;
+  f.bold = true;
+  f.color = 0x123456;
+  return f;
+}
+} // namespace
+
+class TestClipRules : public QObject {
+  Q_OBJECT
+private Q_SLOTS:
+  void defaultsRoundTripThroughTheSettings();
+  void defaultsAreBroughtIntoRange_data();
+  void defaultsAreBroughtIntoRange();
+  void kindsWithoutDefaultsAreLeftAlone();
+};
+
+void TestClipRules::defaultsRoundTripThroughTheSettings() {
+  BoardSettings s;
+  MemoRecord m(1);
+  m.width = 321, m.height = 45, m.color = 0xABCDEF, m.border = false, m.font = oddFont();
+  LabelRecord l(1);
+  l.width = 77, l.height = 12, l.color = 0x010203, l.font = oddFont(), l.transparent = true;
+  l.alignment = 2, l.layout = 1, l.raised = false, l.bevelWidth = 4;
+  TableRecord t(1);
+  t.width = 300, t.height = 150, t.color = 0x0F0F0F, t.font = oddFont();
+  t.colCount = 3, t.rowCount = 5, t.fixedCols = 2, t.fixedRows = 1;
+  storeAsDefaults(m, s);
+  storeAsDefaults(l, s);
+  storeAsDefaults(t, s);
+  QCOMPARE(s.labelDefault.style, QStringLiteral("Lowered"));
+
+  MemoRecord m2(2);
+  applyDefaults(m2, s);
+  QCOMPARE(QList<int>({m2.width, m2.height, int(m2.color), int(m2.border)}),
+           QList<int>({321, 45, 0xABCDEF, 0}));
+  QCOMPARE(m2.font, oddFont());
+
+  LabelRecord l2(2);
+  applyDefaults(l2, s);
+  QCOMPARE(QList<int>({l2.width, l2.height, int(l2.color), l2.transparent, l2.alignment, l2.layout, l2.raised,
+                       l2.bevelWidth}),
+           QList<int>({77, 12, 0x010203, 1, 2, 1, 0, 4}));
+  QCOMPARE(l2.font, oddFont());
+
+  TableRecord t2(2);
+  t2.cells = {{QStringLiteral("kept")}};
+  applyDefaults(t2, s);
+  QCOMPARE(
+      QList<int>({t2.width, t2.height, int(t2.color), t2.colCount, t2.rowCount, t2.fixedCols, t2.fixedRows}),
+      QList<int>({300, 150, 0x0F0F0F, 3, 5, 2, 1}));
+  QCOMPARE(t2.font, oddFont());
+  QCOMPARE(t2.cells.size(), 5);
+  QCOMPARE(t2.cells[0], QStringList({QStringLiteral("kept"), QString(), QString()}));
+}
+
+void TestClipRules::defaultsAreBroughtIntoRange_data() {
+  QTest::addColumn<int>("alignment");
+  QTest::addColumn<int>("layout");
+  QTest::addColumn<QString>("style");
+  QTest::addColumn<int>("colCount");
+  QTest::addColumn<int>("fixedCols");
+  // label alignment, layout, raised; table columns, fixed columns
+  QTest::addColumn<QList<int>>("expected");
+  QTest::newRow("in range") << 1 << 2 << "Raised" << 4 << 3 << QList<int>{1, 2, 1, 4, 3};
+  QTest::newRow("below") << -1 << -5 << "Lowered" << 0 << -2 << QList<int>{0, 0, 0, 1, 0};
+  QTest::newRow("above") << 3 << 9 << "raised" << 2 << 2 << QList<int>{2, 2, 0, 2, 1};
+}
+
+void TestClipRules::defaultsAreBroughtIntoRange() {
+  QFETCH(int, alignment);
+  QFETCH(int, layout);
+  QFETCH(QString, style);
+  QFETCH(int, colCount);
+  QFETCH(int, fixedCols);
+  QFETCH(QList<int>, expected);
+  BoardSettings s;
+  s.labelDefault.alignment = alignment;
+  s.labelDefault.layout = layout;
+  s.labelDefault.style = style;
+  s.tableDefault.colCount = colCount;
+  s.tableDefault.fixedCols = fixedCols;
+  LabelRecord l(1);
+  TableRecord t(1);
+  applyDefaults(l, s);
+  applyDefaults(t, s);
+  QCOMPARE(QList<int>({l.alignment, l.layout, l.raised, t.colCount, t.fixedCols}), expected);
+  QCOMPARE(t.colWidths.size(), t.colCount);
+}
+
+void TestClipRules::kindsWithoutDefaultsAreLeftAlone() {
+  BoardSettings s;
+  s.memoDefault.width = s.labelDefault.width = s.tableDefault.width = 999;
+  for (ClipKind kind : kSaveOrder) {
+    auto clip = makeClip(kind, 1);
+    const int before = clip->width;
+    applyDefaults(*clip, s);
+    QCOMPARE(clip->width == 999, hasClipDefaults(kind));
+    if (!hasClipDefaults(kind)) QCOMPARE(clip->width, before);
+  }
+  BoardSettings untouched;
+  ImageRecord img(1);
+  img.width = 5;
+  storeAsDefaults(img, untouched);
+  QCOMPARE(untouched.memoDefault.width, BoardSettings().memoDefault.width);
+  QCOMPARE(untouched.labelDefault.width, BoardSettings().labelDefault.width);
+  QCOMPARE(untouched.tableDefault.width, BoardSettings().tableDefault.width);
+}
+
+QTEST_GUILESS_MAIN(TestClipRules)
+#include "tst_cliprules.moc"
