@@ -1,5 +1,7 @@
 // Rules of single clips that need no widget: a kind's defaults taken from
-// and given to a clip.
+// and given to a clip, and a memo turned into a label and back.
+#include "Board.h"
+#include "ClipConversion.h"
 #include "ClipDefaults.h"
 
 #include <QTest>
@@ -24,6 +26,8 @@ private Q_SLOTS:
   void defaultsAreBroughtIntoRange_data();
   void defaultsAreBroughtIntoRange();
   void kindsWithoutDefaultsAreLeftAlone();
+  void memoAndLabelConvert_data();
+  void memoAndLabelConvert();
 };
 
 void TestClipRules::defaultsRoundTripThroughTheSettings() {
@@ -116,6 +120,58 @@ void TestClipRules::kindsWithoutDefaultsAreLeftAlone() {
   QCOMPARE(untouched.memoDefault.width, BoardSettings().memoDefault.width);
   QCOMPARE(untouched.labelDefault.width, BoardSettings().labelDefault.width);
   QCOMPARE(untouched.tableDefault.width, BoardSettings().tableDefault.width);
+}
+
+void TestClipRules::memoAndLabelConvert_data() {
+  QTest::addColumn<bool>("fromMemo");
+  QTest::newRow("memo to label") << true;
+  QTest::newRow("label to memo") << false;
+}
+
+void TestClipRules::memoAndLabelConvert() {
+  QFETCH(bool, fromMemo);
+  BoardModel board;
+  board.settings.gridEnable = true; // a new clip snaps; the converted one keeps the old place
+  board.settings.labelDefault.transparent = true;
+  board.settings.memoDefault.border = true;
+  ClipRecord *old = board.appendClip(fromMemo ? ClipKind::Memo : ClipKind::Label);
+  old->left = 13, old->top = 27, old->width = 150, old->height = 61;
+  old->layer = 6;
+  old->execFile = QStringLiteral("a.exe"), old->execDir = QStringLiteral("C:\\"),
+  old->execDoc = QStringLiteral("d");
+  old->comment = QStringLiteral("メモ"), old->lock = QStringLiteral("Lock");
+  if (fromMemo) {
+    auto *m = static_cast<MemoRecord *>(old);
+    m->text = QStringLiteral("一行目\r\n二行目"), m->font = oddFont(), m->color = 0x445566;
+  } else {
+    auto *l = static_cast<LabelRecord *>(old);
+    l->text = QStringLiteral("一行目\r\n二行目"), l->font = oddFont(), l->color = 0x445566;
+  }
+  const QString oldName = old->name();
+
+  ClipRecord *made = fromMemo
+                         ? static_cast<ClipRecord *>(addLabelFromMemo(board, *static_cast<MemoRecord *>(old)))
+                         : addMemoFromLabel(board, *static_cast<LabelRecord *>(old));
+  QCOMPARE(made->kind, fromMemo ? ClipKind::Label : ClipKind::Memo);
+  QVERIFY(board.clip(oldName)); // the caller closes it
+  QCOMPARE(QList<int>({made->left, made->top, made->width, made->height, made->layer}),
+           QList<int>({13, 27, 150, 61, 6}));
+  QCOMPARE(QStringList({made->execFile, made->execDir, made->execDoc, made->comment, made->lock}),
+           QStringList({"a.exe", "C:\\", "d", "メモ", "Lock"}));
+  if (fromMemo) {
+    auto *l = static_cast<LabelRecord *>(made);
+    QCOMPARE(l->text, QStringLiteral("一行目\r\n二行目"));
+    QCOMPARE(l->font, oddFont());
+    QCOMPARE(l->color, ColorRef(0x445566));
+    QVERIFY(!l->transparent); // whatever the defaults say
+  } else {
+    auto *m = static_cast<MemoRecord *>(made);
+    QCOMPARE(m->text, QStringLiteral("一行目\r\n二行目"));
+    QCOMPARE(m->font, oddFont());
+    QCOMPARE(m->color, ColorRef(0x445566));
+    QVERIFY(!m->border);
+    QCOMPARE(QList<int>({m->normalWidth, m->normalHeight}), QList<int>({150, 61}));
+  }
 }
 
 QTEST_GUILESS_MAIN(TestClipRules)

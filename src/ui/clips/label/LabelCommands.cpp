@@ -2,6 +2,7 @@
 // and the conversions between labels and memos.
 #include "BoardWindow.h"
 #include "ClipCommands.h"
+#include "ClipConversion.h"
 #include "ClipDefaults.h"
 #include "FileDialogs.h"
 #include "FontColorDialog.h"
@@ -313,21 +314,7 @@ void BoardWindow::afterNewClip(ClipRecord *clip) {
 
 void BoardWindow::convertMemoToLabel(MemoRecord *memo) {
   if (!m_board.clip(memo->name())) return;
-  LabelRecord *l = addLabelClip(m_board);
-  l->left = memo->left;
-  l->top = memo->top;
-  l->width = memo->width;
-  l->height = memo->height;
-  l->font = memo->font;
-  l->color = memo->color;
-  l->transparent = false;
-  l->layer = memo->layer;
-  l->execFile = memo->execFile;
-  l->execDir = memo->execDir;
-  l->execDoc = memo->execDoc;
-  l->comment = memo->comment;
-  l->lock = memo->lock;
-  l->text = memo->text;
+  LabelRecord *l = addLabelFromMemo(m_board, *memo);
   createView(l);
   m_board.currentClipName = memo->name();
   closeClip(memo->name());
@@ -340,21 +327,7 @@ void BoardWindow::convertMemoToLabel(MemoRecord *memo) {
 
 void BoardWindow::convertLabelToMemo(LabelRecord *label) {
   if (!m_board.clip(label->name())) return;
-  MemoRecord *m = addMemoClip(m_board);
-  m->left = label->left;
-  m->top = label->top;
-  m->width = m->normalWidth = label->width;
-  m->height = m->normalHeight = label->height;
-  m->font = label->font;
-  m->color = label->color;
-  m->border = false;
-  m->layer = label->layer;
-  m->execFile = label->execFile;
-  m->execDir = label->execDir;
-  m->execDoc = label->execDoc;
-  m->comment = label->comment;
-  m->lock = label->lock;
-  m->text = label->text;
+  MemoRecord *m = addMemoFromLabel(m_board, *label);
   createView(m);
   m_board.currentClipName = label->name();
   closeClip(label->name());
