@@ -1,8 +1,10 @@
 // Rules of single clips that need no widget: a kind's defaults taken from
-// and given to a clip, and a memo turned into a label and back.
+// and given to a clip, a memo turned into a label and back, and the sizes
+// commands give a picture or a label.
 #include "Board.h"
 #include "ClipConversion.h"
 #include "ClipDefaults.h"
+#include "ClipSizing.h"
 
 #include <QTest>
 
@@ -28,6 +30,12 @@ private Q_SLOTS:
   void kindsWithoutDefaultsAreLeftAlone();
   void memoAndLabelConvert_data();
   void memoAndLabelConvert();
+  void pictureSizeCommands_data();
+  void pictureSizeCommands();
+  void zoomToStartFrom_data();
+  void zoomToStartFrom();
+  void labelFitsItsText_data();
+  void labelFitsItsText();
 };
 
 void TestClipRules::defaultsRoundTripThroughTheSettings() {
@@ -172,6 +180,99 @@ void TestClipRules::memoAndLabelConvert() {
     QVERIFY(!m->border);
     QCOMPARE(QList<int>({m->normalWidth, m->normalHeight}), QList<int>({150, 61}));
   }
+}
+
+void TestClipRules::pictureSizeCommands_data() {
+  QTest::addColumn<QString>("command"); // reduce, natural or a zoom percentage
+  QTest::addColumn<QSize>("natural");
+  QTest::addColumn<int>("left");
+  QTest::addColumn<bool>("locked");
+  QTest::addColumn<bool>("done");
+  QTest::addColumn<QRect>("expected"); // left, top 0, width, height
+  const QSize wide(400, 100);
+  QTest::newRow("reduce") << "reduce" << wide << 50 << false << true << QRect(50, 0, 200, 50);
+  QTest::newRow("reduce, 3 pixels show") << "reduce" << wide << -197 << false << true << QRect(0, 0, 200, 50);
+  QTest::newRow("reduce, 4 pixels show")
+      << "reduce" << wide << -196 << false << true << QRect(-196, 0, 200, 50);
+  QTest::newRow("reduce locked") << "reduce" << wide << -197 << true << false << QRect(-197, 0, 10, 10);
+  QTest::newRow("natural keeps the place")
+      << "natural" << wide << -397 << false << true << QRect(-397, 0, 400, 100);
+  QTest::newRow("natural locked") << "natural" << wide << 0 << true << false << QRect(0, 0, 10, 10);
+  QTest::newRow("zoom") << "50" << wide << 5 << false << true << QRect(5, 0, 200, 50);
+  QTest::newRow("zoom below the minimum") << "5" << wide << 5 << false << true << QRect(5, 0, 64, 16);
+  QTest::newRow("zoom, 2 pixels show") << "16" << wide << -62 << false << true << QRect(0, 0, 64, 16);
+  QTest::newRow("zoom without a natural size")
+      << "1" << QSize(0, 0) << 0 << false << true << QRect(0, 0, 32, 32);
+  QTest::newRow("zoom locked") << "50" << wide << 0 << true << false << QRect(0, 0, 10, 10);
+}
+
+void TestClipRules::pictureSizeCommands() {
+  QFETCH(QString, command);
+  QFETCH(QSize, natural);
+  QFETCH(int, left);
+  QFETCH(bool, locked);
+  QFETCH(bool, done);
+  QFETCH(QRect, expected);
+  ImageRecord img(1);
+  img.naturalWidth = natural.width();
+  img.naturalHeight = natural.height();
+  img.left = left;
+  img.top = 0;
+  img.width = img.height = 10;
+  if (locked) img.lock = QStringLiteral("Lock");
+  bool result = false;
+  if (command == QLatin1String("reduce"))
+    result = reducePictureClip(img, 100);
+  else if (command == QLatin1String("natural"))
+    result = showNaturalSize(img);
+  else
+    result = zoomPictureClip(img, command.toInt());
+  QCOMPARE(result, done);
+  QCOMPARE(QRect(img.left, img.top, img.width, img.height), expected);
+}
+
+void TestClipRules::zoomToStartFrom_data() {
+  QTest::addColumn<int>("width");
+  QTest::addColumn<int>("naturalWidth");
+  QTest::addColumn<int>("percent");
+  QTest::newRow("half") << 200 << 400 << 50;
+  QTest::newRow("a third rounds") << 1 << 3 << 33;
+  QTest::newRow("two thirds rounds") << 2 << 3 << 67;
+  QTest::newRow("enlarged") << 300 << 100 << 300;
+  QTest::newRow("no natural width") << 7 << 0 << 700;
+}
+
+void TestClipRules::zoomToStartFrom() {
+  QFETCH(int, width);
+  QFETCH(int, naturalWidth);
+  QFETCH(int, percent);
+  ImageRecord img(1);
+  img.width = width;
+  img.naturalWidth = naturalWidth;
+  QCOMPARE(currentZoomPercent(img), percent);
+}
+
+void TestClipRules::labelFitsItsText_data() {
+  QTest::addColumn<QSize>("text");
+  QTest::addColumn<int>("lineHeight");
+  QTest::addColumn<QSize>("expected");
+  QTest::newRow("one line") << QSize(40, 15) << 18 << QSize(46, 22);
+  QTest::newRow("two lines") << QSize(40, 30) << 15 << QSize(46, 34);
+  QTest::newRow("no text keeps a line") << QSize(0, 0) << 18 << QSize(6, 22);
+}
+
+void TestClipRules::labelFitsItsText() {
+  QFETCH(QSize, text);
+  QFETCH(int, lineHeight);
+  QFETCH(QSize, expected);
+  LabelDefaults d;
+  d.marginH = 3;
+  d.marginV = 2;
+  LabelRecord l(1);
+  l.left = 9;
+  fitLabelToText(l, text, lineHeight, d);
+  QCOMPARE(QSize(l.width, l.height), expected);
+  QCOMPARE(QList<int>({l.left, l.alignment, l.layout}), QList<int>({9, 1, 1}));
 }
 
 QTEST_GUILESS_MAIN(TestClipRules)

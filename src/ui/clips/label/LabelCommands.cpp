@@ -4,6 +4,7 @@
 #include "ClipCommands.h"
 #include "ClipConversion.h"
 #include "ClipDefaults.h"
+#include "ClipSizing.h"
 #include "FileDialogs.h"
 #include "FontColorDialog.h"
 #include "Interaction.h"
@@ -262,12 +263,8 @@ void BoardWindow::autoSizeLabel(LabelRecord *label) {
   const QFontMetrics fm(toQFont(label->font));
   const QRect extent =
       fm.boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignLeft | Qt::AlignTop, label->text);
-  const LabelDefaults &d = m_board.settings.labelDefault;
   if (LabelView *v = labelView(label->name())) v->wordWrap = false;
-  label->width = extent.width() + 2 * d.marginH;
-  label->height = std::max(extent.height(), fm.height()) + 2 * d.marginV;
-  label->alignment = 1;
-  label->layout = 1;
+  fitLabelToText(*label, extent.size(), fm.height(), m_board.settings.labelDefault);
   applyRecord(label);
   refreshHeader();
   refreshHint(label->name());
