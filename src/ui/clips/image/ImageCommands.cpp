@@ -9,6 +9,7 @@
 #include "Launcher.h"
 #include "Messages.h"
 #include "Overlays.h"
+#include "WholeNumbers.h"
 #include "WorkspaceLocation.h"
 
 #include <QAction>
@@ -246,13 +247,12 @@ void BoardWindow::buildPopupImage() {
              this, QStringLiteral("任意倍率"), QStringLiteral("値を入力して下さい(単位:％)"),
              QLineEdit::Normal, QString::number(currentZoomPercent(*i)), &ok);
          if (!ok) return;
-         bool isInt = false;
-         const int p = answer.trimmed().toInt(&isInt);
-         if (!isInt) {
-           showError(this, QStringLiteral("'%1' は整数ではありません").arg(answer));
+         const std::optional<int> percent = wholeNumberOf(answer);
+         if (!percent) {
+           showError(this, notAnIntegerMessage(answer));
            return;
          }
-         zoomPictureClip(*i, p);
+         zoomPictureClip(*i, *percent);
          applyRecord(i);
          refreshClipTab(i->name());
          refreshHeader();

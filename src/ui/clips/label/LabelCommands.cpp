@@ -15,6 +15,7 @@
 #include "Messages.h"
 #include "Overlays.h"
 #include "Painting.h"
+#include "WholeNumbers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -200,14 +201,13 @@ void BoardWindow::buildPopupLabel() {
              QInputDialog::getText(this, QStringLiteral("フレーム幅"), QStringLiteral("値を入力して下さい"),
                                    QLineEdit::Normal, QString::number(l->bevelWidth), &ok);
          if (!ok) return;
-         bool isInt = false;
-         const int w = answer.trimmed().toInt(&isInt);
-         if (!isInt) {
-           showError(this, QStringLiteral("'%1' は整数ではありません").arg(answer));
+         const std::optional<int> w = wholeNumberOf(answer);
+         if (!w) {
+           showError(this, notAnIntegerMessage(answer));
            return;
          }
-         if (w >= 0) {
-           l->bevelWidth = w;
+         if (*w >= 0) {
+           l->bevelWidth = *w;
            refresh(l);
          }
        })},
