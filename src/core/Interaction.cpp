@@ -21,6 +21,12 @@ void leaveGroupMode(BoardModel &b) {
   b.groupMembers.clear();
 }
 
+void makeCurrent(BoardModel &b, const QString &name, RememberOnPage remember) {
+  b.currentClipName = name;
+  b.refreshKindCurrents();
+  if (remember == RememberOnPage::Yes) b.pageActiveClip[static_cast<size_t>(b.settings.showLayer)] = name;
+}
+
 void activateClip(BoardModel &b, const QString &name, bool ctrl, QPoint press) {
   b.dragControl = name;
   b.bringToFront(name);
@@ -38,9 +44,7 @@ void activateClip(BoardModel &b, const QString &name, bool ctrl, QPoint press) {
     b.groupMembers = QStringList{name};
   }
   b.dragAnchor = press;
-  b.currentClipName = name;
-  b.refreshKindCurrents();
-  b.pageActiveClip[static_cast<size_t>(b.settings.showLayer)] = name;
+  makeCurrent(b, name);
 }
 
 // --- dragging ----------------------------------------------------------------
@@ -77,9 +81,7 @@ QList<ClipRecord *> dragClip(BoardModel &b, const QString &name, bool leftHeld, 
     moved << c;
   }
   b.dragAnchor = step.anchor;
-  b.currentClipName = name;
-  b.pageActiveClip[static_cast<size_t>(b.settings.showLayer)] = name;
-  b.refreshKindCurrents();
+  makeCurrent(b, name);
   return moved;
 }
 
@@ -197,17 +199,14 @@ std::optional<QString> selectClipTarget(BoardModel &b, const QString &step) {
     name = b.pageActiveClip[static_cast<size_t>(b.settings.showLayer)];
     if (!list.contains(name)) name = list.first();
   }
-  b.currentClipName = name;
-  b.refreshKindCurrents();
+  makeCurrent(b, name, RememberOnPage::No);
   if (step == QLatin1String("L")) return name;
   const qsizetype i = list.indexOf(name);
   if (step == QLatin1String("B"))
     name = list.at(i == 0 ? list.size() - 1 : i - 1);
   else if (step == QLatin1String("F"))
     name = list.at(i == list.size() - 1 ? 0 : i + 1);
-  b.currentClipName = name;
-  b.refreshKindCurrents();
-  b.pageActiveClip[static_cast<size_t>(b.settings.showLayer)] = name;
+  makeCurrent(b, name);
   if (b.settings.vEnable) {
     const ClipRecord *c = b.clip(name);
     const int fw = b.window.width(), fh = b.window.height();
@@ -343,9 +342,7 @@ void closeClipOnBoard(BoardModel &b, const QString &name) {
   }
   if (idx < 0) idx = 0;
   if (idx >= list.size()) idx = list.size() - 1;
-  b.currentClipName = list.at(idx);
-  b.refreshKindCurrents();
-  b.pageActiveClip[static_cast<size_t>(b.settings.showLayer)] = b.currentClipName;
+  makeCurrent(b, list.at(idx));
 }
 
 // --- new clips -----------------------------------------------------------
@@ -362,9 +359,7 @@ void placeNewClip(BoardModel &b, ClipRecord &c, int w, int h, bool clamp) {
   c.height = h;
   c.visible = true;
   c.layer = intPower(2, b.settings.showLayer);
-  b.currentClipName = c.name();
-  b.pageActiveClip[static_cast<size_t>(b.settings.showLayer)] = c.name();
-  b.refreshKindCurrents();
+  makeCurrent(b, c.name());
   if (b.settings.gridEnable) snapClip(b, c);
 }
 } // namespace

@@ -1,7 +1,8 @@
 // Rules of the board that need no widget: where it sits on the screen,
 // which wallpaper it shows, the resize zones of clips and of the header, and
-// whole numbers typed into dialogs.
+// whole numbers typed into dialogs, and which clip is current.
 #include "Geometry.h"
+#include "Interaction.h"
 #include "PageWallpaper.h"
 #include "WholeNumbers.h"
 
@@ -25,6 +26,8 @@ private Q_SLOTS:
   void headerResizeZones();
   void wholeNumbers_data();
   void wholeNumbers();
+  void currentClip_data();
+  void currentClip();
 };
 
 void TestBoardRules::boardRect_data() {
@@ -155,6 +158,46 @@ void TestBoardRules::wholeNumbers() {
   QCOMPARE(n.has_value(), valid);
   if (valid) QCOMPARE(*n, value);
   QCOMPARE(notAnIntegerMessage(answer), QStringLiteral("'%1' は整数ではありません").arg(answer));
+}
+
+void TestBoardRules::currentClip_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<bool>("remember");
+  QTest::addColumn<QString>("current");
+  QTest::addColumn<QString>("currentLabel");
+  QTest::addColumn<QString>("remembered");
+  QTest::newRow("label, remembered") << "Label2" << true << "Label2"
+                                     << "Label2"
+                                     << "Label2";
+  QTest::newRow("label, not remembered") << "Label2" << false << "Label2"
+                                         << "Label2"
+                                         << "Memo1";
+  QTest::newRow("other kind keeps the label's") << "Memo2" << true << "Memo2"
+                                                << "Label1"
+                                                << "Memo2";
+  QTest::newRow("no such clip") << "Memo9" << false << ""
+                                << "Label1"
+                                << "Memo1";
+}
+
+void TestBoardRules::currentClip() {
+  QFETCH(QString, name);
+  QFETCH(bool, remember);
+  QFETCH(QString, current);
+  QFETCH(QString, currentLabel);
+  QFETCH(QString, remembered);
+  BoardModel board;
+  board.settings.showLayer = 2;
+  for (ClipKind kind : {ClipKind::Memo, ClipKind::Memo, ClipKind::Label, ClipKind::Label})
+    board.appendClip(kind);
+  makeCurrent(board, QStringLiteral("Label1"));
+  makeCurrent(board, QStringLiteral("Memo1"));
+  QCOMPARE(board.pageActiveClip[2], QStringLiteral("Memo1"));
+  makeCurrent(board, name, remember ? RememberOnPage::Yes : RememberOnPage::No);
+  QCOMPARE(board.currentClipName, current);
+  QCOMPARE(board.currentOf(ClipKind::Label), currentLabel);
+  QCOMPARE(board.pageActiveClip[2], remembered);
+  QCOMPARE(board.pageActiveClip[0], QString()); // other pages keep theirs
 }
 
 QTEST_GUILESS_MAIN(TestBoardRules)

@@ -199,7 +199,7 @@ void BoardWindow::tabRelease(QMouseEvent *) {
 // --- memos ------------------------------------------------------------------------
 
 void BoardWindow::memoShiftPress(MemoView *view) {
-  m_board.currentClipName = view->memo()->name();
+  makeCurrent(m_board, view->memo()->name(), RememberOnPage::No);
   view->setEditingMenu(true);
 }
 
@@ -227,9 +227,7 @@ bool BoardWindow::handleClipKey(const QString &name, QKeyEvent *event) {
   ClipRecord *from = m_board.clip(name);
   if (from && (from->kind == ClipKind::Memo || from->kind == ClipKind::Table) &&
       name != m_board.currentClipName) {
-    m_board.currentClipName = name;
-    m_board.pageActiveClip[static_cast<size_t>(m_board.settings.showLayer)] = name;
-    m_board.refreshKindCurrents();
+    makeCurrent(m_board, name);
     if (m_board.settings.gridEnable) {
       snapClip(m_board, *from);
       applyGeometry(from);
@@ -342,8 +340,7 @@ void BoardWindow::openClipMenu(const QString &name, QPoint globalPos, bool editi
     m_popupEdit->popup(globalPos);
     return;
   }
-  m_board.currentClipName = name;
-  m_board.refreshKindCurrents();
+  makeCurrent(m_board, name, RememberOnPage::No);
   prepareClipMenu(*c);
   switch (c->kind) {
   case ClipKind::Memo:

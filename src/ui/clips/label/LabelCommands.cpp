@@ -313,10 +313,9 @@ void BoardWindow::convertMemoToLabel(MemoRecord *memo) {
   if (!m_board.clip(memo->name())) return;
   LabelRecord *l = addLabelFromMemo(m_board, *memo);
   createView(l);
-  m_board.currentClipName = memo->name();
+  makeCurrent(m_board, memo->name(), RememberOnPage::No);
   closeClip(memo->name());
-  m_board.currentClipName = l->name();
-  m_board.refreshKindCurrents();
+  makeCurrent(m_board, l->name(), RememberOnPage::No);
   applyRecord(l);
   applyZOrder();
   selectClip(QString());
@@ -326,10 +325,9 @@ void BoardWindow::convertLabelToMemo(LabelRecord *label) {
   if (!m_board.clip(label->name())) return;
   MemoRecord *m = addMemoFromLabel(m_board, *label);
   createView(m);
-  m_board.currentClipName = label->name();
+  makeCurrent(m_board, label->name(), RememberOnPage::No);
   closeClip(label->name());
-  m_board.currentClipName = m->name();
-  m_board.refreshKindCurrents();
+  makeCurrent(m_board, m->name(), RememberOnPage::No);
   applyRecord(m);
   if (MemoView *v = memoView(m->name())) v->reloadText();
   applyZOrder();
