@@ -33,6 +33,35 @@ ResizeDir resizeDirAt(int x, int y, int cw, int ch, int m) {
   return r;
 }
 
+int resizeMarginOf(const BoardSettings &s, ClipKind kind) {
+  switch (kind) {
+  case ClipKind::Memo:
+    return s.memoResizeMargin;
+  case ClipKind::Image:
+    return s.pictureResizeMargin;
+  case ClipKind::EmbeddedDoc:
+    return s.embeddedResizeMargin;
+  case ClipKind::Label:
+    return s.labelResizeMargin;
+  case ClipKind::Table:
+    return s.tableResizeMargin;
+  case ClipKind::WebPage:
+    return 0;
+  }
+  return 0;
+}
+
+ResizeDir headerResizeDirAt(int x, int headerWidth) {
+  if (x < 14) return {-1, -1};
+  if (x > headerWidth - 14) return {1, -1};
+  return {};
+}
+
+QRect boardRectFor(const BoardSettings &s, const ScreenInfo &screen) {
+  return QRect(s.leftMargin, s.topMargin, screen.width - s.leftMargin - s.rightMargin,
+               screen.height - s.topMargin - s.bottomMargin);
+}
+
 DragStep dragStep(const VirtualDesk &desk, const QRect &b, QPoint a, ResizeDir dir, QPoint mouse) {
   int l = b.x(), t = b.y(), w = b.width(), h = b.height();
   const int ddx = mouse.x() - a.x();

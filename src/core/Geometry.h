@@ -2,6 +2,8 @@
 // Geometry rules of the board: keeping a clip inside the virtual desktop,
 // snapping to the grid and one step of a drag.
 
+#include "Settings.h"
+
 #include <QPoint>
 #include <QRect>
 
@@ -26,6 +28,16 @@ struct ResizeDir {
   bool operator==(const ResizeDir &) const = default;
 };
 ResizeDir resizeDirAt(int x, int y, int clientWidth, int clientHeight, int margin);
+
+// How far in from its edges a clip of the kind is resized rather than moved.
+int resizeMarginOf(const BoardSettings &settings, ClipKind kind);
+
+// The header above the current clip resizes from its two top corners
+// (14 pixels in from either end) and moves the clip elsewhere.
+ResizeDir headerResizeDirAt(int x, int headerWidth);
+
+// The board window's place on the screen: the screen less the margins.
+QRect boardRectFor(const BoardSettings &settings, const ScreenInfo &screen);
 
 struct DragStep {
   QRect bounds;  // clamped

@@ -1,5 +1,6 @@
 #include "Interaction.h"
 
+#include "ClipDefaults.h"
 #include "ListHelpers.h"
 #include "TableCodec.h"
 #include "Workspace.h"
@@ -22,6 +23,12 @@ void leaveGroupMode(BoardModel &b) {
   b.announceGroup();
 }
 
+void makeCurrent(BoardModel &b, const QString &name, RememberOnPage remember) {
+  b.setCurrentClip(name);
+  b.refreshKindCurrents();
+  if (remember == RememberOnPage::Yes) b.pageActiveClip[static_cast<size_t>(b.settings.showLayer)] = name;
+}
+
 void activateClip(BoardModel &b, const QString &name, bool ctrl, QPoint press) {
   b.dragControl = name;
   b.bringToFront(name);
@@ -41,9 +48,7 @@ void activateClip(BoardModel &b, const QString &name, bool ctrl, QPoint press) {
     b.groupMembers = QStringList{name};
   }
   b.dragAnchor = press;
-  b.setCurrentClip(name);
-  b.refreshKindCurrents();
-  b.pageActiveClip[static_cast<size_t>(b.settings.showLayer)] = name;
+  makeCurrent(b, name);
   // Leaving the group announced itself already.
   if (b.groupMode && (wasGroup != b.groupMode || members != b.groupMembers)) b.announceGroup();
 }
@@ -85,9 +90,7 @@ QList<ClipRecord *> dragClip(BoardModel &b, const QString &name, bool leftHeld, 
     if (after != before) changed << c;
   }
   b.dragAnchor = step.anchor;
-  b.setCurrentClip(name);
-  b.pageActiveClip[static_cast<size_t>(b.settings.showLayer)] = name;
-  b.refreshKindCurrents();
+  makeCurrent(b, name);
   for (ClipRecord *m : std::as_const(changed))
     b.announceChanged(m, ClipChange::Geometry);
   return moved;
@@ -226,17 +229,14 @@ std::optional<QString> selectClipTarget(BoardModel &b, const QString &step) {
     name = b.pageActiveClip[static_cast<size_t>(b.settings.showLayer)];
     if (!list.contains(name)) name = list.first();
   }
-  b.setCurrentClip(name);
-  b.refreshKindCurrents();
+  makeCurrent(b, name, RememberOnPage::No);
   if (step == QLatin1String("L")) return name;
   const qsizetype i = list.indexOf(name);
   if (step == QLatin1String("B"))
     name = list.at(i == 0 ? list.size() - 1 : i - 1);
   else if (step == QLatin1String("F"))
     name = list.at(i == list.size() - 1 ? 0 : i + 1);
-  b.setCurrentClip(name);
-  b.refreshKindCurrents();
-  b.pageActiveClip[static_cast<size_t>(b.settings.showLayer)] = name;
+  makeCurrent(b, name);
   if (b.settings.vEnable) {
     const ClipRecord *c = b.clip(name);
     const int fw = b.window.width(), fh = b.window.height();
@@ -377,9 +377,7 @@ void closeClipOnBoard(BoardModel &b, const QString &name) {
   } else {
     if (idx < 0) idx = 0;
     if (idx >= list.size()) idx = list.size() - 1;
-    b.setCurrentClip(list.at(idx));
-    b.refreshKindCurrents();
-    b.pageActiveClip[static_cast<size_t>(b.settings.showLayer)] = b.currentClipName;
+    makeCurrent(b, list.at(idx));
   }
   b.announceClosed(c);
 }
@@ -398,9 +396,7 @@ void placeNewClip(BoardModel &b, ClipRecord &c, int w, int h, bool clamp) {
   c.height = h;
   c.visible = true;
   c.layer = intPower(2, b.settings.showLayer);
-  b.setCurrentClip(c.name());
-  b.pageActiveClip[static_cast<size_t>(b.settings.showLayer)] = c.name();
-  b.refreshKindCurrents();
+  makeCurrent(b, c.name());
   if (b.settings.gridEnable) snapClip(b, c);
 }
 } // namespace
@@ -408,13 +404,7 @@ void placeNewClip(BoardModel &b, ClipRecord &c, int w, int h, bool clamp) {
 LabelRecord *addLabelClip(BoardModel &b) {
   auto *l = static_cast<LabelRecord *>(b.appendClip(ClipKind::Label));
   const LabelDefaults &d = b.settings.labelDefault;
-  l->color = d.color;
-  l->transparent = d.transparent;
-  l->font = d.font;
-  l->alignment = std::clamp(d.alignment, 0, 2);
-  l->layout = std::clamp(d.layout, 0, 2);
-  l->raised = d.style == QLatin1String("Raised");
-  l->bevelWidth = d.frameWidth;
+  applyDefaults(*l, b.settings);
   l->format = TextFileFormat{};
   l->format.finalBreak = false; // the file holds the caption and nothing more
   placeNewClip(b, *l, d.width, d.height, true);
@@ -434,12 +424,7 @@ ImageRecord *addPictureClip(BoardModel &b) {
 TableRecord *addTableClip(BoardModel &b) {
   auto *t = static_cast<TableRecord *>(b.appendClip(ClipKind::Table));
   const TableDefaults &d = b.settings.tableDefault;
-  t->color = d.color;
-  t->font = d.font;
-  t->colCount = std::max(1, d.colCount);
-  t->rowCount = std::max(1, d.rowCount);
-  t->fixedCols = std::clamp(d.fixedCols, 0, t->colCount - 1);
-  t->fixedRows = std::clamp(d.fixedRows, 0, t->rowCount - 1);
+  applyDefaults(*t, b.settings);
   t->scrollV = d.scrollV;
   t->scrollH = d.scrollH;
   t->colWidths = QList<int>(t->colCount, 64);
@@ -455,9 +440,7 @@ TableRecord *addTableClip(BoardModel &b) {
 MemoRecord *addMemoClip(BoardModel &b) {
   auto *m = static_cast<MemoRecord *>(b.appendClip(ClipKind::Memo));
   const MemoDefaults &d = b.settings.memoDefault;
-  m->color = d.color;
-  m->font = d.font;
-  m->border = d.border;
+  applyDefaults(*m, b.settings);
   m->format = TextFileFormat{}; // new files are UTF-8
   placeNewClip(b, *m, d.width, d.height, true);
   m->normalWidth = m->width;

@@ -13,6 +13,12 @@
 
 namespace corkle {
 
+// The named clip becomes the current one and the current one of its kind,
+// and, unless told otherwise, the one the page remembers. A name no clip
+// has leaves no clip current.
+enum class RememberOnPage { Yes, No };
+void makeCurrent(BoardModel &board, const QString &name, RememberOnPage remember = RememberOnPage::Yes);
+
 // A press on a clip: it comes to the front, joins or leaves the group
 // (Ctrl), becomes current and remembered for the page, and arms a drag.
 void activateClip(BoardModel &board, const QString &name, bool ctrl, QPoint press);

@@ -6,10 +6,6 @@
 
 namespace corkle {
 
-QString notAnIntegerMessage(const QString &text) {
-  return QStringLiteral("'%1' は整数ではありません").arg(text);
-}
-
 QString asciiUpper(const QString &text) {
   QString out = text;
   for (QChar &c : out)
@@ -43,10 +39,10 @@ QString readTableSizes(const TableSizeFields &f, bool withWidth, TableSizes &s, 
     if (i == 4 && !withWidth) break;
     const Field &field = fields[i];
     const int high = i == 2 ? s.colCount - 1 : i == 3 ? s.rowCount - 1 : field.high;
-    bool ok = false;
-    const int value = field.text->trimmed().toInt(&ok);
+    const std::optional<int> number = wholeNumberOf(*field.text);
+    const int value = number.value_or(0);
     QString message;
-    if (!ok)
+    if (!number)
       message = notAnIntegerMessage(*field.text);
     else if (value < field.low || value > high)
       message = QStringLiteral("%1は %2 から %3 までの整数で指定してください")

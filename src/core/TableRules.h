@@ -3,6 +3,7 @@
 // dialog accepts, moving a row, and which keys the prefix search sees.
 
 #include "Clip.h"
+#include "WholeNumbers.h"
 
 #include <QString>
 
@@ -12,9 +13,6 @@ namespace corkle {
 inline constexpr int kMaxTableColumnWidth = 32767;
 // The width a grid gives its columns until the settings say otherwise.
 inline constexpr int kDefaultTableColumnWidth = 64;
-
-// The message shown for a field that must hold a whole number.
-QString notAnIntegerMessage(const QString &text);
 
 // Letters a-z become A-Z; every other character stays as it is.
 QString asciiUpper(const QString &text);

@@ -3,6 +3,7 @@
 #include "ClipSections.h"
 #include "ImageRules.h"
 #include "IniFile.h"
+#include "Interaction.h"
 #include "ListHelpers.h"
 #include "TableCodec.h"
 
@@ -513,8 +514,7 @@ LoadReport loadWorkspace(BoardModel &board, const WorkspacePaths &paths, const L
     if (name.startsWith(QLatin1String("HTML")) || board.clip(name)) stack << name;
   board.bringAllToFront(stack);
 
-  board.currentClipName = ini.readString(kWindow, QStringLiteral("ActiveClip"), QString());
-  board.refreshKindCurrents();
+  makeCurrent(board, ini.readString(kWindow, QStringLiteral("ActiveClip"), QString()), RememberOnPage::No);
   layoutScrollBars(board);
   return report;
 }

@@ -13,24 +13,6 @@ namespace corkle {
 namespace {
 const QString kSelPanel = QStringLiteral("SelPanel");
 
-int marginOf(const BoardSettings &s, ClipKind kind) {
-  switch (kind) {
-  case ClipKind::Memo:
-    return s.memoResizeMargin;
-  case ClipKind::Image:
-    return s.pictureResizeMargin;
-  case ClipKind::EmbeddedDoc:
-    return s.embeddedResizeMargin;
-  case ClipKind::Label:
-    return s.labelResizeMargin;
-  case ClipKind::Table:
-    return s.tableResizeMargin;
-  case ClipKind::WebPage:
-    return 0;
-  }
-  return 0;
-}
-
 Qt::CursorShape zoneCursor(ResizeDir d) {
   if (d.dx != 0 && d.dy == 0) return Qt::SizeHorCursor;
   if (d.dx == 0 && d.dy != 0) return Qt::SizeVerCursor;
@@ -60,7 +42,7 @@ void BoardWindow::clipPress(const QString &name, Qt::MouseButton button, Qt::Key
   if (m_board.settings.headerItem > 0) m_edit->show();
   if (button == Qt::LeftButton) {
     ResizeDir d;
-    if (!isMiniMemo(c)) d = resizeDirAt(pos.x(), pos.y(), w, h, marginOf(m_board.settings, c->kind));
+    if (!isMiniMemo(c)) d = resizeDirAt(pos.x(), pos.y(), w, h, resizeMarginOf(m_board.settings, c->kind));
     m_board.resizeDx = d.dx;
     m_board.resizeDy = d.dy;
   }
@@ -82,9 +64,9 @@ void BoardWindow::clipMove(const QString &name, Qt::MouseButtons buttons, QPoint
   if (c->isLocked()) return; // not even the cursor tells of a drag
   const bool left = buttons & Qt::LeftButton;
   if (!left) {
-    const ResizeDir zone = isMiniMemo(c)
-                               ? ResizeDir{}
-                               : resizeDirAt(pos.x(), pos.y(), w, h, marginOf(m_board.settings, c->kind));
+    const ResizeDir zone =
+        isMiniMemo(c) ? ResizeDir{}
+                      : resizeDirAt(pos.x(), pos.y(), w, h, resizeMarginOf(m_board.settings, c->kind));
     cursorOwner->setCursor(zone == ResizeDir{} && c->kind == ClipKind::Memo ? Qt::IBeamCursor
                                                                             : zoneCursor(zone));
   }
@@ -122,16 +104,9 @@ void BoardWindow::headerPress(QMouseEvent *event) {
   const QPoint pos = event->position().toPoint();
   m_board.dragAnchor = pos;
   if (event->button() == Qt::LeftButton) {
-    if (pos.x() < 14) {
-      m_board.resizeDx = -1;
-      m_board.resizeDy = -1;
-    } else if (pos.x() > m_edit->width() - 14) {
-      m_board.resizeDx = 1;
-      m_board.resizeDy = -1;
-    } else {
-      m_board.resizeDx = 0;
-      m_board.resizeDy = 0;
-    }
+    const ResizeDir d = headerResizeDirAt(pos.x(), m_edit->width());
+    m_board.resizeDx = d.dx;
+    m_board.resizeDy = d.dy;
   } else if (event->button() == Qt::RightButton) {
     m_board.lastPopupPoint = event->globalPosition().toPoint();
   }
@@ -150,10 +125,11 @@ void BoardWindow::headerMove(QMouseEvent *event) {
   const QPoint pos = event->position().toPoint();
   const bool left = event->buttons() & Qt::LeftButton;
   if (!left) {
-    if (isMiniMemo(c) || (pos.x() >= 14 && pos.x() <= m_edit->width() - 14))
+    const ResizeDir d = isMiniMemo(c) ? ResizeDir{} : headerResizeDirAt(pos.x(), m_edit->width());
+    if (d == ResizeDir{})
       m_edit->setCursor(Qt::SizeAllCursor);
     else
-      m_edit->setCursor(pos.x() < 14 ? Qt::SizeFDiagCursor : Qt::SizeBDiagCursor);
+      m_edit->setCursor(d.dx < 0 ? Qt::SizeFDiagCursor : Qt::SizeBDiagCursor);
   }
   overlayDragStep(c->name(), left, pos);
 }
@@ -220,7 +196,7 @@ void BoardWindow::tabRelease(QMouseEvent *) {
 // --- memos ------------------------------------------------------------------------
 
 void BoardWindow::memoShiftPress(MemoView *view) {
-  m_board.currentClipName = view->memo()->name();
+  makeCurrent(m_board, view->memo()->name(), RememberOnPage::No);
   view->setEditingMenu(true);
 }
 
@@ -242,9 +218,7 @@ bool BoardWindow::handleClipKey(const QString &name, QKeyEvent *event) {
   ClipRecord *from = m_board.clip(name);
   if (from && (from->kind == ClipKind::Memo || from->kind == ClipKind::Table) &&
       name != m_board.currentClipName) {
-    m_board.currentClipName = name;
-    m_board.pageActiveClip[static_cast<size_t>(m_board.settings.showLayer)] = name;
-    m_board.refreshKindCurrents();
+    makeCurrent(m_board, name);
     if (m_board.settings.gridEnable) {
       snapClip(m_board, *from);
       m_board.announceChanged(from, ClipChange::Geometry);
@@ -358,8 +332,7 @@ void BoardWindow::openClipMenu(const QString &name, QPoint globalPos, bool editi
     m_popupEdit->popup(globalPos);
     return;
   }
-  m_board.currentClipName = name;
-  m_board.refreshKindCurrents();
+  makeCurrent(m_board, name, RememberOnPage::No);
   prepareClipMenu(*c);
   switch (c->kind) {
   case ClipKind::Memo:

@@ -68,12 +68,10 @@ void BoardWindow::layoutScrollControls() {
 }
 
 void BoardWindow::fitBoardToScreen() {
-  const BoardSettings &s = m_board.settings;
   QSize screen(m_board.screen.width, m_board.screen.height);
   if (QScreen *sc = QGuiApplication::primaryScreen()) screen = sc->geometry().size();
   m_board.screen = {screen.width(), screen.height()};
-  const QRect want(s.leftMargin, s.topMargin, screen.width() - s.leftMargin - s.rightMargin,
-                   screen.height() - s.topMargin - s.bottomMargin);
+  const QRect want = boardRectFor(m_board.settings, m_board.screen);
   if (geometry() == want) return;
   // The screen or the margins changed: the board follows, and so do the pages.
   setGeometry(want);

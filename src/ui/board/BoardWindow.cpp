@@ -6,6 +6,7 @@
 #include "Launcher.h"
 #include "MenuTable.h"
 #include "Messages.h"
+#include "PageWallpaper.h"
 #include "SplashScreen.h"
 #include "X11Desktop.h"
 
@@ -195,9 +196,7 @@ void BoardWindow::loadAndShow() {
 }
 
 void BoardWindow::placeBoard() {
-  const BoardSettings &s = m_board.settings;
-  m_board.window = QRect(s.leftMargin, s.topMargin, m_board.screen.width - s.leftMargin - s.rightMargin,
-                         m_board.screen.height - s.topMargin - s.bottomMargin);
+  m_board.window = boardRectFor(m_board.settings, m_board.screen);
   setGeometry(m_board.window);
 }
 
@@ -312,19 +311,10 @@ void BoardWindow::paintEvent(QPaintEvent *) {
   reportFirstPaint();
   QPainter p(this);
   p.fillRect(rect(), palette().color(QPalette::Window));
-  const BoardSettings &s = m_board.settings;
-  const PageInfo &page = s.pages[static_cast<size_t>(std::clamp(s.showLayer, 0, kPageCount - 1))];
-  QString path = page.wall;
-  bool tile = page.wallTile == QLatin1String("1");
-  if (path.isEmpty()) {
-    path = m_savedWallpaper;
-    tile = m_savedTileWallpaper;
-  } else if (!QFileInfo(path).isFile()) {
-    path.clear(); // no wallpaper on this page
-  }
-  const QPixmap pix = wallpaperFor(path);
+  const WallpaperChoice wall = chooseWallpaper(m_board.settings, m_savedWallpaper, m_savedTileWallpaper);
+  const QPixmap pix = wallpaperFor(wall.path);
   if (pix.isNull()) return;
-  if (tile) {
+  if (wall.tiled) {
     p.drawTiledPixmap(rect(), pix);
   } else {
     // Centred on the screen, as the desktop shows it.

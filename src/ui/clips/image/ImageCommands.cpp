@@ -1,6 +1,7 @@
 // The picture clip's menu and commands: files, sizes, clipboard.
 #include "BoardWindow.h"
 #include "ClipCommands.h"
+#include "ClipSizing.h"
 #include "FileDialogs.h"
 #include "ImageRules.h"
 #include "ImageView.h"
@@ -8,6 +9,7 @@
 #include "Launcher.h"
 #include "Messages.h"
 #include "Overlays.h"
+#include "WholeNumbers.h"
 #include "WorkspaceLocation.h"
 
 #include <QAction>
@@ -63,10 +65,7 @@ bool BoardWindow::loadPictureFile(ImageRecord *image, const QString &path) {
       pic = decodePicture(bytes, QStringLiteral("BMP"));
     }
     image->pictureBytes = bytes;
-    image->naturalWidth = std::max(1, pic.naturalSize.width());
-    image->naturalHeight = std::max(1, pic.naturalSize.height());
-    image->width = image->naturalWidth;
-    image->height = image->naturalHeight;
+    takeNaturalSize(*image, pic.naturalSize);
     image->link = used;
     image->type = pictureTypeFor(bytes, used == path ? ext : QStringLiteral("BMP"));
     image->dataUnreadable = false;
@@ -77,18 +76,12 @@ bool BoardWindow::loadPictureFile(ImageRecord *image, const QString &path) {
 }
 
 void BoardWindow::reducePicture(ImageRecord *img) {
-  if (img->isLocked()) return;
-  const QSize s = reducedSize(QSize(img->naturalWidth, img->naturalHeight), m_board.settings.tSize);
-  img->width = s.width();
-  img->height = s.height();
-  if (img->left + img->width < 4) img->left = 0;
+  if (!reducePictureClip(*img, m_board.settings.tSize)) return;
   m_board.announceChanged(img, ClipChange::Geometry | ClipChange::Style);
 }
 
 void BoardWindow::showPictureAtNaturalSize(ImageRecord *img) {
-  if (img->isLocked()) return;
-  img->width = img->naturalWidth;
-  img->height = img->naturalHeight;
+  if (!showNaturalSize(*img)) return;
   m_board.announceChanged(img, ClipChange::Geometry | ClipChange::Style);
 }
 
@@ -125,10 +118,7 @@ void BoardWindow::pastePicture(ImageRecord *img) {
     return;
   }
   img->pictureBytes = bytes;
-  img->naturalWidth = pic.naturalSize.width();
-  img->naturalHeight = pic.naturalSize.height();
-  img->width = img->naturalWidth;
-  img->height = img->naturalHeight;
+  takeNaturalSize(*img, pic.naturalSize);
   // A metafile keeps its own format; the size picks the name it is stored under.
   img->type = type == QLatin1String("BMP") ? type : QString::fromLatin1(pastedMetafileType(pic.naturalSize));
   img->dataUnreadable = false;
@@ -238,23 +228,17 @@ void BoardWindow::buildPopupImage() {
        cmd([this](ImageRecord *i) { reducePicture(i); })},
       {QStringLiteral("K501"), QStringLiteral("任意倍率(&M)"), cmd([this](ImageRecord *i) {
          if (i->isLocked()) return;
-         const QSize n(std::max(1, i->naturalWidth), std::max(1, i->naturalHeight));
          bool ok = false;
          const QString answer = QInputDialog::getText(
              this, QStringLiteral("任意倍率"), QStringLiteral("値を入力して下さい(単位:％)"),
-             QLineEdit::Normal, QString::number(std::lround(std::nearbyint(i->width * 100.0 / n.width()))),
-             &ok);
+             QLineEdit::Normal, QString::number(currentZoomPercent(*i)), &ok);
          if (!ok) return;
-         bool isInt = false;
-         const int p = answer.trimmed().toInt(&isInt);
-         if (!isInt) {
-           showError(this, QStringLiteral("'%1' は整数ではありません").arg(answer));
+         const std::optional<int> percent = wholeNumberOf(answer);
+         if (!percent) {
+           showError(this, notAnIntegerMessage(answer));
            return;
          }
-         const QSize s = zoomedSize(n, p);
-         i->width = s.width();
-         i->height = s.height();
-         if (i->left + i->width < 4) i->left = 0;
+         zoomPictureClip(*i, *percent);
          m_board.announceChanged(i, ClipChange::Geometry | ClipChange::Style);
        })},
       {QStringLiteral("A1"), QStringLiteral("縦横比を保つ(&A)"), cmd([this](ImageRecord *i) {
@@ -282,10 +266,7 @@ void BoardWindow::newPicture() {
   bool ok = false;
   img->pictureBytes = readFile(placeholderPath(m_paths.dir), &ok);
   const Picture pic = decodePicture(img->pictureBytes, QStringLiteral("BMP"));
-  if (!pic.isNull()) {
-    img->naturalWidth = img->width = pic.naturalSize.width();
-    img->naturalHeight = img->height = pic.naturalSize.height();
-  }
+  if (!pic.isNull()) takeNaturalSize(*img, pic.naturalSize);
   img->type = QStringLiteral("BMP");
   afterNewClip(img);
   refreshClipTab(img->name());

@@ -2,6 +2,9 @@
 // and the conversions between labels and memos.
 #include "BoardWindow.h"
 #include "ClipCommands.h"
+#include "ClipConversion.h"
+#include "ClipDefaults.h"
+#include "ClipSizing.h"
 #include "FileDialogs.h"
 #include "FontColorDialog.h"
 #include "Interaction.h"
@@ -12,6 +15,7 @@
 #include "Messages.h"
 #include "Overlays.h"
 #include "Painting.h"
+#include "WholeNumbers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -191,14 +195,13 @@ void BoardWindow::buildPopupLabel() {
              QInputDialog::getText(this, QStringLiteral("フレーム幅"), QStringLiteral("値を入力して下さい"),
                                    QLineEdit::Normal, QString::number(l->bevelWidth), &ok);
          if (!ok) return;
-         bool isInt = false;
-         const int w = answer.trimmed().toInt(&isInt);
-         if (!isInt) {
-           showError(this, QStringLiteral("'%1' は整数ではありません").arg(answer));
+         const std::optional<int> w = wholeNumberOf(answer);
+         if (!w) {
+           showError(this, notAnIntegerMessage(answer));
            return;
          }
-         if (w >= 0) {
-           l->bevelWidth = w;
+         if (*w >= 0) {
+           l->bevelWidth = *w;
            refresh(l);
          }
        })},
@@ -207,28 +210,10 @@ void BoardWindow::buildPopupLabel() {
        cmd([this](LabelRecord *l) { ClipCommands::editComment(*this, *l); })},
       {QStringLiteral("N48"), QStringLiteral("デフォルト設定(&D)"), cmd([this](LabelRecord *l) {
          if (!askOkCancel(this, QStringLiteral("この状態をデフォルトとしますか"))) return;
-         LabelDefaults &d = m_board.settings.labelDefault;
-         d.width = l->width;
-         d.height = l->height;
-         d.color = l->color;
-         d.font = l->font;
-         d.transparent = l->transparent;
-         d.alignment = l->alignment;
-         d.layout = l->layout;
-         d.style = l->raised ? QStringLiteral("Raised") : QStringLiteral("Lowered");
-         d.frameWidth = l->bevelWidth;
+         storeAsDefaults(*l, m_board.settings);
        })},
       {QStringLiteral("N49"), QStringLiteral("デフォルト読込(&R)"), cmd([this](LabelRecord *l) {
-         const LabelDefaults &d = m_board.settings.labelDefault;
-         l->width = d.width;
-         l->height = d.height;
-         l->color = d.color;
-         l->font = d.font;
-         l->transparent = d.transparent;
-         l->alignment = std::clamp(d.alignment, 0, 2);
-         l->layout = std::clamp(d.layout, 0, 2);
-         l->raised = d.style == QLatin1String("Raised");
-         l->bevelWidth = d.frameWidth;
+         applyDefaults(*l, m_board.settings);
          m_board.announceChanged(l, ClipChange::Geometry | ClipChange::Style);
          selectClip(QStringLiteral("L"));
        })},
@@ -268,12 +253,8 @@ void BoardWindow::autoSizeLabel(LabelRecord *label) {
   const QFontMetrics fm(toQFont(label->font));
   const QRect extent =
       fm.boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignLeft | Qt::AlignTop, label->text);
-  const LabelDefaults &d = m_board.settings.labelDefault;
   if (LabelView *v = labelView(label->name())) v->wordWrap = false;
-  label->width = extent.width() + 2 * d.marginH;
-  label->height = std::max(extent.height(), fm.height()) + 2 * d.marginV;
-  label->alignment = 1;
-  label->layout = 1;
+  fitLabelToText(*label, extent.size(), fm.height(), m_board.settings.labelDefault);
   m_board.announceChanged(label, ClipChange::Geometry | ClipChange::Style);
 }
 
@@ -315,26 +296,11 @@ void BoardWindow::afterNewClip(ClipRecord *clip) {
 
 void BoardWindow::convertMemoToLabel(MemoRecord *memo) {
   if (!m_board.clip(memo->name())) return;
-  LabelRecord *l = addLabelClip(m_board);
-  l->left = memo->left;
-  l->top = memo->top;
-  l->width = memo->width;
-  l->height = memo->height;
-  l->font = memo->font;
-  l->color = memo->color;
-  l->transparent = false;
-  l->layer = memo->layer;
-  l->execFile = memo->execFile;
-  l->execDir = memo->execDir;
-  l->execDoc = memo->execDoc;
-  l->comment = memo->comment;
-  l->lock = memo->lock;
-  l->text = memo->text;
+  LabelRecord *l = addLabelFromMemo(m_board, *memo);
   createView(l);
-  m_board.currentClipName = memo->name();
+  makeCurrent(m_board, memo->name(), RememberOnPage::No);
   closeClip(memo->name());
-  m_board.currentClipName = l->name();
-  m_board.refreshKindCurrents();
+  makeCurrent(m_board, l->name(), RememberOnPage::No);
   applyRecord(l);
   applyZOrder();
   selectClip(QString());
@@ -342,26 +308,11 @@ void BoardWindow::convertMemoToLabel(MemoRecord *memo) {
 
 void BoardWindow::convertLabelToMemo(LabelRecord *label) {
   if (!m_board.clip(label->name())) return;
-  MemoRecord *m = addMemoClip(m_board);
-  m->left = label->left;
-  m->top = label->top;
-  m->width = m->normalWidth = label->width;
-  m->height = m->normalHeight = label->height;
-  m->font = label->font;
-  m->color = label->color;
-  m->border = false;
-  m->layer = label->layer;
-  m->execFile = label->execFile;
-  m->execDir = label->execDir;
-  m->execDoc = label->execDoc;
-  m->comment = label->comment;
-  m->lock = label->lock;
-  m->text = label->text;
+  MemoRecord *m = addMemoFromLabel(m_board, *label);
   createView(m);
-  m_board.currentClipName = label->name();
+  makeCurrent(m_board, label->name(), RememberOnPage::No);
   closeClip(label->name());
-  m_board.currentClipName = m->name();
-  m_board.refreshKindCurrents();
+  makeCurrent(m_board, m->name(), RememberOnPage::No);
   applyRecord(m);
   if (MemoView *v = memoView(m->name())) v->reloadText();
   applyZOrder();

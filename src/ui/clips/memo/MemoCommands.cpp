@@ -1,6 +1,7 @@
 // The memo's menus and commands.
 #include "BoardWindow.h"
 #include "ClipCommands.h"
+#include "ClipDefaults.h"
 #include "FileDialogs.h"
 #include "FontColorDialog.h"
 #include "Interaction.h"
@@ -145,20 +146,10 @@ void BoardWindow::buildPopupMemo() {
        })},
       {QStringLiteral("D1"), QStringLiteral("デフォルト設定(&D)"), cmd([this](MemoRecord *m) {
          if (!askOkCancel(this, QStringLiteral("この状態をデフォルトとしますか"))) return;
-         MemoDefaults &d = m_board.settings.memoDefault;
-         d.width = m->width;
-         d.height = m->height;
-         d.color = m->color;
-         d.border = m->border;
-         d.font = m->font; // a copy: later changes to the memo leave it alone
+         storeAsDefaults(*m, m_board.settings);
        })},
       {QStringLiteral("R1"), QStringLiteral("デフォルト読込(&R)"), cmd([this](MemoRecord *m) {
-         const MemoDefaults &d = m_board.settings.memoDefault;
-         m->width = d.width;
-         m->height = d.height;
-         m->color = d.color;
-         m->border = d.border;
-         m->font = d.font;
+         applyDefaults(*m, m_board.settings);
          m_board.announceChanged(m, ClipChange::Geometry | ClipChange::Style);
          selectClip(QStringLiteral("L"));
        })},

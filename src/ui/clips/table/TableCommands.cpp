@@ -2,6 +2,7 @@
 // clipboard, read-only mode, settings and the prefix search.
 #include "BoardWindow.h"
 #include "ClipCommands.h"
+#include "ClipDefaults.h"
 #include "FileDialogs.h"
 #include "FontColorDialog.h"
 #include "Interaction.h"
@@ -243,27 +244,10 @@ void BoardWindow::buildPopupTable() {
        cmd([this](TableRecord *t, TableView *) { ClipCommands::editComment(*this, *t); })},
       {QStringLiteral("D3"), QStringLiteral("デフォルト設定(&D)"), cmd([this](TableRecord *t, TableView *) {
          if (!askOkCancel(this, QStringLiteral("この状態をデフォルトとしますか"))) return;
-         TableDefaults &d = m_board.settings.tableDefault;
-         d.width = t->width;
-         d.height = t->height;
-         d.color = t->color;
-         d.font = t->font;
-         d.colCount = t->colCount;
-         d.rowCount = t->rowCount;
-         d.fixedCols = t->fixedCols;
-         d.fixedRows = t->fixedRows;
+         storeAsDefaults(*t, m_board.settings);
        })},
       {QStringLiteral("R13"), QStringLiteral("デフォルト読込(&R)"), cmd([this](TableRecord *t, TableView *v) {
-         const TableDefaults &d = m_board.settings.tableDefault;
-         t->width = d.width;
-         t->height = d.height;
-         t->color = d.color;
-         t->font = d.font;
-         t->colCount = std::max(1, d.colCount);
-         t->rowCount = std::max(1, d.rowCount);
-         t->fixedCols = std::clamp(d.fixedCols, 0, t->colCount - 1);
-         t->fixedRows = std::clamp(d.fixedRows, 0, t->rowCount - 1);
-         normaliseCells(*t);
+         applyDefaults(*t, m_board.settings);
          m_board.announceChanged(t, ClipChange::Geometry | ClipChange::Content | ClipChange::Style);
          selectClip(QStringLiteral("L"));
        })},
