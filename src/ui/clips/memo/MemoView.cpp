@@ -3,12 +3,35 @@
 #include "BoardWindow.h"
 #include "Painting.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 
 namespace corkle {
+
+namespace {
+class ShiftEnterFilter : public QObject {
+public:
+  using QObject::QObject;
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (!key->matches(QKeySequence::InsertLineSeparator)) return false;
+    QKeyEvent plain(QEvent::KeyPress, key->key(), key->modifiers() & ~Qt::ShiftModifier, key->text(),
+                    key->isAutoRepeat(), ushort(key->count()));
+    QCoreApplication::sendEvent(watched, &plain);
+    return true;
+  }
+};
+} // namespace
+
+void breakLinesOnShiftEnter(QPlainTextEdit *edit) {
+  edit->installEventFilter(new ShiftEnterFilter(edit));
+}
 
 QString typedText(const QPlainTextEdit *edit) {
   QStringList lines;
@@ -24,6 +47,7 @@ MemoView::MemoView(BoardWindow *board, MemoRecord *memo)
   setTabChangesFocus(false);      // tabs are typed
   setLineWrapMode(QPlainTextEdit::WidgetWidth);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  breakLinesOnShiftEnter(this);
   viewport()->installEventFilter(this);
   viewport()->setMouseTracking(true);
   setMouseTracking(true);

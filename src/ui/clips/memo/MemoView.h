@@ -14,6 +14,11 @@ class BoardWindow;
 // separators) into plain ones; this keeps every character.
 QString typedText(const QPlainTextEdit *edit);
 
+// Shift+Enter makes a new line in the edit, as Enter does; by itself the
+// edit would type a line separator, which the data files cannot hold as a
+// line break.
+void breakLinesOnShiftEnter(QPlainTextEdit *edit);
+
 class MemoView : public QPlainTextEdit {
   Q_OBJECT
 public:
