@@ -11,6 +11,11 @@
 
 namespace corkle {
 
+QKeyEvent withoutShift(const QKeyEvent &key) {
+  return QKeyEvent(QEvent::KeyPress, key.key(), key.modifiers() & ~Qt::ShiftModifier, key.text(),
+                   key.isAutoRepeat(), ushort(key.count()));
+}
+
 namespace {
 class ShiftEnterFilter : public QObject {
 public:
@@ -21,8 +26,7 @@ protected:
     if (event->type() != QEvent::KeyPress) return false;
     auto *key = static_cast<QKeyEvent *>(event);
     if (!key->matches(QKeySequence::InsertLineSeparator)) return false;
-    QKeyEvent plain(QEvent::KeyPress, key->key(), key->modifiers() & ~Qt::ShiftModifier, key->text(),
-                    key->isAutoRepeat(), ushort(key->count()));
+    QKeyEvent plain = withoutShift(*key);
     QCoreApplication::sendEvent(watched, &plain);
     return true;
   }
@@ -47,7 +51,6 @@ MemoView::MemoView(BoardWindow *board, MemoRecord *memo)
   setTabChangesFocus(false);      // tabs are typed
   setLineWrapMode(QPlainTextEdit::WidgetWidth);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  breakLinesOnShiftEnter(this);
   viewport()->installEventFilter(this);
   viewport()->setMouseTracking(true);
   setMouseTracking(true);
@@ -141,6 +144,12 @@ void MemoView::keyPressEvent(QKeyEvent *event) {
     return;
   }
   if (m_board->handleClipKey(m_memo->name(), event)) return;
+  if (event->matches(QKeySequence::InsertLineSeparator)) {
+    // A Shift+Enter the board did not take makes a new line, as Enter does.
+    QKeyEvent plain = withoutShift(*event);
+    QPlainTextEdit::keyPressEvent(&plain);
+    return;
+  }
   QPlainTextEdit::keyPressEvent(event);
 }
 

@@ -4,6 +4,7 @@
 
 #include "Clip.h"
 
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 
 namespace corkle {
@@ -14,9 +15,11 @@ class BoardWindow;
 // separators) into plain ones; this keeps every character.
 QString typedText(const QPlainTextEdit *edit);
 
-// Shift+Enter makes a new line in the edit, as Enter does; by itself the
-// edit would type a line separator, which the data files cannot hold as a
-// line break.
+// A plain text edit types a line separator for Shift+Enter, which the data
+// files cannot hold as a line break. This press without its Shift makes a
+// new line instead.
+QKeyEvent withoutShift(const QKeyEvent &key);
+// Shift+Enter in the edit makes a new line, as Enter does.
 void breakLinesOnShiftEnter(QPlainTextEdit *edit);
 
 class MemoView : public QPlainTextEdit {
