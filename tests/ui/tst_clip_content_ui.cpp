@@ -126,14 +126,24 @@ void TestClipContentUi::editedTextKeepsNoBreakSpaces() {
   memo->moveCursor(QTextCursor::End);
   QTest::keyClicks(memo, "x");
   QCOMPARE(b.board().clipAs<MemoRecord>("Memo1")->text, kNbsp + "x");
+  // Shift+Enter breaks the line as Enter does: a line break the file holds.
+  QTest::keyClick(memo, Qt::Key_Return, Qt::ShiftModifier);
+  QTest::keyClicks(memo, "y");
+  QCOMPARE(b.board().clipAs<MemoRecord>("Memo1")->text, kNbsp + "x\ny");
 
-  // The label's edit window hands back what it was given.
+  // The label's edit window hands back what it was given, and what is typed.
   auto *label = b.board().clipAs<LabelRecord>("Label1");
   label->text = kNbsp + "\n\u2028second";
   ModalWatcher watcher;
-  watcher.onDialog = [](QDialog *d) { d->accept(); };
+  watcher.onDialog = [](QDialog *d) {
+    auto *edit = d->findChild<QPlainTextEdit *>();
+    edit->moveCursor(QTextCursor::End);
+    QTest::keyClick(edit, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(edit, "z");
+    d->accept();
+  };
   b.form->editLabelText(label);
-  QCOMPARE(label->text, kNbsp + "\n\u2028second");
+  QCOMPARE(label->text, kNbsp + "\n\u2028second\nz");
 }
 
 void TestClipContentUi::headerLoadsFilesIntoLabels() {

@@ -1,6 +1,7 @@
 #include "LabelTextEditor.h"
 
 #include "DialogMove.h"
+#include "MemoView.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -30,6 +31,7 @@ LabelTextEditor::LabelTextEditor(QWidget *parent) : QDialog(parent, Qt::Dialog |
   m_memo = new QPlainTextEdit(this);
   m_memo->setObjectName(QStringLiteral("Memo1"));
   m_memo->setFrameShape(QFrame::NoFrame);
+  breakLinesOnShiftEnter(m_memo);
   m_close = new QPushButton(QStringLiteral("閉じる(&C)"), this);
   m_close->setObjectName(QStringLiteral("Button1"));
   connect(m_close, &QPushButton::clicked, this, &QDialog::accept);

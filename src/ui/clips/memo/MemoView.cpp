@@ -3,12 +3,39 @@
 #include "BoardWindow.h"
 #include "Painting.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 
 namespace corkle {
+
+QKeyEvent withoutShift(const QKeyEvent &key) {
+  return QKeyEvent(QEvent::KeyPress, key.key(), key.modifiers() & ~Qt::ShiftModifier, key.text(),
+                   key.isAutoRepeat(), ushort(key.count()));
+}
+
+namespace {
+class ShiftEnterFilter : public QObject {
+public:
+  using QObject::QObject;
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (!key->matches(QKeySequence::InsertLineSeparator)) return false;
+    QKeyEvent plain = withoutShift(*key);
+    QCoreApplication::sendEvent(watched, &plain);
+    return true;
+  }
+};
+} // namespace
+
+void breakLinesOnShiftEnter(QPlainTextEdit *edit) {
+  edit->installEventFilter(new ShiftEnterFilter(edit));
+}
 
 QString typedText(const QPlainTextEdit *edit) {
   QStringList lines;
@@ -117,6 +144,12 @@ void MemoView::keyPressEvent(QKeyEvent *event) {
     return;
   }
   if (m_board->handleClipKey(m_memo->name(), event)) return;
+  if (event->matches(QKeySequence::InsertLineSeparator)) {
+    // A Shift+Enter the board did not take makes a new line, as Enter does.
+    QKeyEvent plain = withoutShift(*event);
+    QPlainTextEdit::keyPressEvent(&plain);
+    return;
+  }
   QPlainTextEdit::keyPressEvent(event);
 }
 

@@ -4,6 +4,7 @@
 
 #include "Clip.h"
 
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 
 namespace corkle {
@@ -13,6 +14,13 @@ class BoardWindow;
 // The text as typed. toPlainText() turns no-break spaces (and line
 // separators) into plain ones; this keeps every character.
 QString typedText(const QPlainTextEdit *edit);
+
+// A plain text edit types a line separator for Shift+Enter, which the data
+// files cannot hold as a line break. This press without its Shift makes a
+// new line instead.
+QKeyEvent withoutShift(const QKeyEvent &key);
+// Shift+Enter in the edit makes a new line, as Enter does.
+void breakLinesOnShiftEnter(QPlainTextEdit *edit);
 
 class MemoView : public QPlainTextEdit {
   Q_OBJECT
