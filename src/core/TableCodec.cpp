@@ -52,7 +52,7 @@ void decodeTable(TableRecord &t, const QString &text, bool whole, int col, int r
       t.cells[row + static_cast<int>(i)][col + j] = rows[i].at(j);
 }
 
-QString tableField(const QString &cell) {
+QString tableField(const QString &cell, bool startsTheText) {
   const QChar quote = QLatin1Char('"');
   QString v = cell;
   if (v.contains(QLatin1Char('\r')) || v.contains(QLatin1Char('\n'))) {
@@ -70,8 +70,8 @@ QString tableField(const QString &cell) {
   // A field that starts with a quote is read as a quoted one; a zero-width
   // no-break space at the start of a file is read as its byte order mark.
   qsizetype from = 0;
-  while (from < v.size() &&
-         (v.at(from) == quote || v.at(from).unicode() <= 0x20 || v.at(from) == QChar(0xFEFF)))
+  while (from < v.size() && (v.at(from) == quote || v.at(from).unicode() <= 0x20 ||
+                             (startsTheText && v.at(from) == QChar(0xFEFF))))
     ++from;
   return v.mid(from);
 }
@@ -88,7 +88,8 @@ QString encodeTable(const TableRecord &t, bool whole, const QRect &sel, bool lim
     }
     QStringList fields;
     for (int c = range.left(); c <= range.right(); ++c)
-      fields << tableField(r < t.cells.size() && c < t.cells.at(r).size() ? t.cells.at(r).at(c) : QString());
+      fields << tableField(r < t.cells.size() && c < t.cells.at(r).size() ? t.cells.at(r).at(c) : QString(),
+                           text.isEmpty() && fields.isEmpty());
     text += fields.join(QLatin1Char(','));
     text += QLatin1String("\r\n");
   }

@@ -33,7 +33,7 @@ inline constexpr int kTableTextLimit = 32000;
 // (and zero-width no-break spaces, which would read as a byte order mark).
 // The row keeps its cells, and the field reads back as a cell that gives
 // the same field again.
-QString tableField(const QString &cell);
+QString tableField(const QString &cell, bool startsTheText = false);
 QString encodeTable(const TableRecord &table, bool whole, const QRect &selection = QRect(),
                     bool limit = false, bool *cut = nullptr);
 

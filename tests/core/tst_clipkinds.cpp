@@ -157,9 +157,9 @@ void TestClipKinds::cellsTheWriterCannotHoldWhole_data() {
   QTest::newRow("blanks around") << " \tpad "
                                  << "pad"
                                  << "pad";
-  QTest::newRow("zero-width no-break space first") << QString(QChar(0xFEFF)) + "\x05x"
-                                                   << "x"
-                                                   << "x";
+  QTest::newRow("zero-width no-break space inside the text")
+      << QString(QChar(0xFEFF)) + "\x05x" << QString(QChar(0xFEFF)) + "\x05x"
+      << QString(QChar(0xFEFF)) + "\x05x";
   QTest::newRow("quoted blanks around comma") << " ,x, "
                                               << "\",x,\""
                                               << ",x,";
@@ -181,6 +181,10 @@ void TestClipKinds::cellsTheWriterCannotHoldWhole() {
   decodeTable(read, text, true);
   QCOMPARE(read.cells, (QList<QStringList>{{"first", back, "last"}}));
   QCOMPARE(encodeTable(read, true), text);
+
+  // Only at the very start of the text would it read as a byte order mark.
+  t.cells[0] = QStringList{QString(QChar(0xFEFF)) + "a", QString(QChar(0xFEFF)) + "b", "c"};
+  QCOMPARE(encodeTable(t, true), "a," + QString(QChar(0xFEFF)) + "b,c\r\n");
 }
 
 void TestClipKinds::rowAndColumnCommands() {
