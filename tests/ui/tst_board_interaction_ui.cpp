@@ -14,6 +14,7 @@
 #include "PagedScrollBar.h"
 #include "PictureCodec.h"
 #include "TestFiles.h"
+#include "UiFakes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,18 +27,6 @@
 using namespace corkle;
 
 namespace {
-
-class NoBackground : public DesktopBackground {
-public:
-  QString wallpaper() override { return {}; }
-  bool tiled() override { return false; }
-};
-
-class NoLauncher : public Launcher {
-public:
-  void open(const QString &, const QString &, const QString &) override {}
-  void startProgram(const QString &, const QStringList &) override {}
-};
 
 QByteArray bitmapBytes(QSize size, QColor colour) {
   QImage img(size, QImage::Format_RGB32);

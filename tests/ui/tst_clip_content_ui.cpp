@@ -13,6 +13,7 @@
 #include "PictureCodec.h"
 #include "TableView.h"
 #include "TestFiles.h"
+#include "UiFakes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,18 +29,6 @@
 using namespace corkle;
 
 namespace {
-
-class NoBackground : public DesktopBackground {
-public:
-  QString wallpaper() override { return {}; }
-  bool tiled() override { return false; }
-};
-
-class NoLauncher : public Launcher {
-public:
-  void open(const QString &, const QString &, const QString &) override {}
-  void startProgram(const QString &, const QStringList &) override {}
-};
 
 QByteArray pictureBytes(QSize size, QColor colour, const char *type) {
   QImage img(size, QImage::Format_RGB32);

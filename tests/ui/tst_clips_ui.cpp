@@ -11,6 +11,7 @@
 #include "TableSettingsDialog.h"
 #include "TableView.h"
 #include "TestFiles.h"
+#include "UiFakes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,18 +30,6 @@
 using namespace corkle;
 
 namespace {
-
-class NoBackground : public DesktopBackground {
-public:
-  QString wallpaper() override { return {}; }
-  bool tiled() override { return false; }
-};
-
-class NoLauncher : public Launcher {
-public:
-  void open(const QString &, const QString &, const QString &) override {}
-  void startProgram(const QString &, const QStringList &) override {}
-};
 
 void writeBytes(const QString &path, const QByteArray &bytes) {
   QVERIFY(testfiles::writeBytes(path, bytes));

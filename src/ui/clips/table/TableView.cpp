@@ -55,6 +55,12 @@ private:
 };
 } // namespace
 
+TableView::~TableView() {
+  // The viewport outlives this part of the view while the base class tears
+  // down its children; its events must not reach the grid's handling then.
+  viewport()->removeEventFilter(m_gestureFilter);
+}
+
 TableView::TableView(BoardWindow *board, TableRecord *table)
     : QTableView(board), m_board(board), m_table(table) {
   setObjectName(table->name());
@@ -75,7 +81,8 @@ TableView::TableView(BoardWindow *board, TableRecord *table)
   input->beforePress = [this] { adjustTableColumns(false); };
   input->onDoubleClick = [] {}; // a table's double-click runs its link
   // Installed after the clip's handling, so it sees the events first.
-  viewport()->installEventFilter(new GridGestureFilter(this));
+  m_gestureFilter = new GridGestureFilter(this);
+  viewport()->installEventFilter(m_gestureFilter);
   connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int col, int, int width) {
     if (!m_ownScroll && !isColumnHidden(col) && col < m_table->colWidths.size())
       m_table->colWidths[col] = width;

@@ -44,6 +44,7 @@ class TableView : public QTableView {
   Q_OBJECT
 public:
   TableView(BoardWindow *board, TableRecord *table);
+  ~TableView() override;
   TableRecord *table() const { return m_table; }
   TableModel *tableModel() const { return m_model; }
   // Shows the record: bounds, colour, font, sizes, scroll bars, read-only.
@@ -91,6 +92,7 @@ private:
 
   BoardWindow *m_board;
   TableRecord *m_table;
+  QObject *m_gestureFilter = nullptr;
   TableModel *m_model;
   int m_defaultColWidth = kDefaultTableColumnWidth;
   int m_topRow = 0, m_leftCol = 0;
