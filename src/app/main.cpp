@@ -41,13 +41,14 @@ int main(int argc, char *argv[]) {
   instance.listen();
 
   corkle::WorkspacePaths paths{dir};
-  const bool hideIcon = corkle::IniFile::load(paths.iniPath())
-                            .readBool(QStringLiteral("Window"), QStringLiteral("HideIcon"), true);
+  corkle::IniFile profile = corkle::IniFile::load(paths.iniPath());
+  const bool hideIcon = profile.readBool(QStringLiteral("Window"), QStringLiteral("HideIcon"), true);
 
   corkle::installFontSubstitutions();
   corkle::SignalWatcher signalWatcher;
   corkle::BoardWindow::Services services{corkle::makeDesktopBackground(), corkle::makeLauncher()};
   corkle::BoardWindow board(dir, hideIcon, std::move(services));
+  board.useStartProfile(std::move(profile));
   QObject::connect(&signalWatcher, &corkle::SignalWatcher::terminationRequested, &board,
                    [&board](int sig) { board.requestTermination(sig == SIGHUP); });
   QObject::connect(&instance, &corkle::SingleInstance::filesReceived, &board,

@@ -90,10 +90,6 @@ bool LocalDoc::remove(const QString &fileName) {
   return true;
 }
 
-bool LocalDoc::ensureExists() const {
-  return QDir().mkpath(m_dir);
-}
-
 QString localFileName(const ClipRecord &c) {
   if (c.kind == ClipKind::Image)
     return c.name() + QLatin1Char('.') + static_cast<const ImageRecord &>(c).type;
@@ -124,7 +120,11 @@ bool readTextDataFile(const QString &path, QString *text, TextFileFormat *format
 bool writeDataFile(const QString &path, const QByteArray &bytes, QString *error) {
   // The folder comes with its first file: a new workspace has no LocalDoc
   // until a clip's data is written into it.
-  QDir().mkpath(QFileInfo(path).absolutePath());
+  const QString folder = QFileInfo(path).absolutePath();
+  if (!QDir().mkpath(folder)) {
+    if (error) *error = QStringLiteral("フォルダ %1 を作成できません").arg(folder);
+    return false;
+  }
   QSaveFile f(path);
   f.setDirectWriteFallback(false);
   if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
@@ -436,7 +436,7 @@ bool isAcceptedPageAddress(const QString &link) {
   return dot >= 0 && pageExtensions().contains(upper.mid(dot + 1));
 }
 
-LoadReport loadWorkspace(BoardModel &board, const WorkspacePaths &paths, const LoadOptions &options) {
+LoadReport loadWorkspace(BoardModel &board, const WorkspacePaths &paths, LoadOptions options) {
   LoadReport report;
   board.resetSlots();
   board.currentClipName.clear();
@@ -445,7 +445,8 @@ LoadReport loadWorkspace(BoardModel &board, const WorkspacePaths &paths, const L
   board.dragControl.clear();
   board.pendingLinkCommands.clear();
 
-  IniFile ini = IniFile::load(paths.iniPath());
+  IniFile ini = options.profile ? std::move(*options.profile) : IniFile::load(paths.iniPath());
+  options.profile.reset();
   if (ini.readString(kGeneral, QStringLiteral("Version"), QStringLiteral("0.80")) == QLatin1String("----")) {
     // The last save did not finish: its backup holds the board. Without a
     // backup the unfinished file is still better than nothing.
@@ -638,10 +639,6 @@ bool writeClipData(const BoardModel &board, LocalDoc &localDoc, QString *error) 
       if (c->saveProhibited() && QFileInfo::exists(path)) continue;
       const auto bytes = dataBytesOf(*c);
       if (!bytes) continue;
-      if (c->isLocal() && !localDoc.ensureExists()) {
-        *error = QStringLiteral("フォルダ %1 を作成できません").arg(localDoc.dir());
-        return false;
-      }
       // A file that already holds these bytes is left as it is: no rewrite,
       // no flush to disk for every clip at every autosave.
       if (sameFileContents(path, *bytes)) continue;

@@ -5,15 +5,15 @@
 
 #include "Board.h"
 #include "Geometry.h"
+#include "IniFile.h"
 
 #include <QHash>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 namespace corkle {
-
-class IniFile;
 
 struct WorkspacePaths {
   QString dir;
@@ -36,7 +36,6 @@ public:
   QStringList fileNames() const;
   bool rename(const QString &from, const QString &to);
   bool remove(const QString &fileName);
-  bool ensureExists() const;
 
 private:
   QString m_dir;
@@ -56,12 +55,15 @@ struct LoadReport {
 
 struct LoadOptions {
   std::function<void(const QString &)> status; // splash status line
+  // The workspace file as the start-up already read it, so that it is not
+  // read and parsed a second time.
+  std::optional<IniFile> profile;
 };
 
 // Reads the whole workspace into the board (settings, pages, clips with
 // renumbering, stacking order, current clip, scroll bars). Never refuses a
 // file: what cannot be read takes its default.
-LoadReport loadWorkspace(BoardModel &board, const WorkspacePaths &paths, const LoadOptions &options = {});
+LoadReport loadWorkspace(BoardModel &board, const WorkspacePaths &paths, LoadOptions options = {});
 
 struct SaveReport {
   bool ok = true;

@@ -70,13 +70,7 @@ void BoardWindow::clipMove(const QString &name, Qt::MouseButtons buttons, QPoint
     cursorOwner->setCursor(zone == ResizeDir{} && c->kind == ClipKind::Memo ? Qt::IBeamCursor
                                                                             : zoneCursor(zone));
   }
-  const QList<ClipRecord *> moved = dragClip(m_board, name, left, pos);
-  if (!moved.isEmpty()) refreshGroupTabs();
-  if (left) {
-    refreshClipTab(name);
-    refreshHeader();
-    focusCurrentClip();
-  }
+  dragClipStep(name, left, pos);
 }
 
 void BoardWindow::clipRelease(const QString &name, QPoint pos) {
@@ -131,12 +125,12 @@ void BoardWindow::headerMove(QMouseEvent *event) {
     else
       m_edit->setCursor(d.dx < 0 ? Qt::SizeFDiagCursor : Qt::SizeBDiagCursor);
   }
-  overlayDragStep(c->name(), left, pos);
+  dragClipStep(c->name(), left, pos);
 }
 
-// One drag step started on the header or the tab: both follow the clip, so
-// their coordinates behave like the clip's own.
-void BoardWindow::overlayDragStep(const QString &name, bool left, QPoint pos) {
+// One drag step, started on the clip, its header or its tab: the header and
+// the tab follow the clip, so their coordinates behave like the clip's own.
+void BoardWindow::dragClipStep(const QString &name, bool left, QPoint pos) {
   const QList<ClipRecord *> moved = dragClip(m_board, name, left, pos);
   if (!moved.isEmpty()) refreshGroupTabs();
   if (left) {
@@ -184,7 +178,7 @@ void BoardWindow::tabMove(QMouseEvent *event) {
   m_board.dragControl = c->name();
   m_selPanel->setCursor(Qt::ArrowCursor);
   const bool left = event->buttons() & Qt::LeftButton;
-  overlayDragStep(c->name(), left, event->position().toPoint());
+  dragClipStep(c->name(), left, event->position().toPoint());
   m_board.dragControl = kSelPanel;
 }
 

@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <cstdio>
+#include <utility>
 
 namespace corkle {
 
@@ -169,7 +170,8 @@ void BoardWindow::loadAndShow() {
   options.status = [this](const QString &text) {
     if (m_splash) m_splash->setStatus(text);
   };
-  const LoadReport report = loadWorkspace(m_board, m_paths, options);
+  options.profile = std::exchange(m_startProfile, std::nullopt);
+  const LoadReport report = loadWorkspace(m_board, m_paths, std::move(options));
   applyTimer1();
   if (m_splash) m_splash->close();
   // A termination that came while the splash was up: the board is whole

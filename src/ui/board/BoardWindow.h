@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QFrame;
@@ -47,6 +48,10 @@ public:
 
   BoardWindow(const QString &workspaceDir, bool hideIcon, Services services, QWidget *parent = nullptr);
   ~BoardWindow() override;
+
+  // The workspace file as main() read it for the window type; the load
+  // takes it instead of reading the file again.
+  void useStartProfile(IniFile profile) { m_startProfile = std::move(profile); }
 
   // Loads the workspace behind the splash and shows the board.
   void loadAndShow();
@@ -115,7 +120,7 @@ public:
   void memoDoubleClick(MemoView *view);
   void imageDoubleClick(ImageRecord *image);
   void keepAspectOnRelease(const QString &name);
-  void overlayDragStep(const QString &name, bool left, QPoint pos);
+  void dragClipStep(const QString &name, bool left, QPoint pos);
   // The end of every drag: snap, refresh, and a page jump a link queued.
   void finishDrag();
   bool handleClipKey(const QString &name, QKeyEvent *event);
@@ -266,6 +271,7 @@ private:
   bool m_terminationPending = false;
   int m_autoSavePeriodForTests = 0;
   QString m_savedWallpaper;
+  std::optional<IniFile> m_startProfile;
   bool m_savedTileWallpaper = false;
 
   QMenu *m_popupMain = nullptr;

@@ -16,7 +16,6 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -157,7 +156,6 @@ void BoardWindow::buildPopupImage() {
        })},
       {QStringLiteral("Save1"), QStringLiteral("上書き保存(&S)"), cmd([this](ImageRecord *i) {
          if (!i->isLocal()) return; // a picture of the user's is never written
-         QDir().mkpath(m_paths.localDocDir());
          QString error;
          if (!writeDataFile(dataFilePath(i), i->pictureBytes, &error)) showError(this, error);
        })},

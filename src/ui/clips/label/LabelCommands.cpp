@@ -21,7 +21,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
-#include <QDir>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMenu>
@@ -62,7 +61,6 @@ void BoardWindow::saveClipAs(ClipRecord *clip, int filterIndex,
 void BoardWindow::saveClipLocal(ClipRecord *clip, const std::function<bool(const QString &)> &write) {
   const QString link = clip->link;
   clip->link = QStringLiteral("Local");
-  QDir().mkpath(m_paths.localDocDir());
   if (!write(dataFilePath(clip))) {
     clip->link = link;
     return;
