@@ -4,6 +4,7 @@
 #include "BoardWindow.h"
 #include "DesktopBackground.h"
 #include "Launcher.h"
+#include "PageNavigator.h"
 #include "Workspace.h"
 
 #include <QApplication>
@@ -30,11 +31,11 @@ void BM_TurnPageOf100Clips(benchmark::State &state) {
   // Every page once, so that the figure is the turn and not the first
   // creation of a page's views.
   for (int page = 0; page < kPageCount; ++page) {
-    form.showNextPage();
+    form.pages().showNextPage();
     QApplication::processEvents();
   }
   for (auto _ : state) {
-    form.showNextPage();
+    form.pages().showNextPage();
     QApplication::processEvents();
   }
 }

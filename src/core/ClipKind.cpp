@@ -79,4 +79,12 @@ const QStringList &pageExtensions() {
   return list;
 }
 
+bool takesKeyboard(ClipKind kind) {
+  return kind == ClipKind::Memo || kind == ClipKind::EmbeddedDoc || kind == ClipKind::Table;
+}
+
+bool drawnOnBoard(ClipKind kind) {
+  return kind == ClipKind::Label || kind == ClipKind::Image;
+}
+
 } // namespace corkle

@@ -37,6 +37,13 @@ int clipNumberOf(const QString &name);
 
 QString clipName(ClipKind kind, int number);
 
+// Clips whose own control takes the keyboard (memo, embedded document,
+// table); the others hand it to the clip tab's hidden edit.
+bool takesKeyboard(ClipKind kind);
+// Clips drawn on the board itself (label, picture): they lie beneath every
+// clip that is a control of its own, whatever the stored order says.
+bool drawnOnBoard(ClipKind kind);
+
 // Picture extensions in their fixed order, and the page extensions.
 const QStringList &pictureExtensions();
 const QStringList &pageExtensions();

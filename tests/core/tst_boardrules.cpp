@@ -1,6 +1,8 @@
 // Rules of the board that need no widget: where it sits on the screen,
 // which wallpaper it shows, the resize zones of clips and of the header, and
-// whole numbers typed into dialogs, and which clip is current.
+// whole numbers typed into dialogs, which clip is current, what keys,
+// double-clicks and Enter in the header do, and where the followers sit.
+#include "Commands.h"
 #include "Geometry.h"
 #include "Interaction.h"
 #include "PageWallpaper.h"
@@ -28,6 +30,12 @@ private Q_SLOTS:
   void wholeNumbers();
   void currentClip_data();
   void currentClip();
+  void keyMap_data();
+  void keyMap();
+  void doubleClickPolicy();
+  void headerCommit_data();
+  void headerCommit();
+  void followerRects();
 };
 
 void TestBoardRules::boardRect_data() {
@@ -198,6 +206,101 @@ void TestBoardRules::currentClip() {
   QCOMPARE(board.currentOf(ClipKind::Label), currentLabel);
   QCOMPARE(board.pageActiveClip[2], remembered);
   QCOMPARE(board.pageActiveClip[0], QString()); // other pages keep theirs
+}
+
+void TestBoardRules::keyMap_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("modifiers");
+  QTest::addColumn<int>("clipKey");
+  QTest::addColumn<int>("command"); // -1: none
+  const int none = -1, noKey = int(ClipKey::None);
+  QTest::newRow("Enter") << int(Qt::Key_Return) << 0 << int(ClipKey::Enter) << none;
+  QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << 0 << int(ClipKey::Enter) << none;
+  QTest::newRow("Shift+Enter types") << int(Qt::Key_Return) << int(Qt::ShiftModifier) << noKey << none;
+  QTest::newRow("Insert") << int(Qt::Key_Insert) << 0 << int(ClipKey::Insert) << none;
+  QTest::newRow("Ctrl+Insert copies") << int(Qt::Key_Insert) << int(Qt::ControlModifier) << noKey << none;
+  QTest::newRow("Shift+Insert pastes") << int(Qt::Key_Insert) << int(Qt::ShiftModifier) << noKey << none;
+  QTest::newRow("Alt+F") << int(Qt::Key_F) << int(Qt::AltModifier) << noKey
+                         << int(BoardCommand::SelectNextClip);
+  QTest::newRow("Alt+B") << int(Qt::Key_B) << int(Qt::AltModifier) << noKey
+                         << int(BoardCommand::SelectPreviousClip);
+  QTest::newRow("Alt+D") << int(Qt::Key_D) << int(Qt::AltModifier) << noKey << int(BoardCommand::ScrollRight);
+  QTest::newRow("Alt+S") << int(Qt::Key_S) << int(Qt::AltModifier) << noKey << int(BoardCommand::ScrollLeft);
+  QTest::newRow("Alt+E") << int(Qt::Key_E) << int(Qt::AltModifier) << noKey << int(BoardCommand::ScrollUp);
+  QTest::newRow("Alt+X") << int(Qt::Key_X) << int(Qt::AltModifier) << noKey << int(BoardCommand::ScrollDown);
+  QTest::newRow("plain F types") << int(Qt::Key_F) << 0 << noKey << none;
+  QTest::newRow("Alt+Q is nothing") << int(Qt::Key_Q) << int(Qt::AltModifier) << noKey << none;
+}
+
+void TestBoardRules::keyMap() {
+  QFETCH(int, key);
+  QFETCH(int, modifiers);
+  QFETCH(int, clipKey);
+  QFETCH(int, command);
+  const KeyAction a = keyActionFor(key, Qt::KeyboardModifiers(modifiers));
+  QCOMPARE(int(a.clipKey), clipKey);
+  QCOMPARE(a.command ? int(*a.command) : -1, command);
+}
+
+void TestBoardRules::doubleClickPolicy() {
+  MemoRecord memo(1);
+  QCOMPARE(doubleClickAction(memo, QStringLiteral("Mini")), DoubleClickAction::ToggleReducedSize);
+  QCOMPARE(doubleClickAction(memo, QStringLiteral("Edit")), DoubleClickAction::EditElsewhere);
+  QCOMPARE(doubleClickAction(memo, QStringLiteral("None")), DoubleClickAction::Nothing);
+  // A clip with a link runs it, whatever the setting.
+  memo.execDoc = QStringLiteral("/tmp/doc.txt");
+  QCOMPARE(doubleClickAction(memo, QStringLiteral("Mini")), DoubleClickAction::RunLink);
+  ImageRecord image(1);
+  image.execFile = QStringLiteral("/usr/bin/true");
+  QCOMPARE(doubleClickAction(image, QStringLiteral("Edit")), DoubleClickAction::RunLink);
+}
+
+void TestBoardRules::headerCommit_data() {
+  QTest::addColumn<ClipKind>("kind");
+  QTest::addColumn<int>("item");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<int>("expected");
+  QTest::newRow("data name") << ClipKind::Memo << 1 << "/tmp/a.txt" << int(HeaderCommit::FileName);
+  QTest::newRow("comment") << ClipKind::Label << 4 << "note" << int(HeaderCommit::StoreComment);
+  QTest::newRow("the clip's own name") << ClipKind::Memo << 4 << "Memo1" << int(HeaderCommit::Nothing);
+  QTest::newRow("web page shows its address")
+      << ClipKind::WebPage << 4 << "x" << int(HeaderCommit::ShowLinkAgain);
+  QTest::newRow("name is shown only") << ClipKind::Memo << 2 << "x" << int(HeaderCommit::Nothing);
+  QTest::newRow("place is shown only") << ClipKind::Memo << 3 << "x" << int(HeaderCommit::Nothing);
+}
+
+void TestBoardRules::headerCommit() {
+  QFETCH(ClipKind, kind);
+  QFETCH(int, item);
+  QFETCH(QString, typed);
+  QFETCH(int, expected);
+  const auto clip = makeClip(kind, 1);
+  QCOMPARE(int(headerCommitFor(*clip, item, typed)), expected);
+}
+
+void TestBoardRules::followerRects() {
+  MemoRecord memo(1);
+  memo.left = 100;
+  memo.top = 50;
+  memo.width = 200;
+  memo.height = 80;
+  BoardSettings s;
+  s.clipTabWidth = 12;
+  s.groupTabWidth = 10;
+  QCOMPARE(headerRectOf(memo), QRect(100, 34, 200, 14));
+  QCOMPARE(clipTabRectOf(memo, s), QRect(300, 50, 12, 80));
+  QCOMPARE(groupTabRectOf(memo, s), QRect(90, 50, 10, 80));
+  s.clipTabWidth = -3; // no tab: nothing of it shows
+  QCOMPARE(clipTabRectOf(memo, s).width(), 0);
+  const ScrollControlsLayout l = scrollControlsLayout(QSize(1200, 800));
+  QCOMPARE(l.rangePanel, QRect(0, 784, 132, 16));
+  QCOMPARE(l.edgePanel, QRect(1184, 784, 16, 16));
+  QCOMPARE(l.verticalBar, QRect(1184, 0, 16, 784));
+  QCOMPARE(l.horizontalBar, QRect(132, 784, 1052, 16));
+  // A reduced memo moves from anywhere.
+  QVERIFY(resizableByEdges(memo));
+  memo.state = QStringLiteral("Mini");
+  QVERIFY(!resizableByEdges(memo));
 }
 
 QTEST_GUILESS_MAIN(TestBoardRules)

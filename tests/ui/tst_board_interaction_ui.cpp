@@ -2,6 +2,7 @@
 // the page title beneath every clip, labels and pictures beneath the memos,
 // the scroll bars after a selection scrolls, and drags by the header and
 // the tab (offscreen).
+#include "BoardAccess.h"
 #include "BoardWindow.h"
 #include "DesktopBackground.h"
 #include "ImageView.h"
@@ -58,7 +59,7 @@ struct Board {
   }
   QString local(const QString &name) { return tmp.filePath(QStringLiteral("LocalDoc/") + name); }
   BoardModel &board() { return form->board(); }
-  QWidget *view(const char *name) { return form->viewOf(QString::fromLatin1(name)); }
+  QWidget *view(const char *name) { return form->views().viewOf(QString::fromLatin1(name)); }
   ClipRecord *rec(const char *name) { return board().clip(QString::fromLatin1(name)); }
   // Place in the board's stacking order, bottom first.
   qsizetype stackIndex(QWidget *w) { return form->children().indexOf(w); }
@@ -96,17 +97,18 @@ void TestBoardInteractionUi::pageTitleLiesBeneathEveryClip() {
   Board b;
   b.start(kMixedBoard);
   BoardWindow *f = b.form.get();
-  QVERIFY(f->labelPageTitle()->isVisible());
-  QVERIFY(f->labelPageTitle()->geometry().intersects(b.view("Memo1")->geometry()));
+  QVERIFY(f->overlays().pageTitle()->isVisible());
+  QVERIFY(f->overlays().pageTitle()->geometry().intersects(b.view("Memo1")->geometry()));
   for (const char *name : {"Memo1", "Label1", "Image1"})
-    QVERIFY2(b.stackIndex(f->labelPageTitle()) < b.stackIndex(b.view(name)), name);
+    QVERIFY2(b.stackIndex(f->overlays().pageTitle()) < b.stackIndex(b.view(name)), name);
   // A click where the memo covers the title reaches the memo, not the pages.
   QTest::mouseClick(f->windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(40, 40));
   QCOMPARE(b.board().settings.showLayer, 0);
   QCOMPARE(b.board().currentClipName, QStringLiteral("Memo1"));
   // The overlays come to the front, in this order, and nothing else does.
-  const QList<QWidget *> overlays{f->headerEdit(),    f->selPanel(),   f->verticalBar(),
-                                  f->horizontalBar(), f->rangePanel(), f->findChild<QWidget *>("EdgePanel")};
+  const QList<QWidget *> overlays{f->overlays().header(),      f->overlays().clipTab(),
+                                  f->scroller().verticalBar(), f->scroller().horizontalBar(),
+                                  f->scroller().rangePanel(),  f->findChild<QWidget *>("EdgePanel")};
   QList<QWidget *> top;
   for (QObject *o : f->children())
     if (auto *w = qobject_cast<QWidget *>(o); w && !w->isWindow()) top << w;
@@ -135,16 +137,16 @@ void TestBoardInteractionUi::labelsAndPicturesStayBeneathMemos() {
   QFETCH(QString, command);
   Board b;
   b.start(kMixedBoard);
-  QWidget *pressed = clip == "Label1" ? b.form->frameOf(clip) : b.form->viewOf(clip);
+  QWidget *pressed = clip == "Label1" ? frameOf(b.form, clip) : b.form->views().viewOf(clip);
   if (clip == "Memo1") pressed = static_cast<MemoView *>(pressed)->viewport();
   QTest::mouseClick(pressed, Qt::LeftButton, Qt::NoModifier, QPoint(60, 30));
   QCOMPARE(b.board().currentClipName, clip);
   if (!command.isEmpty()) b.form->menuAction(clipMenuName(clip), command)->trigger();
   const qsizetype memo = b.stackIndex(b.view("Memo1"));
-  for (QWidget *w : {b.view("Label1"), static_cast<QWidget *>(b.form->frameOf("Label1")), b.view("Image1")})
+  for (QWidget *w : {b.view("Label1"), static_cast<QWidget *>(frameOf(b.form, "Label1")), b.view("Image1")})
     QVERIFY2(b.stackIndex(w) < memo, qPrintable(w->objectName()));
   // The frame lies above its label.
-  QVERIFY(b.stackIndex(b.form->frameOf("Label1")) > b.stackIndex(b.view("Label1")));
+  QVERIFY(b.stackIndex(frameOf(b.form, "Label1")) > b.stackIndex(b.view("Label1")));
 }
 
 void TestBoardInteractionUi::selectionThatScrollsMovesTheBars() {
@@ -155,14 +157,14 @@ void TestBoardInteractionUi::selectionThatScrollsMovesTheBars() {
           "[Memo2]\nLeft=2500\nTop=79\nWidth=200\nHeight=100\n");
   BoardWindow *f = b.form.get();
   QCOMPARE(b.board().currentClipName, QStringLiteral("Memo1"));
-  b.form->selectClip("F");
+  b.form->pages().selectClip("F");
   QCOMPARE(b.board().currentClipName, QStringLiteral("Memo2"));
   QCOMPARE(b.board().horizontalBar.position, 3000 - 1200); // clamped at the desktop's end
-  QCOMPARE(f->horizontalBar()->value(), b.board().horizontalBar.position);
-  QCOMPARE(f->rangePanel()->text(), QStringLiteral("(1800,1)-(3000,801)"));
+  QCOMPARE(f->scroller().horizontalBar()->value(), b.board().horizontalBar.position);
+  QCOMPARE(f->scroller().rangePanel()->text(), QStringLiteral("(1800,1)-(3000,801)"));
   QCOMPARE(b.view("Memo2")->x(), 2500 - 1799);
-  QCOMPARE(f->headerEdit()->geometry(), QRect(2500 - 1799, 79 - 16, 200, 14));
-  QCOMPARE(f->selPanel()->geometry(), QRect(2500 - 1799 + 200, 79, 32, 100));
+  QCOMPARE(f->overlays().header()->geometry(), QRect(2500 - 1799, 79 - 16, 200, 14));
+  QCOMPARE(f->overlays().clipTab()->geometry(), QRect(2500 - 1799 + 200, 79, 32, 100));
 }
 
 void TestBoardInteractionUi::overlayDragsLeaveTheFocusOnTheClip() {
@@ -171,7 +173,7 @@ void TestBoardInteractionUi::overlayDragsLeaveTheFocusOnTheClip() {
   BoardWindow *f = b.form.get();
   QTest::mouseClick(static_cast<MemoView *>(b.view("Memo1"))->viewport(), Qt::LeftButton, Qt::NoModifier,
                     QPoint(60, 30));
-  HeaderEdit *header = f->headerEdit();
+  HeaderEdit *header = f->overlays().header();
   QTest::mousePress(header, Qt::LeftButton, Qt::NoModifier, QPoint(100, 7));
   dragTo(header, QPoint(116, 7));
   QTest::mouseRelease(header, Qt::LeftButton, Qt::NoModifier, QPoint(100, 7));
@@ -179,9 +181,9 @@ void TestBoardInteractionUi::overlayDragsLeaveTheFocusOnTheClip() {
   QCOMPARE(f->focusWidget(), b.view("Memo1"));
 
   header->setFocus();
-  QTest::mousePress(f->selPanel(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 50));
-  dragTo(f->selPanel(), QPoint(10, 66));
-  QTest::mouseRelease(f->selPanel(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 66));
+  QTest::mousePress(f->overlays().clipTab(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 50));
+  dragTo(f->overlays().clipTab(), QPoint(10, 66));
+  QTest::mouseRelease(f->overlays().clipTab(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 66));
   QCOMPARE(b.rec("Memo1")->top, 36);
   QCOMPARE(f->focusWidget(), b.view("Memo1"));
 }
@@ -194,11 +196,11 @@ void TestBoardInteractionUi::onlyTheHeaderReleaseKeepsThePictureShape() {
   auto *img = static_cast<ImageRecord *>(b.rec("Image1"));
   QCOMPARE(QSize(img->width, img->height), QSize(300, 100)); // "Free" keeps both
   img->aspect = "Keep";
-  QTest::mouseClick(f->selPanel(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 50));
+  QTest::mouseClick(f->overlays().clipTab(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 50));
   QCOMPARE(img->height, 100);
-  QTest::mouseClick(f->headerEdit(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 7));
+  QTest::mouseClick(f->overlays().header(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 7));
   QCOMPARE(img->height, 75);
-  QCOMPARE(f->selPanel()->height(), 75);
+  QCOMPARE(f->overlays().clipTab()->height(), 75);
 }
 
 void TestBoardInteractionUi::lockedClipLeavesTheCursorAlone() {
@@ -222,9 +224,9 @@ void TestBoardInteractionUi::escAfterShiftPressOpensTheMemoMenu() {
   QTest::mouseClick(memo->viewport(), Qt::LeftButton, Qt::ShiftModifier, QPoint(60, 30));
   QVERIFY(memo->editingMenu());
   QTest::keyClick(memo, Qt::Key_Escape);
-  QVERIFY(b.form->popupMemo()->isVisible());
-  QVERIFY(!b.form->popupEdit()->isVisible());
-  b.form->popupMemo()->hide();
+  QVERIFY(menuNamed(b.form, "PopupMemo")->isVisible());
+  QVERIFY(!menuNamed(b.form, "PopupEdit")->isVisible());
+  menuNamed(b.form, "PopupMemo")->hide();
 }
 
 QTEST_MAIN(TestBoardInteractionUi)

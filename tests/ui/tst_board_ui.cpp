@@ -1,5 +1,6 @@
 // The board window with real widgets on the offscreen platform: dragging,
 // resizing, groups, pages, the header and the memo commands.
+#include "BoardAccess.h"
 #include "BoardWindow.h"
 #include "DesktopBackground.h"
 #include "IniFile.h"
@@ -84,7 +85,7 @@ struct Fixture {
         tmp.path(), true, BoardWindow::Services{std::make_unique<FakeBackground>(), std::move(l)});
   }
   BoardModel &board() { return form->board(); }
-  MemoView *memo(const char *name) { return form->memoView(QString::fromLatin1(name)); }
+  MemoView *memo(const char *name) { return form->views().viewAs<MemoView>(QString::fromLatin1(name)); }
   MemoRecord *rec(const char *name) { return board().clipAs<MemoRecord>(QString::fromLatin1(name)); }
 };
 
@@ -134,14 +135,14 @@ void TestBoardUi::onlyTheCurrentPageShows() {
   m_f->start(QString::fromLatin1(kThreeMemos));
   QVERIFY(m_f->memo("Memo1")->isVisible());
   QVERIFY(m_f->memo("Memo2")->isVisible());
-  QCOMPARE(m_f->form->labelPageTitle()->text(), QStringLiteral(" [PAGE 1] "));
+  QCOMPARE(m_f->form->overlays().pageTitle()->text(), QStringLiteral(" [PAGE 1] "));
   QCOMPARE(m_f->form->menuAction("PopupMain", "Corkle1")->text(), QStringLiteral("// Corkle [PAGE 1]"));
   // A clip gets its view when its page is first shown, and keeps it.
   QVERIFY(!m_f->memo("Memo3"));
-  m_f->form->showNextPage();
+  m_f->form->pages().showNextPage();
   QVERIFY(m_f->memo("Memo3") && m_f->memo("Memo3")->isVisible());
   QVERIFY(!m_f->memo("Memo1")->isVisible());
-  m_f->form->showPreviousPage();
+  m_f->form->pages().showPreviousPage();
   QVERIFY(m_f->memo("Memo1")->isVisible());
   QVERIFY(m_f->memo("Memo3") && !m_f->memo("Memo3")->isVisible());
 }
@@ -170,9 +171,9 @@ void TestBoardUi::dragMovesAndSnaps() {
   QCOMPARE(v->geometry(), QRect(199, 151, 200, 100));
   QCOMPARE(m_f->board().currentClipName, QStringLiteral("Memo1"));
   // The header follows with the place and size.
-  QCOMPARE(m_f->form->headerEdit()->geometry(), QRect(199, 135, 200, 14));
-  QCOMPARE(m_f->form->headerEdit()->text(), QStringLiteral("(280,152)-(480,252) 200x100"));
-  QCOMPARE(m_f->form->selPanel()->geometry(), QRect(399, 151, 32, 100));
+  QCOMPARE(m_f->form->overlays().header()->geometry(), QRect(199, 135, 200, 14));
+  QCOMPARE(m_f->form->overlays().header()->text(), QStringLiteral("(280,152)-(480,252) 200x100"));
+  QCOMPARE(m_f->form->overlays().clipTab()->geometry(), QRect(399, 151, 32, 100));
 }
 
 void TestBoardUi::cornerPressResizes() {
@@ -248,17 +249,17 @@ void TestBoardUi::pagesWrapAndRememberTheirClip() {
   QCOMPARE(m_f->board().settings.showLayer, 1);
   QVERIFY(m_f->memo("Memo3")->isVisible());
   QVERIFY(!m_f->memo("Memo1")->isVisible());
-  QCOMPARE(m_f->form->labelPageTitle()->text(), QStringLiteral(" [買い物] "));
+  QCOMPARE(m_f->form->overlays().pageTitle()->text(), QStringLiteral(" [買い物] "));
   QCOMPARE(m_f->board().currentClipName, QStringLiteral("Memo3"));
   m_f->form->menuAction("PopupMain", "B2")->trigger();
   QCOMPARE(m_f->board().currentClipName, QStringLiteral("Memo2"));
   m_f->form->menuAction("PopupMain", "B2")->trigger();
   QCOMPARE(m_f->board().settings.showLayer, 14);
-  QVERIFY(!m_f->form->selPanel()->isVisible()); // no clips on page 15
+  QVERIFY(!m_f->form->overlays().clipTab()->isVisible()); // no clips on page 15
   // The page-title label turns pages too.
-  QTest::mouseClick(m_f->form->labelPageTitle(), Qt::LeftButton);
+  QTest::mouseClick(m_f->form->overlays().pageTitle(), Qt::LeftButton);
   QCOMPARE(m_f->board().settings.showLayer, 0);
-  QTest::mouseClick(m_f->form->labelPageTitle(), Qt::LeftButton, Qt::ShiftModifier);
+  QTest::mouseClick(m_f->form->overlays().pageTitle(), Qt::LeftButton, Qt::ShiftModifier);
   QCOMPARE(m_f->board().settings.showLayer, 14);
 }
 
@@ -267,7 +268,7 @@ void TestBoardUi::headerShowsPlaceAndStoresComment() {
   m_f->board().settings.headerItem = 4;
   m_f->rec("Memo1")->text = "first line\nsecond";
   QTest::mouseClick(m_f->memo("Memo1")->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 40));
-  HeaderEdit *edit = m_f->form->headerEdit();
+  HeaderEdit *edit = m_f->form->overlays().header();
   QCOMPARE(edit->text(), QStringLiteral("first line"));
   edit->setText("a comment");
   QTest::keyClick(edit, Qt::Key_Return);
@@ -300,11 +301,11 @@ void TestBoardUi::memoFileLimit() {
   writeBytes(exact, QByteArray(32000, 'a'));
   writeBytes(over, QByteArray(32001, 'b'));
   MemoRecord *m = m_f->rec("Memo1");
-  QVERIFY(m_f->form->loadMemoFile(m, exact));
+  QVERIFY(m_f->form->controllers().of(corkle::ClipKind::Memo)->openFile(*m, exact));
   QCOMPARE(m->link, exact);
   QCOMPARE(m_f->memo("Memo1")->toPlainText().size(), 32000);
   answerNextDialog();
-  QVERIFY(!m_f->form->loadMemoFile(m, over));
+  QVERIFY(!m_f->form->controllers().of(corkle::ClipKind::Memo)->openFile(*m, over));
   QCOMPARE(m->link, exact);
   QCOMPARE(m->text.size(), 32000);
 }
@@ -322,7 +323,7 @@ void TestBoardUi::longTypedMemoSurvivesRestart() {
   BoardWindow form(dir, true, BoardWindow::Services{std::make_unique<FakeBackground>(), std::move(l)});
   form.loadAndShow();
   QCOMPARE(form.board().clipAs<MemoRecord>("Memo1")->text, longText);
-  QCOMPARE(form.memoView("Memo1")->toPlainText(), longText);
+  QCOMPARE(form.views().viewAs<MemoView>("Memo1")->toPlainText(), longText);
 }
 
 void TestBoardUi::newMemoAtThePopupPoint() {
@@ -336,14 +337,14 @@ void TestBoardUi::newMemoAtThePopupPoint() {
   QCOMPARE(QPoint(m->left, m->top), QPoint(503, 399)); // snapped
   QVERIFY(m_f->memo("Memo4")->isVisible());
   QCOMPARE(m_f->board().currentClipName, QStringLiteral("Memo4"));
-  QVERIFY(m_f->form->selPanel()->isVisible());
+  QVERIFY(m_f->form->overlays().clipTab()->isVisible());
 }
 
 void TestBoardUi::menuOpeningRules() {
   m_f->start(threeMemosWith("Memo2", "Flag=1\nLock=Lock\n"));
   m_f->board().currentClipName = "Memo2";
   m_f->board().refreshKindCurrents();
-  m_f->form->openClipMenu("Memo2", QPoint(10, 10));
+  m_f->form->input().openClipMenu("Memo2", QPoint(10, 10));
   QCOMPARE(m_f->form->menuAction("PopupMemo", "N5")->text(), QStringLiteral("// テキストデータ [Memo2]"));
   QVERIFY(m_f->form->menuAction("PopupMemo", "K14")->isChecked());
   QVERIFY(!m_f->form->menuAction("PopupMemo", "K2")->isEnabled());
@@ -355,7 +356,7 @@ void TestBoardUi::menuOpeningRules() {
   QAction *editPaste = m_f->form->menuAction("PopupEdit", "Paste2");
   QAction *imagePaste = m_f->form->menuAction("PopupImage", "Paste2");
   QVERIFY(editPaste && imagePaste && editPaste != imagePaste);
-  m_f->form->popupMemo()->hide();
+  menuNamed(m_f->form, "PopupMemo")->hide();
   m_f->form->menuAction("PopupMemo", "K14")->trigger();
   QCOMPARE(m_f->rec("Memo2")->flag, 0);
   QVERIFY(m_f->form->menuAction("PopupMemo", "K2")->isEnabled());
@@ -373,23 +374,23 @@ void TestBoardUi::virtualDesktopScrolls() {
   m_f->start(QString::fromLatin1(kThreeMemos)
                  .replace("[Window]\n", "[Window]\nV_Enable=1\nV_Width=3000\nV_Height=2000\n"));
   BoardWindow *f = m_f->form.get();
-  QVERIFY(f->verticalBar()->isVisible());
-  QCOMPARE(f->horizontalBar()->geometry(), QRect(132, 800 - 16, 1200 - 132 - 16, 16));
-  QCOMPARE(f->verticalBar()->geometry(), QRect(1200 - 16, 0, 16, 800 - 16));
-  QCOMPARE(f->rangePanel()->text(), QStringLiteral("(1,1)-(1201,801)"));
+  QVERIFY(f->scroller().verticalBar()->isVisible());
+  QCOMPARE(f->scroller().horizontalBar()->geometry(), QRect(132, 800 - 16, 1200 - 132 - 16, 16));
+  QCOMPARE(f->scroller().verticalBar()->geometry(), QRect(1200 - 16, 0, 16, 800 - 16));
+  QCOMPARE(f->scroller().rangePanel()->text(), QStringLiteral("(1,1)-(1201,801)"));
   // The trough moves by 16, the arrow by 1; the clips move the other way.
-  f->horizontalBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+  f->scroller().horizontalBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
   QCOMPARE(m_f->board().horizontalBar.position, 17);
   QCOMPARE(m_f->rec("Memo1")->left, 103 - 16);
   QCOMPARE(m_f->memo("Memo1")->x(), 103 - 16);
-  f->verticalBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  f->scroller().verticalBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
   QCOMPARE(m_f->board().verticalBar.position, 2);
-  QCOMPARE(f->rangePanel()->text(), QStringLiteral("(17,2)-(1217,802)"));
+  QCOMPARE(f->scroller().rangePanel()->text(), QStringLiteral("(17,2)-(1217,802)"));
   // Dragging the thumb to the end stops at Max - Page + 1.
-  f->horizontalBar()->setSliderPosition(f->horizontalBar()->maximum());
-  f->horizontalBar()->triggerAction(QAbstractSlider::SliderMove);
+  f->scroller().horizontalBar()->setSliderPosition(f->scroller().horizontalBar()->maximum());
+  f->scroller().horizontalBar()->triggerAction(QAbstractSlider::SliderMove);
   QCOMPARE(m_f->board().horizontalBar.position, 3000 - 1200);
-  QCOMPARE(f->horizontalBar()->value(), 3000 - 1200);
+  QCOMPARE(f->scroller().horizontalBar()->value(), 3000 - 1200);
   // The keys scroll too.
   QTest::keyClick(m_f->memo("Memo2"), Qt::Key_S, Qt::AltModifier);
   QCOMPARE(m_f->board().horizontalBar.position, 3000 - 1200 - 16);

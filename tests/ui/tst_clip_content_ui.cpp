@@ -2,6 +2,7 @@
 // characters, the header loads files into labels and pictures, the font
 // command changes the colour too, and pictures paste, key out and fall back
 // as they should.
+#include "BoardAccess.h"
 #include "BoardWindow.h"
 #include "DesktopBackground.h"
 #include "ImageView.h"
@@ -81,8 +82,8 @@ struct Board {
   }
   // Commits the text typed into the header.
   void commitHeader(const QString &text) {
-    form->headerEdit()->setText(text);
-    QTest::keyClick(form->headerEdit(), Qt::Key_Return);
+    form->overlays().header()->setText(text);
+    QTest::keyClick(form->overlays().header(), Qt::Key_Return);
   }
 };
 
@@ -111,7 +112,7 @@ void TestClipContentUi::editedTextKeepsNoBreakSpaces() {
   b.start("[General]\nMemoNum=1\nLabelNum=1\n[Window]\nGridEnable=0\n"
           "[Memo1]\nLeft=20\nTop=20\nWidth=300\nHeight=100\n"
           "[Label1]\nLeft=20\nTop=200\nWidth=300\nHeight=100\n");
-  MemoView *memo = b.form->memoView("Memo1");
+  MemoView *memo = b.form->views().viewAs<MemoView>("Memo1");
   memo->moveCursor(QTextCursor::End);
   QTest::keyClicks(memo, "x");
   QCOMPARE(b.board().clipAs<MemoRecord>("Memo1")->text, kNbsp + "x");
@@ -131,7 +132,7 @@ void TestClipContentUi::editedTextKeepsNoBreakSpaces() {
     QTest::keyClicks(edit, "z");
     d->accept();
   };
-  b.form->editLabelText(label);
+  labelController(b.form)->editText(*label);
   QCOMPARE(label->text, kNbsp + "\n\u2028second\nz");
 }
 
@@ -149,7 +150,7 @@ void TestClipContentUi::headerLoadsFilesIntoLabels() {
   b.commitHeader(file);
   QCOMPARE(label->text, QStringLiteral("from a file"));
   QCOMPARE(label->link, file);
-  QCOMPARE(b.form->headerEdit()->text(), file);
+  QCOMPARE(b.form->overlays().header()->text(), file);
   b.commitHeader(b.tmp.filePath("big.txt"));
   b.commitHeader(b.tmp.filePath("missing.txt"));
   QCOMPARE(watcher.messages, (QStringList{"32KB以上のファイルは読み込めません", "ファイルが見つかりません"}));
@@ -177,14 +178,14 @@ void TestClipContentUi::headerLoadsFilesIntoPictures() {
   QCOMPARE(img->link, file);
   QCOMPARE(img->type, QStringLiteral("JPG"));
   QCOMPARE(QSize(img->naturalWidth, img->naturalHeight), QSize(64, 48));
-  QCOMPARE(b.form->imageView("Image1")->picture().naturalSize, QSize(64, 48));
+  QCOMPARE(b.form->views().viewAs<ImageView>("Image1")->picture().naturalSize, QSize(64, 48));
   QVERIFY(watcher.messages.isEmpty());
   b.commitHeader(b.tmp.filePath("notes.txt"));
   b.commitHeader(b.tmp.filePath("missing.bmp"));
   QCOMPARE(watcher.messages,
            (QStringList{"この形式の画像データには対応していません", "ファイルが見つかりません"}));
   QCOMPARE(img->link, file);
-  QCOMPARE(b.form->headerEdit()->text(), file); // put back
+  QCOMPARE(b.form->overlays().header()->text(), file); // put back
   // "LOCAL" is no file name and no mistake: nothing changes, nothing is said.
   b.commitHeader("LOCAL");
   QCOMPARE(img->link, file);
@@ -259,7 +260,7 @@ void TestClipContentUi::picturePasteWithoutPictureDoesNothing() {
   b.select("Image1");
   QApplication::clipboard()->setText("just words");
   ModalWatcher watcher;
-  b.form->popupImage()->findChild<QAction *>("Paste2")->trigger();
+  menuNamed(b.form, "PopupImage")->findChild<QAction *>("Paste2")->trigger();
   QVERIFY(watcher.messages.isEmpty());
   QCOMPARE(b.board().clipAs<ImageRecord>("Image1")->pictureBytes, bytes);
 }
@@ -292,7 +293,7 @@ void TestClipContentUi::undecodablePictureShowsThePlaceholder() {
   QVERIFY(testfiles::writeBytes(b.local("Image1.BMP"), "no picture in here"));
   b.start("[General]\nImageNum=1\n[Window]\nGridEnable=0\n"
           "[Image1]\nLeft=20\nTop=200\nWidth=40\nHeight=30\n");
-  const ImageView *view = b.form->imageView("Image1");
+  const ImageView *view = b.form->views().viewAs<ImageView>("Image1");
   QCOMPARE(view->picture().naturalSize, QSize(5, 5));
   QCOMPARE(b.form->grab().toImage().pixelColor(40, 215), QColor(Qt::green));
   // The clip keeps what it read: the save writes it back unchanged.

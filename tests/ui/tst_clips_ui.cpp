@@ -1,5 +1,6 @@
 // Labels with their frame, pictures and tables on the board window
 // (offscreen): what they show, their commands, and their files.
+#include "BoardAccess.h"
 #include "BoardWindow.h"
 #include "DesktopBackground.h"
 #include "ImageView.h"
@@ -160,13 +161,13 @@ void TestClipsUi::labelTextRoundTrips() {
   // A long line that wraps on screen is written as one line.
   auto *l = b.board().clipAs<LabelRecord>("Label1");
   l->text = QString(300, QLatin1Char('w'));
-  QVERIFY(b.form->saveLabelFile(l, b.local("Label1.TXT")));
+  QVERIFY(labelController(b.form)->saveFile(*l, b.local("Label1.TXT")));
   QCOMPARE(readAll(b.local("Label1.TXT")), QByteArray(300, 'w'));
   // The menu writes what the workspace save writes: a file that ended with
   // a line break keeps it.
   writeBytes(b.local("Label1.TXT"), "last\r\n");
-  QVERIFY(b.form->loadLabelFile(l, b.local("Label1.TXT")));
-  QVERIFY(b.form->saveLabelFile(l, b.local("Label1.TXT")));
+  QVERIFY(b.form->controllers().of(corkle::ClipKind::Label)->openFile(*l, b.local("Label1.TXT")));
+  QVERIFY(labelController(b.form)->saveFile(*l, b.local("Label1.TXT")));
   QCOMPARE(readAll(b.local("Label1.TXT")), QByteArray("last\r\n"));
 }
 
@@ -196,7 +197,7 @@ void TestClipsUi::memoToLabelAndBack() {
   QCOMPARE(m->execFile, QStringLiteral("/usr/bin/true"));
   QCOMPARE(m->color, 255);
   QVERIFY(!m->border);
-  QCOMPARE(b.form->memoView("Memo2")->toPlainText(), QStringLiteral("text"));
+  QCOMPARE(b.form->views().viewAs<MemoView>("Memo2")->toPlainText(), QStringLiteral("text"));
 }
 
 void TestClipsUi::autoSizeFitsTwoLines() {
@@ -205,14 +206,14 @@ void TestClipsUi::autoSizeFitsTwoLines() {
   b.start("[General]\nLabelNum=1\n[Label1]\nLeft=100\nTop=100\nWidth=20\nHeight=20\n[LabelDefault]\nMargin_V="
           "3\n");
   auto *l = b.board().clipAs<LabelRecord>("Label1");
-  b.form->autoSizeLabel(l);
-  const QFontMetrics fm(b.form->labelView("Label1")->font());
+  labelController(b.form)->autoSize(*l);
+  const QFontMetrics fm(b.form->views().viewAs<LabelView>("Label1")->font());
   QCOMPARE(l->alignment, 1);
   QCOMPARE(l->layout, 1);
-  QVERIFY(!b.form->labelView("Label1")->wordWrap);
+  QVERIFY(!b.form->views().viewAs<LabelView>("Label1")->wordWrap);
   QVERIFY(l->width > 20);
   QCOMPARE(l->height, fm.boundingRect(QRect(0, 0, 10000, 10000), 0, "first line\nsecond").height() + 6);
-  QCOMPARE(b.form->frameOf("Label1")->geometry(), QRect(l->left, l->top, l->width, l->height));
+  QCOMPARE(frameOf(b.form, "Label1")->geometry(), QRect(l->left, l->top, l->width, l->height));
 }
 
 void TestClipsUi::everyPictureFormatLoadsAndSavesUnchanged() {
@@ -233,9 +234,9 @@ void TestClipsUi::everyPictureFormatLoadsAndSavesUnchanged() {
                     "[Image4]\nType=EMF\nLeft=500\nTop=100\nWidth=100\nHeight=100\nRatio=0.5\n";
   b.start(ini);
   for (const char *name : {"Image1", "Image2", "Image3", "Image4"})
-    QVERIFY2(!b.form->imageView(name)->picture().isNull(), name);
-  QCOMPARE(b.form->imageView("Image2")->size(), QSize(80, 40));
-  QCOMPARE(b.form->imageView("Image4")->size(), QSize(50, 50));
+    QVERIFY2(!b.form->views().viewAs<ImageView>(name)->picture().isNull(), name);
+  QCOMPARE(b.form->views().viewAs<ImageView>("Image2")->size(), QSize(80, 40));
+  QCOMPARE(b.form->views().viewAs<ImageView>("Image4")->size(), QSize(50, 50));
   const QImage shot = b.form->grab().toImage();
   QCOMPARE(QColor(shot.pixel(350, 150)).red(), 255); // the red square of the metafile
   QVERIFY(b.form->saveWorkspace());
@@ -255,7 +256,7 @@ void TestClipsUi::pictureSizesByMenuAndMouse() {
   b.start("[General]\nImageNum=1\n[Window]\nGridEnable=0\n[Image1]\nType=BMP\nLeft=100\nTop=100\nWidth="
           "400\nHeight=100\n");
   auto *img = b.board().clipAs<ImageRecord>("Image1");
-  ImageView *v = b.form->imageView("Image1");
+  ImageView *v = b.form->views().viewAs<ImageView>("Image1");
   // Double-click: reduced to the area of a 100-pixel square, then back.
   QTest::mouseDClick(v, Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
   QCOMPARE(QSize(img->width, img->height), QSize(200, 50));
@@ -282,19 +283,19 @@ void TestClipsUi::tableRoundTripsAndSearches() {
   auto *t = b.board().clipAs<TableRecord>("Table1");
   QCOMPARE(t->rowCount, 5); // more lines than rows: the table grows
   QCOMPARE(t->cells[0][0], QStringLiteral("名前"));
-  TableView *v = b.form->tableView("Table1");
+  TableView *v = b.form->views().viewAs<TableView>("Table1");
   QCOMPARE(v->model()->rowCount(), 5);
   // Typing in a read-only table jumps to the first row that starts so.
   v->setFocus();
   QTest::keyClicks(v, "be");
   QCOMPARE(v->currentIndex().row(), 3);
-  QVERIFY(b.form->accKeyPanel()->isVisible());
-  QCOMPARE(b.form->accKeyPanel()->text(), QStringLiteral("BE"));
+  QVERIFY(b.form->overlays().searchPanel()->isVisible());
+  QCOMPARE(b.form->overlays().searchPanel()->text(), QStringLiteral("BE"));
   // Moving the cursor keeps the search.
   QTest::keyClick(v, Qt::Key_Down);
   QCOMPARE(v->currentIndex().row(), 4);
-  QVERIFY(b.form->accKeyPanel()->isVisible());
-  QCOMPARE(b.form->accKeyPanel()->text(), QStringLiteral("BE"));
+  QVERIFY(b.form->overlays().searchPanel()->isVisible());
+  QCOMPARE(b.form->overlays().searchPanel()->text(), QStringLiteral("BE"));
   // A search column that is not a number is an error, and the key does nothing more.
   t->accCol = "2x";
   QString error;
@@ -321,7 +322,7 @@ void TestClipsUi::tableFixedCellsStayWhileScrolling() {
   writeBytes(b.local("Table1.CSV"), gridRows(30));
   b.start(gridBoard(30, "ScrollV=1\nScrollH=1\n"));
   auto *t = b.board().clipAs<TableRecord>("Table1");
-  TableView *v = b.form->tableView("Table1");
+  TableView *v = b.form->views().viewAs<TableView>("Table1");
   for (int &w : t->colWidths)
     w = 90;
   v->applyRecord();
@@ -362,7 +363,7 @@ void TestClipsUi::tableColumnsSizedAndRowsMovedByMouse() {
   writeBytes(b.local("Table1.CSV"), gridRows(6));
   b.start(gridBoard(6, QString()));
   auto *t = b.board().clipAs<TableRecord>("Table1");
-  TableView *v = b.form->tableView("Table1");
+  TableView *v = b.form->views().viewAs<TableView>("Table1");
   QWidget *grid = v->viewport();
   // The border of column 1 in the heading row, dragged 30 pixels right.
   const int border = v->columnViewportPosition(1) + v->columnWidth(1);
@@ -389,7 +390,7 @@ void TestClipsUi::tableSettingsWidthAndLimits() {
   writeBytes(b.local("Table1.CSV"), gridRows(6));
   b.start(gridBoard(6, QString()));
   auto *t = b.board().clipAs<TableRecord>("Table1");
-  TableView *v = b.form->tableView("Table1");
+  TableView *v = b.form->views().viewAs<TableView>("Table1");
   QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 40));
   QString shownWidth, error;
   bool stayedOpen = false;

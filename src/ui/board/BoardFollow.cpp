@@ -1,46 +1,45 @@
 // The board window follows the board's announcements: each change redoes
 // the views and overlays it touches, so that commands only change the board.
+#include "BoardOverlays.h"
+#include "BoardScroller.h"
 #include "BoardWindow.h"
-#include "ImageView.h"
-#include "MemoView.h"
+#include "ClipViews.h"
 #include "Overlays.h"
+#include "PageNavigator.h"
 
 namespace corkle {
 
 void BoardWindow::followBoard() {
   connect(&m_board, &BoardModel::clipChanged, this, &BoardWindow::followClipChange);
   connect(&m_board, &BoardModel::clipClosed, this, &BoardWindow::followClosedClip);
-  connect(&m_board, &BoardModel::groupChanged, this, &BoardWindow::refreshGroupTabs);
-  connect(&m_board, &BoardModel::pageChanged, this, [this] { refreshPageVisibility(); });
-  connect(&m_board, &BoardModel::scrolled, this, &BoardWindow::followScroll);
+  connect(&m_board, &BoardModel::groupChanged, this, [this] { m_overlays->refreshGroupTabs(); });
+  connect(&m_board, &BoardModel::pageChanged, this, [this] { m_pages->refreshPageVisibility(); });
+  connect(&m_board, &BoardModel::scrolled, this, [this] { m_scroller->followScroll(); });
 }
 
 void BoardWindow::followClipChange(ClipRecord *clip, ClipChanges changes) {
   const QString name = clip->name();
-  if (changes & ClipChange::Content) {
-    // Text and pictures are read into their views again only when they change.
-    if (MemoView *m = memoView(name)) m->reloadText();
-    if (ImageView *i = imageView(name)) i->reloadPicture();
-  }
+  // Text and pictures are read into their views again only when they change.
+  if (changes & ClipChange::Content) m_views->reloadContent(*clip);
   if (changes & (ClipChange::Content | ClipChange::Style)) {
-    applyRecord(clip);
-    refreshHeader();
-    refreshHint(name);
-    refreshClipTab(name);
+    m_views->applyRecord(*clip);
+    m_overlays->refreshHeader();
+    m_overlays->refreshHint(name);
+    m_overlays->refreshClipTab(name);
   } else if (changes & (ClipChange::Geometry | ClipChange::Visibility)) {
-    applyGeometry(clip);
+    m_views->applyGeometry(*clip);
   }
   if (changes & (ClipChange::Comment | ClipChange::Link)) {
-    refreshHeader();
-    refreshHint(name);
+    m_overlays->refreshHeader();
+    m_overlays->refreshHint(name);
   }
-  if (changes & ClipChange::Pages) refreshPageVisibility();
+  if (changes & ClipChange::Pages) m_pages->refreshPageVisibility();
 }
 
 void BoardWindow::followClosedClip(ClipRecord *clip) {
-  m_edit->hide();
-  applyGeometry(clip);
-  refreshGroupTabs(); // the closed member's tab hides
+  m_overlays->header()->hide();
+  m_views->applyGeometry(*clip);
+  m_overlays->refreshGroupTabs(); // the closed member's tab hides
 }
 
 } // namespace corkle

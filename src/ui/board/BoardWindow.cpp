@@ -1,13 +1,22 @@
 #include "BoardWindow.h"
 
 #include "AboutBox.h"
+#include "BoardInput.h"
+#include "BoardOverlays.h"
+#include "BoardScroller.h"
+#include "ClipViews.h"
+#include "CommandDispatcher.h"
 #include "DesktopBackground.h"
+#include "ImageController.h"
 #include "Interaction.h"
+#include "LabelController.h"
 #include "Launcher.h"
-#include "MenuTable.h"
+#include "MemoController.h"
 #include "Messages.h"
+#include "PageNavigator.h"
 #include "PageWallpaper.h"
 #include "SplashScreen.h"
+#include "TableController.h"
 #include "X11Desktop.h"
 
 #include <QAction>
@@ -54,98 +63,53 @@ BoardWindow::BoardWindow(const QString &workspaceDir, bool hideIcon, Services se
   m_timer1 = new QTimer(this);
   m_timer1->setObjectName(QStringLiteral("Timer1"));
   connect(m_timer1, &QTimer::timeout, this, [this] { saveWorkspace(); });
-  buildPopupMain();
+
+  m_parts.board = &m_board;
+  m_parts.window = this;
+  m_parts.paths = &m_paths;
+  m_parts.launcher = m_services.launcher.get();
+  m_controllers = std::make_unique<ClipControllers>();
+  m_controllers->add(std::make_unique<MemoController>(m_parts));
+  m_controllers->add(std::make_unique<LabelController>(m_parts));
+  m_controllers->add(std::make_unique<ImageController>(m_parts));
+  m_controllers->add(std::make_unique<TableController>(m_parts));
+  m_parts.controllers = m_controllers.get();
+  m_commands = std::make_unique<CommandDispatcher>(m_parts);
+  m_parts.commands = m_commands.get();
+  m_views = std::make_unique<ClipViews>(m_parts);
+  m_parts.views = m_views.get();
+  m_input = std::make_unique<BoardInput>(m_parts);
+  m_parts.input = m_input.get();
+  m_pages = std::make_unique<PageNavigator>(m_parts);
+  m_parts.pages = m_pages.get();
+  m_overlays = std::make_unique<BoardOverlays>(m_parts);
+  m_parts.overlays = m_overlays.get();
+  m_scroller = std::make_unique<BoardScroller>(m_parts);
+  m_parts.scroller = m_scroller.get();
+
+  m_commands->buildMainMenu();
+  m_controllers->forEach([](ClipController &c) { c.buildMenus(); });
   followBoard();
 }
 
 BoardWindow::~BoardWindow() {
-  // The views call back into the board while they go (focus, hints); let
-  // them go while everything they reach still exists.
+  // The views call back into the parts while they go (focus, hints); let
+  // them go while every part still exists.
   m_boardClosing = true;
   qDeleteAll(findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
 }
 
-void BoardWindow::buildPopupMain() {
-  auto later = std::function<void()>();
-  const std::vector<MenuEntry> entries = {
-      {QStringLiteral("Corkle1"), QStringLiteral("// Corkle"), [this] { showAboutBox(); }, {}, true},
-      MenuEntry::separator(),
-      {QStringLiteral("M1"),
-       QStringLiteral("テキストデータ貼り付け(&M)"),
-       later,
-       {},
-       false,
-       {{QStringLiteral("New2"), QStringLiteral("新規作成(&N)"), [this] { newMemo(); }, {}, true},
-        {QStringLiteral("F1"), QStringLiteral("ファイル指定(&F)"), [this] { newMemoFromFile(); }},
-        MenuEntry::separator(),
-        {QStringLiteral("L1"), QStringLiteral("ラベル新規作成(&L)"), [this] { newLabel(); }}}},
-      {QStringLiteral("I1"),
-       QStringLiteral("画像データ貼り付け(&I)"),
-       later,
-       {},
-       false,
-       {{QStringLiteral("N3"), QStringLiteral("新規作成(&N)"), [this] { newPicture(); }},
-        {QStringLiteral("F2"),
-         QStringLiteral("ファイル指定(&F)"),
-         [this] { newPictureFromFile(); },
-         {},
-         true}}},
-      {QStringLiteral("O1"), QStringLiteral("OLEオブジェクト貼り付け(&O)"), later},
-      {QStringLiteral("H1"),
-       QStringLiteral("HTMLデータ貼り付け(&H)"),
-       later,
-       {},
-       false,
-       {{QStringLiteral("N4"), QStringLiteral("新規作成(&N)"), later},
-        {QStringLiteral("F3"), QStringLiteral("ファイル指定(&F)"), later},
-        {QStringLiteral("U1"), QStringLiteral("URL指定(&U)"), later, {}, true},
-        {QStringLiteral("B1"), QStringLiteral("ブックマークより選択(&B)"), later}}},
-      {QStringLiteral("G2"),
-       QStringLiteral("表形式データ貼り付け(&G)"),
-       later,
-       {},
-       false,
-       {{QStringLiteral("N6"), QStringLiteral("新規作成(&N)"), [this] { newTable(); }},
-        {QStringLiteral("F4"),
-         QStringLiteral("ファイル指定(&F)"),
-         [this] { newTableFromFile(); },
-         {},
-         true}}},
-      {QStringLiteral("P1"), QStringLiteral("クリップボードデータ貼り付け(&P)"), later},
-      {QStringLiteral("Q1"), QStringLiteral("クリップボードデータ属性貼り付け(&Q)"), later},
-      MenuEntry::separator(),
-      {QStringLiteral("U2"), QStringLiteral("削除クリップの復活(&U)"), later,
-       QKeySequence(QStringLiteral("Ctrl+U"))},
-      {QStringLiteral("N23"), QStringLiteral("現在のデータを保存(&S)"), [this] { saveNow(); },
-       QKeySequence(QStringLiteral("Ctrl+S"))},
-      MenuEntry::separator(),
-      {QStringLiteral("T2"), QStringLiteral("設定(&T)"), later, QKeySequence(QStringLiteral("Ctrl+T"))},
-      {QStringLiteral("J1"),
-       QStringLiteral("頁移動(&J)"),
-       later,
-       {},
-       false,
-       {{QStringLiteral("P3"), QStringLiteral("頁を指定して移動(&P)"), [this] { chooseAndShowPage(); },
-         QKeySequence(QStringLiteral("Ctrl+J"))},
-        {QStringLiteral("F5"), QStringLiteral("次頁に移動(&F)"), [this] { showNextPage(); },
-         QKeySequence(QStringLiteral("Ctrl+F"))},
-        {QStringLiteral("B2"), QStringLiteral("前頁に移動(&B)"), [this] { showPreviousPage(); },
-         QKeySequence(QStringLiteral("Ctrl+B"))}}},
-      {QStringLiteral("L3"), QStringLiteral("クリップ選択(&L)"), later,
-       QKeySequence(QStringLiteral("Ctrl+L"))},
-      MenuEntry::separator(),
-      {QStringLiteral("K12"), QStringLiteral("ヘルプ(&H)"), later},
-      MenuEntry::separator(),
-      {QStringLiteral("N72"), QStringLiteral("最小化(&N)"), later},
-      {QStringLiteral("Q3"), QStringLiteral("保存をせずに終了(Q)"), [this] { quitWithoutSaving(); }},
-      {QStringLiteral("Exit1"), QStringLiteral("終了(&X)"), [this] { quitAndSave(); }},
-  };
-  m_popupMain = buildMenu(this, QStringLiteral("PopupMain"), entries, m_mainActions, this);
-  buildPopupMemo();
-  buildPopupLabel();
-  buildPopupImage();
-  buildPopupTable();
-  buildOverlays();
+QMenu *BoardWindow::popupMain() const {
+  return m_commands->mainMenu();
+}
+
+QAction *BoardWindow::menuAction(const QString &menuName, const QString &itemName) const {
+  if (m_commands->mainMenu()->objectName() == menuName) return m_commands->mainActions().find(itemName);
+  QAction *found = nullptr;
+  m_controllers->forEach([&](const ClipController &c) {
+    if (!found) found = c.menuAction(menuName, itemName);
+  });
+  return found;
 }
 
 void BoardWindow::loadAndShow() {
@@ -172,7 +136,7 @@ void BoardWindow::loadAndShow() {
   };
   options.profile = std::exchange(m_startProfile, std::nullopt);
   const LoadReport report = loadWorkspace(m_board, m_paths, std::move(options));
-  applyTimer1();
+  applyAutoSaveTimer();
   if (m_splash) m_splash->close();
   // A termination that came while the splash was up: the board is whole
   // now, so it is saved and the program ends without showing it.
@@ -181,7 +145,7 @@ void BoardWindow::loadAndShow() {
     if (closeAndEnd()) return;
   }
 
-  refreshPageVisibility();
+  m_pages->refreshPageVisibility();
   placeBoard();
   winId();
   markAsDesktopWindow(this, m_hideIcon, m_hideIcon);
@@ -189,11 +153,11 @@ void BoardWindow::loadAndShow() {
   lower();
   m_keepAtBottom = true;
   m_started = true;
-  layoutScrollControls();
-  scrollView(0, 0);
-  m_timer3->start();
+  m_scroller->layoutControls();
+  m_scroller->scrollBy(0, 0);
+  m_scroller->fitTimer()->start();
   if (m_board.settings.gridEnable) snapAllToGrid(m_board);
-  selectClip(QString());
+  m_pages->selectClip(QString());
   showStartReports(report);
 }
 
@@ -202,7 +166,7 @@ void BoardWindow::placeBoard() {
   setGeometry(m_board.window);
 }
 
-void BoardWindow::applyTimer1() {
+void BoardWindow::applyAutoSaveTimer() {
   // A period below one minute would save without pause.
   m_timer1->setInterval(autoSaveIntervalMs(m_board.settings.autoSaveTime));
   if (m_board.settings.autoSave)
@@ -234,7 +198,7 @@ bool BoardWindow::saveWorkspace() {
   return r.ok;
 }
 
-// --- commands ------------------------------------------------------------------
+// --- the commands that end the program or write the workspace ----------------------
 
 void BoardWindow::showAboutBox() {
   AboutBox box(this);
@@ -345,13 +309,9 @@ void BoardWindow::mouseReleaseEvent(QMouseEvent *event) {
   QWidget::mouseReleaseEvent(event);
 }
 
-void BoardWindow::mouseDoubleClickEvent(QMouseEvent *event) {
-  QWidget::mouseDoubleClickEvent(event);
-}
-
 void BoardWindow::contextMenuEvent(QContextMenuEvent *event) {
   recordPopupPoint(event->pos());
-  m_popupMain->popup(event->globalPos());
+  m_commands->mainMenu()->popup(event->globalPos());
 }
 
 void BoardWindow::changeEvent(QEvent *event) {
@@ -360,7 +320,8 @@ void BoardWindow::changeEvent(QEvent *event) {
     lower();
     // Coming back to the board re-activates its current clip; a press that
     // brought the board forward is already doing that itself.
-    if (m_started && !m_boardClosing && QApplication::mouseButtons() == Qt::NoButton) selectClip(QString());
+    if (m_started && !m_boardClosing && QApplication::mouseButtons() == Qt::NoButton)
+      m_pages->selectClip(QString());
   }
   QWidget::changeEvent(event);
 }

@@ -1,14 +1,14 @@
 #include "ClipInput.h"
 
-#include "BoardWindow.h"
+#include "BoardInput.h"
 
 #include <QMouseEvent>
 #include <QWidget>
 
 namespace corkle {
 
-ClipInput::ClipInput(BoardWindow *board, QWidget *target, QWidget *frame, QString name)
-    : QObject(target), m_board(board), m_target(target), m_frame(frame), m_name(std::move(name)) {
+ClipInput::ClipInput(BoardInput *input, QWidget *target, QWidget *frame, QString name)
+    : QObject(target), m_input(input), m_target(target), m_frame(frame), m_name(std::move(name)) {
   target->installEventFilter(this);
   target->setMouseTracking(true);
 }
@@ -22,19 +22,19 @@ bool ClipInput::eventFilter(QObject *watched, QEvent *event) {
   case QEvent::MouseButtonPress: {
     auto *e = static_cast<QMouseEvent *>(event);
     if (beforePress) beforePress();
-    m_board->clipPress(m_name, e->button(), e->modifiers(), pos(), m_frame->width(), m_frame->height());
+    m_input->clipPress(m_name, e->button(), e->modifiers(), pos(), m_frame->width(), m_frame->height());
     return !passPress;
   }
   case QEvent::MouseMove: {
     auto *e = static_cast<QMouseEvent *>(event);
-    m_board->clipMove(m_name, e->buttons(), pos(), m_frame->width(), m_frame->height(), m_target);
+    m_input->clipMove(m_name, e->buttons(), pos(), m_frame->width(), m_frame->height(), m_target);
     return (e->buttons() & Qt::LeftButton) || !passPress;
   }
   case QEvent::MouseButtonRelease:
-    m_board->clipRelease(m_name, pos());
+    m_input->clipRelease(m_name, pos());
     return !passPress;
   case QEvent::MouseButtonDblClick:
-    if (onDoubleClick) onDoubleClick();
+    m_input->clipDoubleClick(m_name);
     return true;
   default:
     return false;

@@ -10,24 +10,23 @@ class QWidget;
 
 namespace corkle {
 
-class BoardWindow;
+class BoardInput;
 
 class ClipInput : public QObject {
   Q_OBJECT
 public:
   // `target` receives the events; `frame` is the widget whose coordinates
   // count as the clip's (the clip's own control).
-  ClipInput(BoardWindow *board, QWidget *target, QWidget *frame, QString name);
+  ClipInput(BoardInput *input, QWidget *target, QWidget *frame, QString name);
   // A press the control should also see (a table selects its cell).
   bool passPress = false;
-  std::function<void()> onDoubleClick;
   std::function<void()> beforePress;
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-  BoardWindow *m_board;
+  BoardInput *m_input;
   QWidget *m_target;
   QWidget *m_frame;
   QString m_name;

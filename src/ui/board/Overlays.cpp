@@ -1,6 +1,9 @@
 #include "Overlays.h"
 
-#include "BoardWindow.h"
+#include "BoardInput.h"
+#include "BoardOverlays.h"
+#include "BoardParts.h"
+#include "PageNavigator.h"
 #include "Painting.h"
 
 #include <QContextMenuEvent>
@@ -9,7 +12,7 @@
 
 namespace corkle {
 
-HeaderEdit::HeaderEdit(BoardWindow *board) : QLineEdit(board), m_board(board) {
+HeaderEdit::HeaderEdit(QWidget *board, BoardParts &parts) : QLineEdit(board), m_parts(parts) {
   setObjectName(QStringLiteral("Edit"));
   setFrame(false);
   QPalette pal = palette();
@@ -21,46 +24,46 @@ HeaderEdit::HeaderEdit(BoardWindow *board) : QLineEdit(board), m_board(board) {
 }
 
 void HeaderEdit::mousePressEvent(QMouseEvent *event) {
-  m_board->headerPress(event);
+  m_parts.input->headerPress(event);
   QLineEdit::mousePressEvent(event);
 }
 
 void HeaderEdit::mouseMoveEvent(QMouseEvent *event) {
-  m_board->headerMove(event);
+  m_parts.input->headerMove(event);
   if (!(event->buttons() & Qt::LeftButton)) QLineEdit::mouseMoveEvent(event);
 }
 
 void HeaderEdit::mouseReleaseEvent(QMouseEvent *event) {
-  m_board->headerRelease(event);
+  m_parts.input->headerRelease(event);
   QLineEdit::mouseReleaseEvent(event);
 }
 
 void HeaderEdit::mouseDoubleClickEvent(QMouseEvent *) {
-  m_board->commitHeader();
+  m_parts.overlays->commitHeader();
 }
 
 void HeaderEdit::keyPressEvent(QKeyEvent *event) {
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
     if (event->modifiers() & Qt::ShiftModifier) {
-      m_board->handleClipKey(m_board->board().currentClipName, event);
+      m_parts.input->clipKey(m_parts.board->currentClipName, event);
       return;
     }
-    m_board->commitHeader();
+    m_parts.overlays->commitHeader();
     return;
   }
   if (event->key() == Qt::Key_Escape) {
-    m_board->openClipMenuAtCorner(m_board->board().currentClipName);
+    m_parts.input->openClipMenuAtCorner(m_parts.board->currentClipName);
     return;
   }
-  if (m_board->handleClipKey(QString(), event)) return;
+  if (m_parts.input->clipKey(QString(), event)) return;
   QLineEdit::keyPressEvent(event);
 }
 
 void HeaderEdit::contextMenuEvent(QContextMenuEvent *event) {
-  m_board->openClipMenu(m_board->board().currentClipName, event->globalPos());
+  m_parts.input->openClipMenu(m_parts.board->currentClipName, event->globalPos());
 }
 
-ClipTab::ClipTab(BoardWindow *board) : QFrame(board), m_board(board) {
+ClipTab::ClipTab(QWidget *board, BoardParts &parts) : QFrame(board), m_parts(parts) {
   setObjectName(QStringLiteral("SelPanel"));
   setFrameShape(QFrame::NoFrame);
   setAutoFillBackground(true);
@@ -79,33 +82,33 @@ void ClipTab::setColor(const QColor &color) {
 }
 
 void ClipTab::mousePressEvent(QMouseEvent *event) {
-  m_board->tabPress(event);
+  m_parts.input->tabPress(event);
 }
 void ClipTab::mouseMoveEvent(QMouseEvent *event) {
-  m_board->tabMove(event);
+  m_parts.input->tabMove(event);
 }
 void ClipTab::mouseReleaseEvent(QMouseEvent *event) {
-  m_board->tabRelease(event);
+  m_parts.input->tabRelease(event);
 }
 
 void ClipTab::contextMenuEvent(QContextMenuEvent *event) {
-  m_board->openClipMenu(m_board->board().currentClipName, event->globalPos());
+  m_parts.input->openClipMenu(m_parts.board->currentClipName, event->globalPos());
 }
 
 bool ClipTab::eventFilter(QObject *watched, QEvent *event) {
   if (watched == m_selEdit && event->type() == QEvent::KeyPress) {
     auto *e = static_cast<QKeyEvent *>(event);
     if (e->key() == Qt::Key_Escape) {
-      m_board->openClipMenuAtCorner(m_board->board().currentClipName);
+      m_parts.input->openClipMenuAtCorner(m_parts.board->currentClipName);
       return true;
     }
-    m_board->handleClipKey(QString(), e);
+    m_parts.input->clipKey(QString(), e);
     return true; // SelEdit never holds text
   }
   return QFrame::eventFilter(watched, event);
 }
 
-PageTitleLabel::PageTitleLabel(BoardWindow *board) : QLabel(board), m_board(board) {
+PageTitleLabel::PageTitleLabel(QWidget *board, BoardParts &parts) : QLabel(board), m_parts(parts) {
   setObjectName(QStringLiteral("LabelPageTitle"));
   setAutoFillBackground(true);
   QPalette pal = palette();
@@ -119,12 +122,12 @@ PageTitleLabel::PageTitleLabel(BoardWindow *board) : QLabel(board), m_board(boar
 void PageTitleLabel::mousePressEvent(QMouseEvent *event) {
   if (event->button() == Qt::LeftButton) {
     if (event->modifiers() & Qt::ShiftModifier)
-      m_board->showPreviousPage();
+      m_parts.pages->showPreviousPage();
     else
-      m_board->showNextPage();
+      m_parts.pages->showNextPage();
   } else if (event->button() == Qt::RightButton) {
-    m_board->board().lastPopupPoint = event->globalPosition().toPoint();
-    m_board->chooseAndShowPage();
+    m_parts.board->lastPopupPoint = event->globalPosition().toPoint();
+    m_parts.pages->chooseAndShowPage();
   }
 }
 

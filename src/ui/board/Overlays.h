@@ -8,14 +8,14 @@
 
 namespace corkle {
 
-class BoardWindow;
+struct BoardParts;
 
 // "Edit": shows the clip's data name, name, place or comment; Enter stores
 // what was typed. Dragging it moves the clip, its corners resize it.
 class HeaderEdit : public QLineEdit {
   Q_OBJECT
 public:
-  explicit HeaderEdit(BoardWindow *board);
+  HeaderEdit(QWidget *board, BoardParts &parts);
 
 protected:
   void mousePressEvent(QMouseEvent *event) override;
@@ -26,7 +26,7 @@ protected:
   void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-  BoardWindow *m_board;
+  BoardParts &m_parts;
 };
 
 // The clip tab, a drag handle that only moves. Its hidden
@@ -34,7 +34,7 @@ private:
 class ClipTab : public QFrame {
   Q_OBJECT
 public:
-  explicit ClipTab(BoardWindow *board);
+  ClipTab(QWidget *board, BoardParts &parts);
   QLineEdit *selEdit() const { return m_selEdit; }
   void setColor(const QColor &color);
 
@@ -46,7 +46,7 @@ protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-  BoardWindow *m_board;
+  BoardParts &m_parts;
   QLineEdit *m_selEdit;
 };
 
@@ -55,14 +55,14 @@ private:
 class PageTitleLabel : public QLabel {
   Q_OBJECT
 public:
-  explicit PageTitleLabel(BoardWindow *board);
+  PageTitleLabel(QWidget *board, BoardParts &parts);
 
 protected:
   void mousePressEvent(QMouseEvent *event) override;
   void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
-  BoardWindow *m_board;
+  BoardParts &m_parts;
 };
 
 } // namespace corkle

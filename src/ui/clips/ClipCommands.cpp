@@ -1,53 +1,232 @@
 #include "ClipCommands.h"
 
+#include "BoardOverlays.h"
 #include "BoardWindow.h"
-#include "LabelView.h"
+#include "ClipController.h"
+#include "ClipConversion.h"
+#include "ClipDefaults.h"
+#include "ClipViews.h"
+#include "CommandDispatcher.h"
+#include "FileDialogs.h"
+#include "Interaction.h"
+#include "Launcher.h"
 #include "Messages.h"
+#include "Overlays.h"
+#include "PageNavigator.h"
+#include "Workspace.h"
 
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMenu>
 
-namespace corkle::ClipCommands {
+namespace corkle::clipcommands {
 
-void ShowTitle(BoardWindow &board, ClipRecord &clip) {
-  showMessage(&board, clip.name() + QStringLiteral(" : ") + clip.link);
+QString dataFilePath(const BoardParts &parts, const ClipRecord &clip) {
+  return dataPathOf(clip, LocalDoc(parts.paths->localDocDir()));
 }
 
-void bringClipToFront(BoardWindow &board, ClipRecord &clip) {
-  board.board().bringToFront(clip.name());
-  if (QWidget *v = board.viewOf(clip.name())) v->raise();
-  if (LabelBevel *f = board.frameOf(clip.name())) f->raise();
-  // Labels are drawn beneath the windowed clips whatever their order.
-  if (clip.kind == ClipKind::Label || clip.kind == ClipKind::Image)
-    board.applyZOrder();
+bool readOpenedTextFile(BoardParts &parts, const QString &path, QString *text, TextFileFormat *format) {
+  const QFileInfo fi(path);
+  if (fi.isFile() && fi.size() > kMemoFileLimit) {
+    showMessage(parts.window, QString::fromUtf8(kMsgTooLarge));
+    return false;
+  }
+  if (!readTextDataFile(path, text, format)) {
+    showError(parts.window, QStringLiteral("ファイル %1 を開けません").arg(path));
+    return false;
+  }
+  return true;
+}
+
+bool writeClipFile(BoardParts &parts, ClipRecord &clip, const QString &path, const QByteArray &bytes) {
+  QString error;
+  if (!writeDataFile(path, bytes, &error)) {
+    showError(parts.window, error);
+    return false;
+  }
+  clip.dataUnreadable = false;
+  return true;
+}
+
+void saveClipAs(BoardParts &parts, ClipRecord &clip, int filterIndex,
+                const std::function<bool(const QString &)> &write) {
+  const QString path = fileDialog(parts.window, true, clip.isLocal() ? QString() : clip.link, filterIndex);
+  if (path.isEmpty() || !write(path)) return;
+  clip.link = path;
+  parts.board->announceChanged(&clip, ClipChange::Link);
+}
+
+void saveClipLocal(BoardParts &parts, ClipRecord &clip, const std::function<bool(const QString &)> &write) {
+  const QString link = clip.link;
+  clip.link = QStringLiteral("Local");
+  if (!write(dataFilePath(parts, clip))) {
+    clip.link = link;
+    return;
+  }
+  parts.board->announceChanged(&clip, ClipChange::Link);
+}
+
+void openElsewhere(BoardParts &parts, const QString &path, const QString &program) {
+  if (!program.isEmpty() && QFileInfo(program).isFile())
+    parts.launcher->startProgram(program, {path});
   else
-    board.raiseOverlays();
+    parts.launcher->open(path, QString(), QString());
 }
 
-void sendClipToBack(BoardWindow &board, ClipRecord &clip) {
-  board.board().sendToBack(clip.name());
-  if (LabelBevel *f = board.frameOf(clip.name())) f->lower();
-  if (QWidget *v = board.viewOf(clip.name())) v->lower();
-  board.applyZOrder();
+void closeClip(BoardParts &parts, const QString &name) {
+  if (!parts.board->clip(name)) return;
+  closeClipOnBoard(*parts.board, name);
+  if (!parts.board->groupMode) parts.pages->selectClip(QString());
 }
 
-void editComment(BoardWindow &board, ClipRecord &clip) {
-  bool ok = false;
-  const QString text =
-      QInputDialog::getText(&board, QStringLiteral("コメント設定"), QStringLiteral("コメント"),
-                            QLineEdit::Normal, clip.comment, &ok);
-  if (!ok) return;
-  clip.comment = text;
-  board.board().announceChanged(&clip, ClipChange::Comment);
+void showNewClip(BoardParts &parts, ClipRecord &clip) {
+  parts.views->create(clip);
+  parts.views->applyZOrder();
+  parts.overlays->refreshHeader();
+  parts.pages->selectClip(QStringLiteral("L"));
+  focusClip(parts, clip);
 }
 
-MenuEntry pagesEntry(BoardWindow &board, const QString &name, const QString &caption) {
-  return {name, caption, [&board] { board.chooseClipPages(); }};
+void focusClip(BoardParts &parts, const ClipRecord &clip) {
+  if (!parts.window->isVisible()) return;
+  if (takesKeyboard(clip.kind)) {
+    if (QWidget *v = parts.views->viewOf(clip.name())) v->setFocus();
+  } else if (parts.overlays->clipTab()->isVisible()) {
+    parts.overlays->clipTab()->selEdit()->setFocus();
+  }
 }
 
-MenuEntry mainMenuEntry(BoardWindow &board, const QString &name) {
+namespace {
+// The new clip takes the old one's place: the old one closes, the new one
+// is current.
+void replaceClip(BoardParts &parts, ClipRecord &old, ClipRecord &replacement) {
+  parts.views->create(replacement);
+  makeCurrent(*parts.board, old.name(), RememberOnPage::No);
+  closeClip(parts, old.name());
+  makeCurrent(*parts.board, replacement.name(), RememberOnPage::No);
+  parts.views->applyRecord(replacement);
+  parts.views->reloadContent(replacement);
+  parts.views->applyZOrder();
+  parts.pages->selectClip(QString());
+}
+} // namespace
+
+void convertMemoToLabel(BoardParts &parts, MemoRecord &memo) {
+  if (!parts.board->clip(memo.name())) return;
+  replaceClip(parts, memo, *addLabelFromMemo(*parts.board, memo));
+}
+
+void convertLabelToMemo(BoardParts &parts, LabelRecord &label) {
+  if (!parts.board->clip(label.name())) return;
+  replaceClip(parts, label, *addMemoFromLabel(*parts.board, label));
+}
+
+// --- the shared menu items -------------------------------------------------------
+
+std::function<void()> SharedEntries::onCurrent(std::function<void(ClipRecord &)> f) const {
+  return [current = m_current, f = std::move(f)] {
+    if (ClipRecord *c = current()) f(*c);
+  };
+}
+
+MenuEntry SharedEntries::title(const QString &name, const QString &caption) const {
+  BoardParts &parts = m_parts;
+  return {name,
+          caption,
+          onCurrent([&parts](ClipRecord &c) {
+            showMessage(parts.window, c.name() + QStringLiteral(" : ") + c.link);
+          }),
+          {},
+          true};
+}
+
+MenuEntry SharedEntries::close(const QString &name) const {
+  BoardParts &parts = m_parts;
+  return {name, QStringLiteral("閉じる(&C)"),
+          onCurrent([&parts](ClipRecord &c) { closeClip(parts, c.name()); })};
+}
+
+MenuEntry SharedEntries::saveProhibited(const QString &name) const {
+  BoardParts &parts = m_parts;
+  return {name, QStringLiteral("保存禁止(&K)"), onCurrent([&parts](ClipRecord &c) {
+            c.flag ^= 1;
+            parts.board->announceChanged(&c, ClipChange::Style);
+            // The file items follow at once: the menu may be open again by now.
+            if (ClipController *controller = parts.controllers->of(c)) controller->prepareMenu(c);
+          })};
+}
+
+MenuEntry SharedEntries::bringToFront(const QString &name) const {
+  BoardParts &parts = m_parts;
+  return {name, QStringLiteral("最も上へ(&U)"), onCurrent([&parts](ClipRecord &c) {
+            parts.board->bringToFront(c.name());
+            // Labels and pictures stay beneath the clips that are controls.
+            if (drawnOnBoard(c.kind)) {
+              parts.views->applyZOrder();
+            } else {
+              parts.views->raiseClipView(c.name());
+              parts.overlays->raise();
+            }
+          })};
+}
+
+MenuEntry SharedEntries::sendToBack(const QString &name) const {
+  BoardParts &parts = m_parts;
+  return {name, QStringLiteral("最も下へ(&L)"), onCurrent([&parts](ClipRecord &c) {
+            parts.board->sendToBack(c.name());
+            parts.views->applyZOrder();
+          })};
+}
+
+MenuEntry SharedEntries::lock(const QString &name) const {
+  BoardParts &parts = m_parts;
+  return {name, QStringLiteral("位置・サイズロック(&S)"),
+          onCurrent([&parts](ClipRecord &c) { toggleLock(*parts.board, c); })};
+}
+
+MenuEntry SharedEntries::pages(const QString &name) const {
+  BoardParts &parts = m_parts;
+  return {name, QStringLiteral("ページ設定(&P)"), [&parts] { parts.pages->chooseClipPages(); }};
+}
+
+MenuEntry SharedEntries::comment(const QString &name) const {
+  BoardParts &parts = m_parts;
+  return {name, QStringLiteral("コメント設定(&C)"), onCurrent([&parts](ClipRecord &c) {
+            bool ok = false;
+            const QString text =
+                QInputDialog::getText(parts.window, QStringLiteral("コメント設定"),
+                                      QStringLiteral("コメント"), QLineEdit::Normal, c.comment, &ok);
+            if (!ok) return;
+            c.comment = text;
+            parts.board->announceChanged(&c, ClipChange::Comment);
+          })};
+}
+
+MenuEntry SharedEntries::storeDefaults(const QString &name) const {
+  BoardParts &parts = m_parts;
+  return {name, QStringLiteral("デフォルト設定(&D)"), onCurrent([&parts](ClipRecord &c) {
+            if (!askOkCancel(parts.window, QStringLiteral("この状態をデフォルトとしますか"))) return;
+            storeAsDefaults(c, parts.board->settings);
+          })};
+}
+
+MenuEntry SharedEntries::loadDefaults(const QString &name, ClipChanges changes) const {
+  BoardParts &parts = m_parts;
+  return {name, QStringLiteral("デフォルト読込(&R)"), onCurrent([&parts, changes](ClipRecord &c) {
+            applyDefaults(c, parts.board->settings);
+            parts.board->announceChanged(&c, changes);
+            parts.pages->selectClip(QStringLiteral("L"));
+          })};
+}
+
+MenuEntry SharedEntries::mainMenu(const QString &name) const {
+  BoardParts &parts = m_parts;
   return {name, QStringLiteral("メインメニュー(&M)"),
-          [&board] { board.popupMain()->popup(board.board().lastPopupPoint); }};
+          [&parts] { parts.commands->run(BoardCommand::OpenMainMenu); }};
 }
 
-} // namespace corkle::ClipCommands
+MenuEntry SharedEntries::notYet(const QString &name, const QString &caption) {
+  return {name, caption, {}};
+}
+
+} // namespace corkle::clipcommands

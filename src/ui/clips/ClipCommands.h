@@ -1,23 +1,73 @@
 #pragma once
-// Commands every clip menu shares.
+// What every kind of clip does alike: the items its menu shares with the
+// other kinds, its data file's path, opening and saving text files, a new
+// clip's first steps, and the conversions between memos and labels.
 
+#include "BoardParts.h"
 #include "MenuTable.h"
+#include "TextCodec.h"
+
+#include <functional>
 
 namespace corkle {
 
-class BoardWindow;
-struct ClipRecord;
+struct LabelRecord;
+struct MemoRecord;
 
-namespace ClipCommands {
-void ShowTitle(BoardWindow &board, ClipRecord &clip);
-void bringClipToFront(BoardWindow &board, ClipRecord &clip);
-void sendClipToBack(BoardWindow &board, ClipRecord &clip);
-void editComment(BoardWindow &board, ClipRecord &clip);
-// The common items: front, back, lock, pages, comment, and the main menu.
-// `current` returns the clip of the menu's kind.
-MenuEntry pagesEntry(BoardWindow &board, const QString &name,
-                     const QString &caption = QStringLiteral("ページ設定(&P)"));
-MenuEntry mainMenuEntry(BoardWindow &board, const QString &name);
-} // namespace ClipCommands
+namespace clipcommands {
 
+QString dataFilePath(const BoardParts &parts, const ClipRecord &clip);
+// Reads a text file the user opens into a clip: refused over 32000 bytes or
+// when unreadable, with the message shown.
+bool readOpenedTextFile(BoardParts &parts, const QString &path, QString *text, TextFileFormat *format);
+// Writes a clip's data file; shows the error and returns false when it fails.
+bool writeClipFile(BoardParts &parts, ClipRecord &clip, const QString &path, const QByteArray &bytes);
+// "名前を付けて保存" and "ローカルデータとして保存" of the text kinds.
+void saveClipAs(BoardParts &parts, ClipRecord &clip, int filterIndex,
+                const std::function<bool(const QString &)> &write);
+void saveClipLocal(BoardParts &parts, ClipRecord &clip, const std::function<bool(const QString &)> &write);
+// Opens the file in the program the kind's settings name, or in the
+// desktop's program for it.
+void openElsewhere(BoardParts &parts, const QString &path, const QString &program);
+
+void closeClip(BoardParts &parts, const QString &name);
+// A new clip's view, its place in the stacking order, and its selection.
+void showNewClip(BoardParts &parts, ClipRecord &clip);
+// The label (memo) that takes the memo's (label's) place; the old clip closes.
+void convertMemoToLabel(BoardParts &parts, MemoRecord &memo);
+void convertLabelToMemo(BoardParts &parts, LabelRecord &label);
+// Focus for the current clip: its own control, or the tab's hidden edit.
+void focusClip(BoardParts &parts, const ClipRecord &clip);
+
+// The items every clip menu has, each written once. `current` gives the
+// current clip of the menu's kind; an item does nothing without one.
+class SharedEntries {
+public:
+  using Current = std::function<ClipRecord *()>;
+  SharedEntries(BoardParts &parts, Current current) : m_parts(parts), m_current(std::move(current)) {}
+
+  MenuEntry title(const QString &name, const QString &caption) const;
+  MenuEntry close(const QString &name) const;
+  MenuEntry saveProhibited(const QString &name) const;
+  MenuEntry bringToFront(const QString &name) const;
+  MenuEntry sendToBack(const QString &name) const;
+  MenuEntry lock(const QString &name) const;
+  MenuEntry pages(const QString &name) const;
+  MenuEntry comment(const QString &name) const;
+  MenuEntry storeDefaults(const QString &name) const;
+  // `changes`: what the kind's defaults touch.
+  MenuEntry loadDefaults(const QString &name, ClipChanges changes) const;
+  MenuEntry mainMenu(const QString &name) const;
+  // Items whose feature is not offered yet show disabled.
+  static MenuEntry notYet(const QString &name, const QString &caption);
+
+  // A handler that runs `f` on the current clip of the kind.
+  std::function<void()> onCurrent(std::function<void(ClipRecord &)> f) const;
+
+private:
+  BoardParts &m_parts;
+  Current m_current;
+};
+
+} // namespace clipcommands
 } // namespace corkle

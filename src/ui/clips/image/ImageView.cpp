@@ -1,6 +1,5 @@
 #include "ImageView.h"
 
-#include "BoardWindow.h"
 #include "ImageRules.h"
 #include "WorkspaceLocation.h"
 
@@ -10,8 +9,8 @@
 
 namespace corkle {
 
-ImageView::ImageView(BoardWindow *board, ImageRecord *image)
-    : QWidget(board), m_board(board), m_image(image) {
+ImageView::ImageView(QWidget *board, const QString &workspaceDir, ImageRecord *image)
+    : QWidget(board), m_workspaceDir(workspaceDir), m_image(image) {
   setObjectName(image->name());
   reloadPicture();
   applyRecord();
@@ -20,7 +19,7 @@ ImageView::ImageView(BoardWindow *board, ImageRecord *image)
 void ImageView::reloadPicture() {
   m_picture = decodePicture(m_image->pictureBytes, m_image->type);
   if (m_picture.isNull()) {
-    QFile placeholder(shippedFile(m_board->paths().dir, QStringLiteral("Default.bmp")));
+    QFile placeholder(shippedFile(m_workspaceDir, QStringLiteral("Default.bmp")));
     if (placeholder.open(QIODevice::ReadOnly))
       m_picture = decodePicture(placeholder.readAll(), QStringLiteral("BMP"));
   }

@@ -8,12 +8,11 @@
 
 namespace corkle {
 
-class BoardWindow;
-
 class ImageView : public QWidget {
   Q_OBJECT
 public:
-  ImageView(BoardWindow *board, ImageRecord *image);
+  // `workspaceDir` holds the placeholder shown for bytes that are no picture.
+  ImageView(QWidget *board, const QString &workspaceDir, ImageRecord *image);
   ImageRecord *image() const { return m_image; }
   void applyRecord();
   // Decodes the record's bytes again (after a load or a paste). Bytes that
@@ -25,7 +24,7 @@ protected:
   void paintEvent(QPaintEvent *event) override;
 
 private:
-  BoardWindow *m_board;
+  QString m_workspaceDir;
   ImageRecord *m_image;
   Picture m_picture;
   QImage m_scaled; // the picture at the shown size

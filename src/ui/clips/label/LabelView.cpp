@@ -1,6 +1,5 @@
 #include "LabelView.h"
 
-#include "BoardWindow.h"
 #include "FrameShade.h"
 #include "Painting.h"
 
@@ -9,7 +8,7 @@
 
 namespace corkle {
 
-LabelView::LabelView(BoardWindow *board, LabelRecord *label) : QWidget(board), m_label(label) {
+LabelView::LabelView(QWidget *board, LabelRecord *label) : QWidget(board), m_label(label) {
   setObjectName(label->name());
   applyRecord();
 }

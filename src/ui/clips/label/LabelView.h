@@ -7,12 +7,10 @@
 
 namespace corkle {
 
-class BoardWindow;
-
 class LabelView : public QWidget {
   Q_OBJECT
 public:
-  LabelView(BoardWindow *board, LabelRecord *label);
+  LabelView(QWidget *board, LabelRecord *label);
   LabelRecord *label() const { return m_label; }
   void applyRecord();
   bool wordWrap = true;

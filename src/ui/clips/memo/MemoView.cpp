@@ -1,6 +1,7 @@
 #include "MemoView.h"
 
-#include "BoardWindow.h"
+#include "Board.h"
+#include "BoardInput.h"
 #include "Painting.h"
 
 #include <QCoreApplication>
@@ -44,8 +45,8 @@ QString typedText(const QPlainTextEdit *edit) {
   return lines.join(QLatin1Char('\n'));
 }
 
-MemoView::MemoView(BoardWindow *board, MemoRecord *memo)
-    : QPlainTextEdit(board), m_board(board), m_memo(memo) {
+MemoView::MemoView(QWidget *board, BoardInput *input, MemoRecord *memo)
+    : QPlainTextEdit(board), m_input(input), m_memo(memo) {
   setObjectName(memo->name());
   setFocusPolicy(Qt::ClickFocus); // no tab stop
   setTabChangesFocus(false);      // tabs are typed
@@ -103,34 +104,34 @@ bool MemoView::eventFilter(QObject *watched, QEvent *event) {
     auto *e = static_cast<QMouseEvent *>(event);
     if (e->modifiers() & Qt::ShiftModifier) {
       // Text-editing mode: the press goes to the text.
-      m_board->memoShiftPress(this);
+      if (onShiftPress) onShiftPress();
       return false;
     }
     m_editingMenu = false;
-    m_board->clipPress(m_memo->name(), e->button(), e->modifiers(), toClip(e->position().toPoint()), width(),
+    m_input->clipPress(m_memo->name(), e->button(), e->modifiers(), toClip(e->position().toPoint()), width(),
                        height());
     return true;
   }
   case QEvent::MouseMove: {
     auto *e = static_cast<QMouseEvent *>(event);
     if ((e->buttons() & Qt::LeftButton) && (e->modifiers() & Qt::ShiftModifier) &&
-        m_board->board().dragControl != m_memo->name())
+        m_input->dragControl() != m_memo->name())
       return false; // extending a text selection
-    m_board->clipMove(m_memo->name(), e->buttons(), toClip(e->position().toPoint()), width(), height(),
+    m_input->clipMove(m_memo->name(), e->buttons(), toClip(e->position().toPoint()), width(), height(),
                       viewport());
     return true;
   }
   case QEvent::MouseButtonRelease: {
-    if (m_board->board().dragControl == m_memo->name() ||
+    if (m_input->dragControl() == m_memo->name() ||
         !(static_cast<QMouseEvent *>(event)->modifiers() & Qt::ShiftModifier)) {
-      m_board->clipRelease(m_memo->name(), toClip(static_cast<QMouseEvent *>(event)->position().toPoint()));
+      m_input->clipRelease(m_memo->name(), toClip(static_cast<QMouseEvent *>(event)->position().toPoint()));
       return true;
     }
     return false;
   }
   case QEvent::MouseButtonDblClick:
     if (static_cast<QMouseEvent *>(event)->modifiers() & Qt::ShiftModifier) return false;
-    m_board->memoDoubleClick(this);
+    m_input->clipDoubleClick(m_memo->name());
     return true;
   default:
     break;
@@ -140,10 +141,10 @@ bool MemoView::eventFilter(QObject *watched, QEvent *event) {
 
 void MemoView::keyPressEvent(QKeyEvent *event) {
   if (event->key() == Qt::Key_Escape) {
-    m_board->openClipMenuAtCorner(m_memo->name());
+    m_input->openClipMenuAtCorner(m_memo->name());
     return;
   }
-  if (m_board->handleClipKey(m_memo->name(), event)) return;
+  if (m_input->clipKey(m_memo->name(), event)) return;
   if (event->matches(QKeySequence::InsertLineSeparator)) {
     // A Shift+Enter the board did not take makes a new line, as Enter does.
     QKeyEvent plain = withoutShift(*event);
@@ -154,7 +155,7 @@ void MemoView::keyPressEvent(QKeyEvent *event) {
 }
 
 void MemoView::contextMenuEvent(QContextMenuEvent *event) {
-  m_board->openClipMenu(m_memo->name(), event->globalPos(), m_editingMenu);
+  m_input->openClipMenu(m_memo->name(), event->globalPos(), m_editingMenu);
 }
 
 void MemoView::focusInEvent(QFocusEvent *event) {

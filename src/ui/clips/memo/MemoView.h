@@ -6,10 +6,11 @@
 
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <functional>
 
 namespace corkle {
 
-class BoardWindow;
+class BoardInput;
 
 // The text as typed. toPlainText() turns no-break spaces (and line
 // separators) into plain ones; this keeps every character.
@@ -25,7 +26,9 @@ void breakLinesOnShiftEnter(QPlainTextEdit *edit);
 class MemoView : public QPlainTextEdit {
   Q_OBJECT
 public:
-  MemoView(BoardWindow *board, MemoRecord *memo);
+  MemoView(QWidget *board, BoardInput *input, MemoRecord *memo);
+  // A Shift+press: the text takes the mouse, and the menu is the editing one.
+  std::function<void()> onShiftPress;
   MemoRecord *memo() const { return m_memo; }
   // Shows the record: bounds, colours, font, border, scroll bar, read-only.
   void applyRecord();
@@ -44,7 +47,7 @@ protected:
 
 private:
   QPoint toClip(QPoint viewportPos) const;
-  BoardWindow *m_board;
+  BoardInput *m_input;
   MemoRecord *m_memo;
   bool m_editingMenu = false;
   bool m_applying = false;

@@ -1,8 +1,9 @@
 #include "TableView.h"
 
-#include "BoardWindow.h"
+#include "BoardInput.h"
 #include "ClipInput.h"
 #include "Painting.h"
+#include "TableController.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -61,8 +62,8 @@ TableView::~TableView() {
   viewport()->removeEventFilter(m_gestureFilter);
 }
 
-TableView::TableView(BoardWindow *board, TableRecord *table)
-    : QTableView(board), m_board(board), m_table(table) {
+TableView::TableView(QWidget *board, BoardInput *input, TableController *controller, TableRecord *table)
+    : QTableView(board), m_input(input), m_controller(controller), m_table(table) {
   setObjectName(table->name());
   m_model = new TableModel(table, this);
   normaliseCells(*table);
@@ -76,10 +77,9 @@ TableView::TableView(BoardWindow *board, TableRecord *table)
   setFrameShape(QFrame::NoFrame);
   setFocusPolicy(Qt::ClickFocus);
   setTabKeyNavigation(true);
-  auto *input = new ClipInput(board, viewport(), this, table->name());
-  input->passPress = true;
-  input->beforePress = [this] { adjustTableColumns(false); };
-  input->onDoubleClick = [] {}; // a table's double-click runs its link
+  auto *clipInput = new ClipInput(input, viewport(), this, table->name());
+  clipInput->passPress = true;
+  clipInput->beforePress = [this] { adjustTableColumns(false); };
   // Installed after the clip's handling, so it sees the events first.
   m_gestureFilter = new GridGestureFilter(this);
   viewport()->installEventFilter(m_gestureFilter);
@@ -399,7 +399,7 @@ bool TableView::gridGesture(QEvent *event) {
     } else {
       return false;
     }
-    m_board->clipPress(m_table->name(), e->button(), e->modifiers(), inClip, width(), height());
+    m_input->clipPress(m_table->name(), e->button(), e->modifiers(), inClip, width(), height());
     return true;
   }
   case QEvent::MouseMove:
@@ -430,7 +430,7 @@ bool TableView::gridGesture(QEvent *event) {
       viewport()->unsetCursor();
     }
     m_gesture = Gesture::None;
-    m_board->clipRelease(m_table->name(), inClip);
+    m_input->clipRelease(m_table->name(), inClip);
     return true;
   }
   }
@@ -438,28 +438,28 @@ bool TableView::gridGesture(QEvent *event) {
 
 void TableView::keyPressEvent(QKeyEvent *event) {
   if (event->key() == Qt::Key_Escape) {
-    m_board->tableSearchKey(this, event);
-    m_board->openClipMenuAtCorner(m_table->name());
+    m_controller->searchKey(this, event);
+    m_input->openClipMenuAtCorner(m_table->name());
     return;
   }
-  if (m_board->handleClipKey(m_table->name(), event)) return;
+  if (m_input->clipKey(m_table->name(), event)) return;
   // Only typed characters reach the search: moving the cursor keeps it.
   const bool typed = keyTypesCharacter(event->key(), event->text());
   if (m_table->readOnly == QLatin1String("1") && typed) {
-    if (m_board->tableSearchKey(this, event)) adjustTableColumns(false);
+    if (m_controller->searchKey(this, event)) adjustTableColumns(false);
     return;
   }
-  if (typed && !m_board->tableSearchKey(this, event)) return;
+  if (typed && !m_controller->searchKey(this, event)) return;
   QTableView::keyPressEvent(event);
   adjustTableColumns(false);
 }
 
 void TableView::contextMenuEvent(QContextMenuEvent *event) {
-  m_board->openClipMenu(m_table->name(), event->globalPos());
+  m_input->openClipMenu(m_table->name(), event->globalPos());
 }
 
 void TableView::focusOutEvent(QFocusEvent *event) {
-  m_board->tableSearchEnd();
+  m_controller->endSearch();
   QTableView::focusOutEvent(event);
 }
 

@@ -12,7 +12,8 @@ class QLabel;
 
 namespace corkle {
 
-class BoardWindow;
+class BoardInput;
+class TableController;
 
 class TableModel : public QAbstractTableModel {
   Q_OBJECT
@@ -43,7 +44,7 @@ private:
 class TableView : public QTableView {
   Q_OBJECT
 public:
-  TableView(BoardWindow *board, TableRecord *table);
+  TableView(QWidget *board, BoardInput *input, TableController *controller, TableRecord *table);
   ~TableView() override;
   TableRecord *table() const { return m_table; }
   TableModel *tableModel() const { return m_model; }
@@ -90,7 +91,8 @@ private:
   void keepColumnWidth(int col, int width);
   int columnBorderAt(QPoint pos) const;
 
-  BoardWindow *m_board;
+  BoardInput *m_input;
+  TableController *m_controller;
   TableRecord *m_table;
   QObject *m_gestureFilter = nullptr;
   TableModel *m_model;

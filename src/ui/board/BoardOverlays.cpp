@@ -1,0 +1,176 @@
+#include "BoardOverlays.h"
+
+#include "BoardScroller.h"
+#include "BoardWindow.h"
+#include "ClipCommands.h"
+#include "ClipController.h"
+#include "ClipViews.h"
+#include "Commands.h"
+#include "Interaction.h"
+#include "Messages.h"
+#include "Overlays.h"
+#include "Painting.h"
+
+#include <QFileInfo>
+#include <QLabel>
+
+namespace corkle {
+
+BoardOverlays::BoardOverlays(BoardParts &parts)
+    : m_parts(parts), m_header(new HeaderEdit(parts.window, parts)),
+      m_clipTab(new ClipTab(parts.window, parts)), m_pageTitle(new PageTitleLabel(parts.window, parts)),
+      m_searchPanel(new QLabel(parts.window)) {
+  m_searchPanel->setObjectName(QStringLiteral("AccKeyPanel"));
+  m_searchPanel->setAutoFillBackground(true);
+  m_searchPanel->setFrameShape(QFrame::Box);
+  m_searchPanel->hide();
+}
+
+void BoardOverlays::hideFollowers() {
+  m_header->hide();
+  m_clipTab->hide();
+}
+
+void BoardOverlays::raise() {
+  m_header->raise();
+  m_clipTab->raise();
+  if (m_parts.scroller) m_parts.scroller->raise();
+}
+
+void BoardOverlays::raiseGroupTabs() {
+  for (QLabel *tab : std::as_const(m_groupTabs))
+    tab->raise();
+}
+
+bool BoardOverlays::liesAboveClips(const QWidget *w) const {
+  if (w == m_header || w == m_clipTab) return true;
+  return m_groupTabs.value(w->objectName().mid(5)) == w; // "Panel" + member
+}
+
+void BoardOverlays::refreshPageTitle() {
+  m_pageTitle->setText(pageLabelTitle(*m_parts.board));
+  m_pageTitle->adjustSize();
+  m_pageTitle->setVisible(m_parts.board->settings.showPageTitle);
+}
+
+void BoardOverlays::refreshHeader() {
+  const BoardModel &board = *m_parts.board;
+  ClipRecord *c = board.currentClip();
+  if (!c || !m_parts.views->contains(c->name())) {
+    m_header->hide();
+    return;
+  }
+  m_header->setGeometry(headerRectOf(*c));
+  if (board.settings.headerItem >= 1 && m_header->isHidden()) m_header->show();
+  if (const auto text = clipItemText(board, *c, board.settings.headerItem)) {
+    m_header->setText(*text);
+    m_header->setCursorPosition(0);
+  }
+}
+
+void BoardOverlays::refreshHint(const QString &name) {
+  ClipRecord *c = m_parts.board->clip(name);
+  QWidget *v = m_parts.views->viewOf(name);
+  if (!c || !v) return;
+  if (const auto text = clipItemText(*m_parts.board, *c, m_parts.board->settings.hintItem)) {
+    v->setToolTip(*text);
+    // A label's frame lies over it and takes its mouse, so it shows the hint.
+    if (QWidget *cover = m_parts.views->coverOf(name)) cover->setToolTip(*text);
+  }
+}
+
+void BoardOverlays::refreshClipTab(const QString &name) {
+  ClipRecord *c = m_parts.board->clip(name);
+  if (!c) return;
+  m_clipTab->setGeometry(clipTabRectOf(*c, m_parts.board->settings));
+  m_clipTab->setColor(toQColor(m_parts.board->settings.clipTabColor));
+  if (QWidget *cover = m_parts.views->coverOf(name)) {
+    cover->setGeometry(c->left, c->top, c->width, c->height);
+    m_parts.views->raiseBoardDrawn(cover);
+  }
+}
+
+void BoardOverlays::refreshGroupTabs() {
+  const BoardModel &board = *m_parts.board;
+  // Tabs of clips that left the group go.
+  for (auto it = m_groupTabs.begin(); it != m_groupTabs.end();) {
+    if (!board.groupMembers.contains(it.key())) {
+      delete it.value();
+      it = m_groupTabs.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  int i = 0;
+  for (const QString &member : board.groupMembers) {
+    ++i;
+    ClipRecord *c = board.clip(member);
+    if (!c) continue;
+    QLabel *tab = m_groupTabs.value(member);
+    if (!tab) {
+      tab = new QLabel(m_parts.window);
+      tab->setObjectName(QStringLiteral("Panel") + member);
+      tab->setAlignment(Qt::AlignCenter);
+      tab->setAutoFillBackground(true);
+      QPalette pal = tab->palette();
+      pal.setColor(QPalette::Window, toQColor(board.settings.groupTabColor));
+      tab->setPalette(pal);
+      tab->show();
+      m_groupTabs.insert(member, tab);
+    }
+    tab->setText(QString::number(i));
+    tab->setGeometry(groupTabRectOf(*c, board.settings));
+    tab->setVisible(c->visible);
+    tab->raise();
+  }
+}
+
+void BoardOverlays::focusCurrentClip() {
+  if (ClipRecord *c = m_parts.board->currentClip()) clipcommands::focusClip(m_parts, *c);
+}
+
+void BoardOverlays::commitHeader() {
+  ClipRecord *c = m_parts.board->currentClip();
+  if (!c) return;
+  const QString s = m_header->text();
+  switch (headerCommitFor(*c, m_parts.board->settings.headerItem, s)) {
+  case HeaderCommit::ShowLinkAgain:
+    m_header->setText(c->link);
+    break;
+  case HeaderCommit::StoreComment:
+    c->comment = s;
+    m_parts.board->announceChanged(c, ClipChange::Comment);
+    break;
+  case HeaderCommit::FileName:
+    commitHeaderFileName(*c, s);
+    break;
+  case HeaderCommit::Nothing:
+    break;
+  }
+}
+
+void BoardOverlays::commitHeaderFileName(ClipRecord &c, const QString &s) {
+  switch (headerFileAction(c.kind, s, QFileInfo(s).isFile())) {
+  case HeaderFileAction::LoadFile:
+    // The loaders refuse what they cannot take, with their own message.
+    if (ClipController *controller = m_parts.controllers->of(c)) controller->openFile(c, s);
+    break;
+  case HeaderFileAction::BindToLocalDoc:
+    c.link = QStringLiteral("Local");
+    break;
+  case HeaderFileAction::FileNotFound:
+    showMessage(m_parts.window, QStringLiteral("ファイルが見つかりません"));
+    break;
+  case HeaderFileAction::NotYetOffered:
+    showMessage(m_parts.window, QStringLiteral("将来装備"));
+    return;
+  case HeaderFileAction::PutBack:
+  case HeaderFileAction::InsertObject:
+  case HeaderFileAction::Navigate:
+    break;
+  }
+  clipcommands::focusClip(m_parts, c);
+  refreshHeader();
+}
+
+} // namespace corkle

@@ -1,0 +1,56 @@
+#pragma once
+// The controls that follow the current clip and the board: the header above
+// the clip, the tab on its right, the group tabs, the page title and the
+// table search panel.
+
+#include "BoardParts.h"
+
+#include <QHash>
+#include <QLabel>
+#include <QPointer>
+
+class QFrame;
+class QLabel;
+class QWidget;
+
+namespace corkle {
+
+class ClipTab;
+class HeaderEdit;
+
+class BoardOverlays {
+public:
+  explicit BoardOverlays(BoardParts &parts);
+
+  HeaderEdit *header() const { return m_header; }
+  ClipTab *clipTab() const { return m_clipTab; }
+  QLabel *pageTitle() const { return m_pageTitle; }
+  QLabel *searchPanel() const { return m_searchPanel; }
+
+  void refreshHeader();
+  void refreshHint(const QString &name);
+  void refreshClipTab(const QString &name);
+  void refreshGroupTabs();
+  void refreshPageTitle();
+  void hideFollowers(); // the header and the tab
+  void raise();
+  void raiseGroupTabs();
+  // Enter in the header stores what was typed as the shown item.
+  void commitHeader();
+  // Focus for the current clip: its own control, or the tab's hidden edit.
+  void focusCurrentClip();
+  // True for the overlays that lie above every clip view.
+  bool liesAboveClips(const QWidget *w) const;
+
+private:
+  void commitHeaderFileName(ClipRecord &clip, const QString &typed);
+
+  BoardParts &m_parts;
+  HeaderEdit *m_header;
+  ClipTab *m_clipTab;
+  QLabel *m_pageTitle;
+  QPointer<QLabel> m_searchPanel; // the board may take it down before the tables
+  QHash<QString, QLabel *> m_groupTabs;
+};
+
+} // namespace corkle

@@ -1,0 +1,34 @@
+#pragma once
+// The parts of the board window, each a class of its own, and what they
+// share. The board window owns them; each part reaches the others here.
+
+#include "Board.h"
+#include "Workspace.h"
+
+namespace corkle {
+
+class BoardInput;
+class BoardOverlays;
+class BoardScroller;
+class BoardWindow;
+class ClipControllers;
+class ClipViews;
+class CommandDispatcher;
+class Launcher;
+class PageNavigator;
+
+struct BoardParts {
+  BoardModel *board = nullptr;
+  BoardWindow *window = nullptr; // the surface every view lies on, and the parent of dialogs
+  const WorkspacePaths *paths = nullptr;
+  Launcher *launcher = nullptr;
+  ClipViews *views = nullptr;
+  BoardOverlays *overlays = nullptr;
+  BoardInput *input = nullptr;
+  PageNavigator *pages = nullptr;
+  BoardScroller *scroller = nullptr;
+  ClipControllers *controllers = nullptr;
+  CommandDispatcher *commands = nullptr;
+};
+
+} // namespace corkle

@@ -1,0 +1,79 @@
+#include "PageNavigator.h"
+
+#include "BoardInput.h"
+#include "BoardOverlays.h"
+#include "BoardWindow.h"
+#include "ClipPagesDialog.h"
+#include "ClipViews.h"
+#include "CommandDispatcher.h"
+#include "Interaction.h"
+#include "Overlays.h"
+#include "PageJumpDialog.h"
+
+#include <QAction>
+
+namespace corkle {
+
+void PageNavigator::showNextPage() {
+  nextPage(*m_parts.board);
+}
+
+void PageNavigator::showPreviousPage() {
+  previousPage(*m_parts.board);
+}
+
+void PageNavigator::chooseAndShowPage() {
+  BoardModel &board = *m_parts.board;
+  leaveGroupMode(board);
+  PageJumpDialog dialog(m_parts.window, board);
+  dialog.placeAt(board.lastPopupPoint);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedPage() < 0) return;
+  // The page already shown, chosen again, is laid out again.
+  const int before = board.settings.showLayer;
+  goToPage(board, dialog.selectedPage());
+  if (board.settings.showLayer == before) refreshPageVisibility();
+}
+
+void PageNavigator::chooseClipPages() {
+  BoardModel &board = *m_parts.board;
+  ClipRecord *c = board.currentClip();
+  if (!c) return;
+  ClipPagesDialog dialog(m_parts.window, board, board.pageMaskOf(c->name()));
+  dialog.placeAt(board.lastPopupPoint);
+  if (dialog.exec() == QDialog::Accepted) board.setPageMask(c->name(), dialog.mask());
+}
+
+void PageNavigator::refreshPageVisibility() {
+  m_parts.overlays->hideFollowers();
+  corkle::refreshPageVisibility(*m_parts.board);
+  m_parts.views->createForPage();
+  m_parts.views->applyAllGeometry();
+  m_parts.views->applyZOrder();
+  m_parts.commands->mainActions().find("Corkle1")->setText(pageMenuTitle(*m_parts.board));
+  m_parts.overlays->refreshPageTitle();
+  m_parts.window->update(); // the page's wallpaper
+  m_parts.views->repaintCovers();
+  if (m_parts.window->isVisible()) selectClip(QString());
+}
+
+void PageNavigator::selectClip(const QString &step) {
+  if (!m_parts.window->isVisible() || m_selecting) return;
+  m_selecting = true;
+  const auto target = selectClipTarget(*m_parts.board, step);
+  if (!target) {
+    m_parts.overlays->clipTab()->hide();
+  } else {
+    m_parts.overlays->refreshClipTab(*target);
+    m_parts.overlays->clipTab()->show();
+    if (step == QLatin1String("L")) {
+      m_parts.overlays->refreshHeader();
+    } else if (QWidget *v = m_parts.views->viewOf(*target)) {
+      // As if the clip had been pressed at its top-left corner.
+      m_parts.input->clipPress(*target, Qt::LeftButton, Qt::NoModifier, QPoint(0, 0), v->width(),
+                               v->height());
+    }
+  }
+  m_selecting = false;
+}
+
+} // namespace corkle

@@ -1,0 +1,28 @@
+#pragma once
+// Pages: turning them, choosing one, the pages a clip shows on, and laying
+// out the shown page.
+
+#include "BoardParts.h"
+
+namespace corkle {
+
+class PageNavigator {
+public:
+  explicit PageNavigator(BoardParts &parts) : m_parts(parts) {}
+
+  void showNextPage();
+  void showPreviousPage();
+  void chooseAndShowPage();
+  void chooseClipPages();
+  // Shows the clips of the current page and selects the page's clip.
+  void refreshPageVisibility();
+  // Selects a clip of the page: the remembered one ("" or "L"), the next
+  // ("F") or the previous ("B"); "L" leaves the press alone.
+  void selectClip(const QString &step);
+
+private:
+  BoardParts &m_parts;
+  bool m_selecting = false;
+};
+
+} // namespace corkle

@@ -1,0 +1,300 @@
+#include "ImageController.h"
+
+#include "BoardInput.h"
+#include "BoardOverlays.h"
+#include "BoardWindow.h"
+#include "ClipCommands.h"
+#include "ClipInput.h"
+#include "ClipSizing.h"
+#include "ClipViews.h"
+#include "FileDialogs.h"
+#include "ImageRules.h"
+#include "ImageView.h"
+#include "Interaction.h"
+#include "Messages.h"
+#include "Overlays.h"
+#include "PageNavigator.h"
+#include "WholeNumbers.h"
+#include "WorkspaceLocation.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMenu>
+#include <QMimeData>
+
+namespace corkle {
+
+using namespace clipcommands;
+
+namespace {
+QString placeholderPath(const QString &workspace) {
+  return shippedFile(workspace, QStringLiteral("Default.bmp"));
+}
+
+QByteArray readFile(const QString &path, bool *ok) {
+  QFile f(path);
+  *ok = f.open(QIODevice::ReadOnly);
+  return *ok ? f.readAll() : QByteArray();
+}
+
+bool clipboardHasPicture() {
+  const QMimeData *data = QApplication::clipboard()->mimeData();
+  return data && (data->hasImage() || data->hasFormat(QStringLiteral("image/x-emf")) ||
+                  data->hasFormat(QStringLiteral("image/x-wmf")));
+}
+} // namespace
+
+ImageRecord *ImageController::current() const {
+  return board().clipAs<ImageRecord>(board().currentOf(ClipKind::Image));
+}
+
+bool ImageController::openFile(ClipRecord &clip, const QString &path) {
+  auto &image = static_cast<ImageRecord &>(clip);
+  const QString ext = QFileInfo(path).suffix().toUpper();
+  if (!pictureExtensions().contains(ext)) {
+    showMessage(m_parts.window, QStringLiteral("この形式の画像データには対応していません"));
+    return false;
+  }
+  bool ok = false;
+  QByteArray bytes = readFile(path, &ok);
+  Picture pic = ok ? decodePicture(bytes, ext) : Picture();
+  QString used = path;
+  if (pic.isNull()) {
+    // A picture that cannot be read shows the placeholder.
+    used = placeholderPath(m_parts.paths->dir);
+    bytes = readFile(used, &ok);
+    pic = decodePicture(bytes, QStringLiteral("BMP"));
+  }
+  image.pictureBytes = bytes;
+  takeNaturalSize(image, pic.naturalSize);
+  image.link = used;
+  image.type = pictureTypeFor(bytes, used == path ? ext : QStringLiteral("BMP"));
+  image.dataUnreadable = false;
+  board().announceChanged(&image, ClipChange::Geometry | ClipChange::Content | ClipChange::Link);
+  return used == path;
+}
+
+void ImageController::reduce(ImageRecord &img) {
+  if (!reducePictureClip(img, board().settings.tSize)) return;
+  board().announceChanged(&img, ClipChange::Geometry | ClipChange::Style);
+}
+
+void ImageController::showNaturalSize(ImageRecord &img) {
+  if (!corkle::showNaturalSize(img)) return;
+  board().announceChanged(&img, ClipChange::Geometry | ClipChange::Style);
+}
+
+void ImageController::editElsewhere(ImageRecord &img) {
+  openElsewhere(m_parts, dataFilePath(m_parts, img), board().settings.imageDefault.imageApp);
+}
+
+void ImageController::doubleClick(ClipRecord &clip) {
+  auto &img = static_cast<ImageRecord &>(clip);
+  switch (doubleClickAction(img, board().settings.imageDefault.imageDbl)) {
+  case DoubleClickAction::ToggleReducedSize:
+    if (isReducedSize(QSize(img.width, img.height), board().settings.tSize))
+      showNaturalSize(img);
+    else
+      reduce(img);
+    break;
+  case DoubleClickAction::EditElsewhere:
+    editElsewhere(img);
+    break;
+  case DoubleClickAction::RunLink: // the clip's link runs it
+  case DoubleClickAction::Nothing:
+    break;
+  }
+}
+
+void ImageController::dragReleased(ClipRecord &clip) {
+  // Every picture of a group keeps its aspect, whichever clip was dragged.
+  const QStringList names = board().groupMode ? board().groupMembers : QStringList{clip.name()};
+  for (const QString &n : names) {
+    if (auto *img = board().clipAs<ImageRecord>(n)) {
+      keepPictureAspect(*img);
+      board().announceChanged(img, ClipChange::Geometry);
+    }
+  }
+}
+
+void ImageController::paste(ImageRecord &img) {
+  const QMimeData *data = QApplication::clipboard()->mimeData();
+  QByteArray bytes;
+  QString type;
+  if (data && data->hasImage()) {
+    const QImage pixels = qvariant_cast<QImage>(data->imageData());
+    bytes = encodePicture(pixels, QStringLiteral("BMP"));
+    type = QStringLiteral("BMP");
+  } else if (data && (data->hasFormat(QStringLiteral("image/x-emf")) ||
+                      data->hasFormat(QStringLiteral("image/x-wmf")))) {
+    const bool emf = data->hasFormat(QStringLiteral("image/x-emf"));
+    bytes = data->data(emf ? QStringLiteral("image/x-emf") : QStringLiteral("image/x-wmf"));
+    type = emf ? QStringLiteral("EMF") : QStringLiteral("WMF");
+  }
+  const Picture pic = bytes.isEmpty() ? Picture() : decodePicture(bytes, type);
+  if (pic.isNull()) {
+    showMessage(m_parts.window, QStringLiteral("画像データではありません"));
+    return;
+  }
+  img.pictureBytes = bytes;
+  takeNaturalSize(img, pic.naturalSize);
+  // A metafile keeps its own format; the size picks the name it is stored under.
+  img.type = type == QLatin1String("BMP") ? type : QString::fromLatin1(pastedMetafileType(pic.naturalSize));
+  img.dataUnreadable = false;
+  if (board().settings.imageDefault.pasteSize == QLatin1String("Mini")) reduce(img);
+  board().announceChanged(&img, ClipChange::Geometry | ClipChange::Content);
+  focusClip(m_parts, img);
+}
+
+void ImageController::buildMenus() {
+  BoardParts &parts = m_parts;
+  const SharedEntries shared(parts, [this] { return current(); });
+  auto cmd = [this](auto f) {
+    return std::function<void()>([this, f] {
+      if (ImageRecord *i = current()) f(*i);
+    });
+  };
+  const std::vector<MenuEntry> entries = {
+      shared.title(QStringLiteral("N36"), QStringLiteral("// 画像データ")),
+      MenuEntry::separator(),
+      {QStringLiteral("Open3"), QStringLiteral("開く(&O)"), cmd([this, &parts](ImageRecord &i) {
+         const QString path = pictureDialog(parts.window, false, i.isLocal() ? QString() : i.link);
+         if (!path.isEmpty()) openFile(i, path);
+       })},
+      shared.close(QStringLiteral("Close3")),
+      {QStringLiteral("N37"), QStringLiteral("再読み込み(&R)"), cmd([this, &parts](ImageRecord &i) {
+         const bool local = i.isLocal();
+         const QString path = dataFilePath(parts, i);
+         if (!QFileInfo::exists(path)) return;
+         openFile(i, path);
+         if (local) i.link = QStringLiteral("Local");
+         parts.board->announceChanged(&i, ClipChange::Link);
+       })},
+      {QStringLiteral("Save1"), QStringLiteral("上書き保存(&S)"), cmd([&parts](ImageRecord &i) {
+         if (!i.isLocal()) return; // a picture of the user's is never written
+         writeClipFile(parts, i, dataFilePath(parts, i), i.pictureBytes);
+       })},
+      {QStringLiteral("SaveAs1"), QStringLiteral("名前を付けて保存(&A)"), cmd([&parts](ImageRecord &i) {
+         const QString path = pictureDialog(parts.window, true, i.isLocal() ? QString() : i.link);
+         if (path.isEmpty()) return;
+         const QString ext = QFileInfo(path).suffix().toUpper();
+         if (!pictureExtensions().contains(ext)) {
+           showMessage(parts.window, QStringLiteral("指定の画像フォーマットには対応していません"));
+           return;
+         }
+         // The picture is written in its own format; it keeps its bytes.
+         if (!writeClipFile(parts, i, path, i.pictureBytes)) return;
+         i.link = path;
+         i.type = ext;
+         parts.board->announceChanged(&i, ClipChange::Link);
+       })},
+      {QStringLiteral("L3"), QStringLiteral("ローカルデータとして保存(&L)"), cmd([&parts](ImageRecord &i) {
+         i.link = QStringLiteral("Local");
+         parts.board->announceChanged(&i, ClipChange::Link);
+       })},
+      shared.saveProhibited(QStringLiteral("K17")),
+      MenuEntry::separator(),
+      SharedEntries::notYet(QStringLiteral("P12"), QStringLiteral("属性データ読み込み(&P)")),
+      {QStringLiteral("G2"), QStringLiteral("他のソフトで編集(&G)"),
+       cmd([this](ImageRecord &i) { editElsewhere(i); })},
+      MenuEntry::separator(),
+      {QStringLiteral("KC2"), QStringLiteral("コピー(&C)"), cmd([](ImageRecord &i) {
+         const Picture pic = decodePicture(i.pictureBytes, i.type);
+         if (pic.isNull()) return;
+         auto *data = new QMimeData;
+         if (i.type == QLatin1String("WMF") || i.type == QLatin1String("EMF"))
+           data->setData(i.type == QLatin1String("EMF") ? QStringLiteral("image/x-emf")
+                                                        : QStringLiteral("image/x-wmf"),
+                         i.pictureBytes);
+         data->setImageData(pic.image);
+         QApplication::clipboard()->setMimeData(data);
+       })},
+      {QStringLiteral("Paste2"), QStringLiteral("貼り付け(&P)"), cmd([this](ImageRecord &i) {
+         // Without a picture on the clipboard the command does nothing.
+         if (clipboardHasPicture()) paste(i);
+       })},
+      SharedEntries::notYet(QStringLiteral("R9"), QStringLiteral("属性コピー(&R)")),
+      SharedEntries::notYet(QStringLiteral("Q5"), QStringLiteral("属性貼り付け(&Q)")),
+      MenuEntry::separator(),
+      shared.bringToFront(QStringLiteral("U4")),
+      shared.sendToBack(QStringLiteral("L4")),
+      shared.lock(QStringLiteral("S8")),
+      {QStringLiteral("K4"), QStringLiteral("等倍表示(&E)"),
+       cmd([this](ImageRecord &i) { showNaturalSize(i); })},
+      {QStringLiteral("K5"), QStringLiteral("縮小表示(&T)"), cmd([this](ImageRecord &i) { reduce(i); })},
+      {QStringLiteral("K501"), QStringLiteral("任意倍率(&M)"), cmd([&parts](ImageRecord &i) {
+         if (i.isLocked()) return;
+         bool ok = false;
+         const QString answer = QInputDialog::getText(
+             parts.window, QStringLiteral("任意倍率"), QStringLiteral("値を入力して下さい(単位:％)"),
+             QLineEdit::Normal, QString::number(currentZoomPercent(i)), &ok);
+         if (!ok) return;
+         const std::optional<int> percent = wholeNumberOf(answer);
+         if (!percent) {
+           showError(parts.window, notAnIntegerMessage(answer));
+           return;
+         }
+         zoomPictureClip(i, *percent);
+         parts.board->announceChanged(&i, ClipChange::Geometry | ClipChange::Style);
+       })},
+      {QStringLiteral("A1"), QStringLiteral("縦横比を保つ(&A)"), cmd([&parts](ImageRecord &i) {
+         i.aspect = i.aspect == QLatin1String("Keep") ? QStringLiteral("Free") : QStringLiteral("Keep");
+         keepPictureAspect(i);
+         parts.board->announceChanged(&i, ClipChange::Geometry | ClipChange::Style);
+       })},
+      MenuEntry::separator(),
+      SharedEntries::notYet(QStringLiteral("N38"), QStringLiteral("リンク実行(&G)")),
+      SharedEntries::notYet(QStringLiteral("L9"), QStringLiteral("リンク設定(&L)")),
+      shared.pages(QStringLiteral("P9")),
+      shared.comment(QStringLiteral("C6")),
+      SharedEntries::notYet(QStringLiteral("K10"), QStringLiteral("ショートカット設定(&K)")),
+      MenuEntry::separator(),
+      shared.mainMenu(QStringLiteral("M3")),
+  };
+  m_menu = buildMenu(parts.window, QStringLiteral("PopupImage"), entries, m_actions, nullptr);
+  markCheckable(m_actions, menuStateFor(ImageRecord(0)));
+}
+
+ClipViewParts ImageController::createView(ClipRecord &clip) {
+  auto *image = static_cast<ImageRecord *>(&clip);
+  auto *view = new ImageView(m_parts.window, m_parts.paths->dir, image);
+  new ClipInput(m_parts.input, view, view, image->name());
+  view->setContextMenuPolicy(Qt::CustomContextMenu);
+  QObject::connect(view, &QWidget::customContextMenuRequested, view,
+                   [this, view, name = image->name()](QPoint p) {
+                     m_parts.input->openClipMenu(name, view->mapToGlobal(p));
+                   });
+  return {view, nullptr};
+}
+
+void ImageController::applyRecord(ClipRecord &, const ClipViewParts &view) {
+  static_cast<ImageView *>(view.view)->applyRecord();
+}
+
+void ImageController::reloadContent(ClipRecord &, const ClipViewParts &view) {
+  static_cast<ImageView *>(view.view)->reloadPicture();
+}
+
+void ImageController::newClip(bool fromFile) {
+  ImageRecord *img = addPictureClip(board());
+  bool ok = false;
+  img->pictureBytes = readFile(placeholderPath(m_parts.paths->dir), &ok);
+  const Picture pic = decodePicture(img->pictureBytes, QStringLiteral("BMP"));
+  if (!pic.isNull()) takeNaturalSize(*img, pic.naturalSize);
+  img->type = QStringLiteral("BMP");
+  m_parts.views->applyRecord(*img);
+  showNewClip(m_parts, *img);
+  m_parts.overlays->refreshClipTab(img->name());
+  m_parts.overlays->clipTab()->show();
+  if (!fromFile) return;
+  if (ImageRecord *cur = current()) {
+    const QString path = pictureDialog(m_parts.window, false, QString());
+    if (!path.isEmpty()) openFile(*cur, path);
+  }
+  m_parts.pages->selectClip(QStringLiteral("L"));
+}
+
+} // namespace corkle

@@ -1,0 +1,148 @@
+#include "CommandDispatcher.h"
+
+#include "BoardScroller.h"
+#include "BoardWindow.h"
+#include "ClipController.h"
+#include "PageNavigator.h"
+
+#include <QMenu>
+
+namespace corkle {
+
+void CommandDispatcher::run(BoardCommand command) {
+  BoardParts &p = m_parts;
+  auto newClip = [&p](ClipKind kind, bool fromFile) {
+    if (ClipController *c = p.controllers->of(kind)) c->newClip(fromFile);
+  };
+  switch (command) {
+  case BoardCommand::ShowAbout:
+    p.window->showAboutBox();
+    break;
+  case BoardCommand::NewMemo:
+    newClip(ClipKind::Memo, false);
+    break;
+  case BoardCommand::NewMemoFromFile:
+    newClip(ClipKind::Memo, true);
+    break;
+  case BoardCommand::NewLabel:
+    newClip(ClipKind::Label, false);
+    break;
+  case BoardCommand::NewPicture:
+    newClip(ClipKind::Image, false);
+    break;
+  case BoardCommand::NewPictureFromFile:
+    newClip(ClipKind::Image, true);
+    break;
+  case BoardCommand::NewTable:
+    newClip(ClipKind::Table, false);
+    break;
+  case BoardCommand::NewTableFromFile:
+    newClip(ClipKind::Table, true);
+    break;
+  case BoardCommand::SaveNow:
+    p.window->saveNow();
+    break;
+  case BoardCommand::ChoosePage:
+    p.pages->chooseAndShowPage();
+    break;
+  case BoardCommand::NextPage:
+    p.pages->showNextPage();
+    break;
+  case BoardCommand::PreviousPage:
+    p.pages->showPreviousPage();
+    break;
+  case BoardCommand::QuitWithoutSaving:
+    p.window->quitWithoutSaving();
+    break;
+  case BoardCommand::QuitAndSave:
+    p.window->quitAndSave();
+    break;
+  case BoardCommand::SelectNextClip:
+    p.pages->selectClip(QStringLiteral("F"));
+    break;
+  case BoardCommand::SelectPreviousClip:
+    p.pages->selectClip(QStringLiteral("B"));
+    break;
+  case BoardCommand::ScrollRight:
+    p.scroller->scrollBy(16, 0);
+    break;
+  case BoardCommand::ScrollLeft:
+    p.scroller->scrollBy(-16, 0);
+    break;
+  case BoardCommand::ScrollUp:
+    p.scroller->scrollBy(0, -16);
+    break;
+  case BoardCommand::ScrollDown:
+    p.scroller->scrollBy(0, 16);
+    break;
+  case BoardCommand::OpenMainMenu:
+    m_mainMenu->popup(p.board->lastPopupPoint);
+    break;
+  case BoardCommand::ChooseClipPages:
+    p.pages->chooseClipPages();
+    break;
+  }
+}
+
+void CommandDispatcher::buildMainMenu() {
+  auto item = [this](const char *name, const char *caption, BoardCommand command, const char *keys = nullptr,
+                     bool isDefault = false) {
+    return MenuEntry{QString::fromLatin1(name), QString::fromUtf8(caption), handler(command),
+                     keys ? QKeySequence(QString::fromLatin1(keys)) : QKeySequence(), isDefault};
+  };
+  auto later = [](const char *name, const char *caption, const char *keys = nullptr) {
+    return MenuEntry{QString::fromLatin1(name),
+                     QString::fromUtf8(caption),
+                     {},
+                     keys ? QKeySequence(QString::fromLatin1(keys)) : QKeySequence()};
+  };
+  auto submenu = [](const char *name, const char *caption, std::vector<MenuEntry> children) {
+    MenuEntry e{QString::fromLatin1(name), QString::fromUtf8(caption)};
+    e.children = std::move(children);
+    return e;
+  };
+  const std::vector<MenuEntry> entries = {
+      item("Corkle1", "// Corkle", BoardCommand::ShowAbout, nullptr, true),
+      MenuEntry::separator(),
+      submenu("M1", "テキストデータ貼り付け(&M)",
+              {item("New2", "新規作成(&N)", BoardCommand::NewMemo, nullptr, true),
+               item("F1", "ファイル指定(&F)", BoardCommand::NewMemoFromFile), MenuEntry::separator(),
+               item("L1", "ラベル新規作成(&L)", BoardCommand::NewLabel)}),
+      submenu("I1", "画像データ貼り付け(&I)",
+              {item("N3", "新規作成(&N)", BoardCommand::NewPicture),
+               item("F2", "ファイル指定(&F)", BoardCommand::NewPictureFromFile, nullptr, true)}),
+      later("O1", "OLEオブジェクト貼り付け(&O)"),
+      submenu("H1", "HTMLデータ貼り付け(&H)",
+              {later("N4", "新規作成(&N)"), later("F3", "ファイル指定(&F)"),
+               [&] {
+                 MenuEntry e = later("U1", "URL指定(&U)");
+                 e.isDefault = true;
+                 return e;
+               }(),
+               later("B1", "ブックマークより選択(&B)")}),
+      submenu("G2", "表形式データ貼り付け(&G)",
+              {item("N6", "新規作成(&N)", BoardCommand::NewTable),
+               item("F4", "ファイル指定(&F)", BoardCommand::NewTableFromFile, nullptr, true)}),
+      later("P1", "クリップボードデータ貼り付け(&P)"),
+      later("Q1", "クリップボードデータ属性貼り付け(&Q)"),
+      MenuEntry::separator(),
+      later("U2", "削除クリップの復活(&U)", "Ctrl+U"),
+      item("N23", "現在のデータを保存(&S)", BoardCommand::SaveNow, "Ctrl+S"),
+      MenuEntry::separator(),
+      later("T2", "設定(&T)", "Ctrl+T"),
+      submenu("J1", "頁移動(&J)",
+              {item("P3", "頁を指定して移動(&P)", BoardCommand::ChoosePage, "Ctrl+J"),
+               item("F5", "次頁に移動(&F)", BoardCommand::NextPage, "Ctrl+F"),
+               item("B2", "前頁に移動(&B)", BoardCommand::PreviousPage, "Ctrl+B")}),
+      later("L3", "クリップ選択(&L)", "Ctrl+L"),
+      MenuEntry::separator(),
+      later("K12", "ヘルプ(&H)"),
+      MenuEntry::separator(),
+      later("N72", "最小化(&N)"),
+      item("Q3", "保存をせずに終了(Q)", BoardCommand::QuitWithoutSaving),
+      item("Exit1", "終了(&X)", BoardCommand::QuitAndSave),
+  };
+  m_mainMenu = buildMenu(m_parts.window, QStringLiteral("PopupMain"), entries, m_mainActions, m_parts.window);
+}
+
+} // namespace corkle

@@ -1,0 +1,34 @@
+#pragma once
+// One path for the board's commands: the main menu, the keys, and later the
+// tray and links run them by id.
+
+#include "BoardParts.h"
+#include "Commands.h"
+#include "MenuTable.h"
+
+class QMenu;
+
+namespace corkle {
+
+class CommandDispatcher {
+public:
+  explicit CommandDispatcher(BoardParts &parts) : m_parts(parts) {}
+
+  void run(BoardCommand command);
+  // A menu item that runs the command.
+  std::function<void()> handler(BoardCommand command) {
+    return [this, command] { run(command); };
+  }
+
+  // The board's main menu; its shortcuts work on the board without it.
+  void buildMainMenu();
+  QMenu *mainMenu() const { return m_mainMenu; }
+  const ActionRegistry &mainActions() const { return m_mainActions; }
+
+private:
+  BoardParts &m_parts;
+  QMenu *m_mainMenu = nullptr;
+  ActionRegistry m_mainActions;
+};
+
+} // namespace corkle
