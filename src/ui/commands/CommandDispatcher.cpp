@@ -97,7 +97,7 @@ void CommandDispatcher::buildMainMenu() {
                      keys ? QKeySequence(QString::fromLatin1(keys)) : QKeySequence()};
   };
   auto submenu = [](const char *name, const char *caption, std::vector<MenuEntry> children) {
-    MenuEntry e{QString::fromLatin1(name), QString::fromUtf8(caption)};
+    MenuEntry e{QString::fromLatin1(name), QString::fromUtf8(caption), {}};
     e.children = std::move(children);
     return e;
   };
