@@ -4,6 +4,7 @@
 // ClipText.h.
 
 #include "ClipKind.h"
+#include "ClipText.h"
 #include "TextCodec.h"
 
 #include <QList>
@@ -46,7 +47,7 @@ struct ClipRecord {
   ClipRecord &operator=(const ClipRecord &) = delete;
 
   QString name() const { return clipName(kind, number); }
-  bool isLocked() const { return lock == QLatin1String("Lock"); }
+  bool isLocked() const { return locked; }
   bool saveProhibited() const { return (flag & 1) != 0; }
   bool isLocal() const { return link == QLatin1String("Local"); }
   bool isClosed() const { return layer == kClosedLayer; }
@@ -60,7 +61,7 @@ struct ClipRecord {
   QString link = QStringLiteral("Local");
   int layer = 1;
   QString comment;
-  QString lock = QStringLiteral("Free");
+  bool locked = false;
   int flag = 0;
   QString execFile, execDir, execDoc;
 
@@ -71,7 +72,7 @@ struct ClipRecord {
 
 struct MemoRecord : ClipRecord {
   explicit MemoRecord(int n) : ClipRecord(ClipKind::Memo, n) {}
-  QString state = QStringLiteral("Equal"); // "Equal" or "Mini"
+  bool reduced = false; // shown reduced ("縮小表示")
   int normalWidth = 200, normalHeight = 200;
   ColorRef color = clWindow;
   ClipFont font;
@@ -80,7 +81,7 @@ struct MemoRecord : ClipRecord {
   bool readOnly = false;
   QString text;
   TextFileFormat format;
-  bool isMini() const { return state != QLatin1String("Equal"); }
+  bool isMini() const { return reduced; }
 };
 
 struct LabelRecord : ClipRecord {
@@ -99,7 +100,7 @@ struct LabelRecord : ClipRecord {
 struct ImageRecord : ClipRecord {
   explicit ImageRecord(int n) : ClipRecord(ClipKind::Image, n) {}
   QString type = QStringLiteral("BMP");
-  QString aspect = QStringLiteral("Keep"); // "Keep" or "Free"
+  bool keepAspect = true;
   int naturalWidth = 200, naturalHeight = 200;
   bool transparent = false;
   QByteArray pictureBytes; // the picture as read, written back unchanged
@@ -125,9 +126,9 @@ struct TableRecord : ClipRecord {
   explicit TableRecord(int n) : ClipRecord(ClipKind::Table, n) {}
   ColorRef color = clWindow;
   ClipFont font;
-  QString colMode = QStringLiteral("0");
-  QString readOnly = QStringLiteral("0");
-  QString rowLink = QStringLiteral("0");
+  ColumnWidthMode colMode = ColumnWidthMode::Automatic;
+  bool readOnly = false;
+  bool rowLink = false; // a link per row
   QString fileCol = QStringLiteral("1"), dirCol = QStringLiteral("1"), docCol = QStringLiteral("1"),
           accCol = QStringLiteral("1");
   int colCount = 10, rowCount = 10, fixedCols = 0, fixedRows = 0;

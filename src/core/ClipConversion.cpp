@@ -16,7 +16,7 @@ void copyShared(const ClipRecord &from, ClipRecord &to) {
   to.execDir = from.execDir;
   to.execDoc = from.execDoc;
   to.comment = from.comment;
-  to.lock = from.lock;
+  to.locked = from.locked;
 }
 } // namespace
 

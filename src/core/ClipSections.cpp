@@ -27,7 +27,7 @@ void writeExec(IniFile &ini, const QString &s, const ClipRecord &c) {
 void writeTail(IniFile &ini, const QString &s, const ClipRecord &c) {
   ini.writeInteger(s, k("Layer"), c.layer);
   ini.writeString(s, k("Comment"), c.comment);
-  ini.writeString(s, k("Lock"), c.lock);
+  ini.writeString(s, k("Lock"), lockText(c.locked));
   ini.writeInteger(s, k("Flag"), c.flag);
 }
 
@@ -60,12 +60,12 @@ void readClipFields(const IniFile &ini, const QString &s, ClipRecord &c, bool ha
   c.layer = ini.readInteger(s, k("Layer"), 1);
   if (c.layer == 0) c.layer = 1;
   c.comment = ini.readString(s, k("Comment"), QString());
-  c.lock = ini.readString(s, k("Lock"), QStringLiteral("Free"));
+  c.locked = lockedFromText(ini.readString(s, k("Lock"), QStringLiteral("Free")));
   c.flag = ini.readInteger(s, k("Flag"), 0);
 }
 
 void readMemoKeys(const IniFile &ini, const QString &s, MemoRecord &m) {
-  m.state = ini.readString(s, k("State"), QStringLiteral("Equal"));
+  m.reduced = reducedFromText(ini.readString(s, k("State"), QStringLiteral("Equal")));
   m.color = ini.readInteger(s, k("Color"), clWindow);
   m.font = readFont(ini, s, ClipFont());
   m.border = ini.readBool(s, k("Border"), true);
@@ -86,7 +86,7 @@ void readLabelKeys(const IniFile &ini, const QString &s, LabelRecord &l) {
 }
 
 void readImageKeys(const IniFile &ini, const QString &s, ImageRecord &img, double *ratio, double *ratioY) {
-  img.aspect = ini.readString(s, k("Aspect"), QStringLiteral("Keep"));
+  img.keepAspect = keepAspectFromText(ini.readString(s, k("Aspect"), QStringLiteral("Keep")));
   *ratio = ini.readFloat(s, k("Ratio"), 1.0);
   *ratioY = ini.readFloat(s, k("RatioY"), 1.0);
   img.transparent = ini.readBool(s, k("Transparent"), false);
@@ -99,8 +99,8 @@ void readOleKeys(const IniFile &ini, const QString &s, EmbeddedDocRecord &o) {
 void readTableKeys(const IniFile &ini, const QString &s, const TableDefaults &d, TableRecord &t) {
   t.color = ini.readInteger(s, k("Color"), d.color);
   t.font = readFont(ini, s, d.font);
-  t.colMode = ini.readString(s, k("ColMode"), QStringLiteral("0"));
-  t.readOnly = ini.readString(s, k("ReadOnly"), QStringLiteral("0"));
+  t.colMode = columnModeFromText(ini.readString(s, k("ColMode"), QStringLiteral("0")));
+  t.readOnly = switchFromText(ini.readString(s, k("ReadOnly"), QStringLiteral("0")));
   t.scrollV = ini.readString(s, k("ScrollV"), QStringLiteral("0")) == QLatin1String("1");
   t.scrollH = ini.readString(s, k("ScrollH"), QStringLiteral("0")) == QLatin1String("1");
   // A damaged count must not ask for millions of empty cells.
@@ -117,7 +117,7 @@ void readTableKeys(const IniFile &ini, const QString &s, const TableDefaults &d,
     // A short or damaged list gives the missing columns the default width.
     t.colWidths << (ok && w >= 0 ? w : d.colWidth);
   }
-  t.rowLink = ini.readString(s, k("RowLink"), QStringLiteral("0"));
+  t.rowLink = switchFromText(ini.readString(s, k("RowLink"), QStringLiteral("0")));
   t.fileCol = ini.readString(s, k("FileCol"), QStringLiteral("1"));
   t.dirCol = ini.readString(s, k("DirCol"), QStringLiteral("1"));
   t.docCol = ini.readString(s, k("DocCol"), QStringLiteral("1"));
@@ -130,7 +130,7 @@ void writeMemoSection(IniFile &ini, const MemoRecord &m) {
     writeBounds(ini, s, m.left, m.top, m.normalWidth, m.normalHeight);
   else
     writeBounds(ini, s, m.left, m.top, m.width, m.height);
-  ini.writeString(s, k("State"), m.state);
+  ini.writeString(s, k("State"), memoStateText(m.reduced));
   ini.writeString(s, k("ScrollV"), flag01(m.scrollV));
   ini.writeBool(s, k("ReadOnly"), m.readOnly);
   ini.writeString(s, k("Link"), m.link);
@@ -164,7 +164,7 @@ void writeImageSection(IniFile &ini, const ImageRecord &img) {
   writeBounds(ini, s, img.left, img.top, nw, nh);
   ini.writeString(s, k("Ratio"), formatFloat23(static_cast<double>(img.width) / nw));
   ini.writeString(s, k("RatioY"), formatFloat23(static_cast<double>(img.height) / nh));
-  ini.writeString(s, k("Aspect"), img.aspect);
+  ini.writeString(s, k("Aspect"), aspectText(img.keepAspect));
   ini.writeString(s, k("Link"), img.link);
   writeExec(ini, s, img);
   writeTail(ini, s, img);
@@ -184,7 +184,7 @@ void writeHtmlSection(IniFile &ini, const QString &s, const WebPageRecord &h) {
   ini.writeInteger(s, k("Layer"), h.layer);
   ini.writeString(s, k("Comment"), h.comment);
   ini.writeString(s, k("Link"), h.link);
-  ini.writeString(s, k("Lock"), h.lock);
+  ini.writeString(s, k("Lock"), lockText(h.locked));
   ini.writeInteger(s, k("Flag"), h.flag);
 }
 
@@ -196,13 +196,13 @@ void writeTableSection(IniFile &ini, const TableRecord &t) {
   writeFont(ini, s, t.font);
   writeExec(ini, s, t);
   writeTail(ini, s, t);
-  ini.writeString(s, k("ColMode"), t.colMode);
-  ini.writeString(s, k("ReadOnly"), t.readOnly);
+  ini.writeString(s, k("ColMode"), columnModeText(t.colMode));
+  ini.writeString(s, k("ReadOnly"), switchText(t.readOnly));
   ini.writeInteger(s, k("ColCount"), t.colCount);
   ini.writeInteger(s, k("RowCount"), t.rowCount);
   ini.writeInteger(s, k("FixedCols"), t.fixedCols);
   ini.writeInteger(s, k("FixedRows"), t.fixedRows);
-  ini.writeString(s, k("RowLink"), t.rowLink);
+  ini.writeString(s, k("RowLink"), switchText(t.rowLink));
   ini.writeString(s, k("FileCol"), t.fileCol);
   ini.writeString(s, k("DirCol"), t.dirCol);
   ini.writeString(s, k("DocCol"), t.docCol);

@@ -137,7 +137,7 @@ QList<ClipRecord *> snapAllToGrid(BoardModel &b) {
 }
 
 void keepPictureAspect(ImageRecord &img) {
-  if (img.aspect != QLatin1String("Keep") || img.naturalWidth <= 0) return;
+  if (!img.keepAspect || img.naturalWidth <= 0) return;
   img.height = static_cast<int>(std::nearbyint(static_cast<double>(img.naturalHeight) * img.width /
                                                static_cast<double>(img.naturalWidth)));
 }
@@ -351,7 +351,7 @@ QPoint placeDialog(QPoint p, QSize d, QSize screen) {
 }
 
 void toggleLock(BoardModel &b, ClipRecord &c) {
-  c.lock = c.isLocked() ? QStringLiteral("Free") : QStringLiteral("Lock");
+  c.locked = !c.locked;
   b.announceChanged(&c, ClipChange::Lock);
 }
 
@@ -450,21 +450,21 @@ MemoRecord *addMemoClip(BoardModel &b) {
 }
 
 bool reduceMemo(BoardModel &b, MemoRecord &m) {
-  if (m.isLocked() || m.state != QLatin1String("Equal")) return false;
+  if (m.isLocked() || m.reduced) return false;
   m.normalWidth = m.width;
   m.normalHeight = m.height;
   m.width = b.settings.memoDefault.miniWidth;
   m.height = std::abs(m.font.height) + (m.border ? 2 : 0);
-  m.state = QStringLiteral("Mini");
+  m.reduced = true;
   b.announceChanged(&m, ClipChange::Geometry | ClipChange::Style);
   return true;
 }
 
 bool restoreMemo(BoardModel &b, MemoRecord &m) {
-  if (m.isLocked() || m.state != QLatin1String("Mini")) return false;
+  if (m.isLocked() || !m.reduced) return false;
   m.width = m.normalWidth;
   m.height = m.normalHeight;
-  m.state = QStringLiteral("Equal");
+  m.reduced = false;
   b.announceChanged(&m, ClipChange::Geometry | ClipChange::Style);
   return true;
 }

@@ -80,7 +80,7 @@ enum class HeaderFileAction {
 };
 HeaderFileAction headerFileAction(ClipKind kind, const QString &typed, bool fileExists);
 
-// "Lock" becomes "Free" and anything else "Lock".
+// A locked clip is freed, a free one locked.
 void toggleLock(BoardModel &board, ClipRecord &clip);
 
 // Places a dialog centred on the last popup point, 32 pixels inside the screen.

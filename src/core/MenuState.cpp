@@ -72,7 +72,7 @@ MenuState labelState(const LabelRecord &l) {
 MenuState imageState(const ImageRecord &i) {
   return StateBuilder()
       .caption("N36", titled(QStringLiteral("画像データ"), i))
-      .check("A1", i.aspect == QLatin1String("Keep"))
+      .check("A1", i.keepAspect)
       .lockAndSave(i, "S8", {"K4", "K5", "K501", "A1"}, "K17", {"Save1", "SaveAs1", "L3"})
       .take();
 }
@@ -80,7 +80,7 @@ MenuState imageState(const ImageRecord &i) {
 MenuState tableState(const TableRecord &t) {
   return StateBuilder()
       .caption("N66", titled(QStringLiteral("表形式データ"), t))
-      .check("V2", t.readOnly == QLatin1String("1"))
+      .check("V2", t.readOnly)
       .lockAndSave(t, "S12", {}, "K18", {"Save3", "SaveAs3", "L10"})
       .take();
 }

@@ -154,7 +154,7 @@ int prefixSearchKey(const TableRecord &t, PrefixSearch &s, const QString &key, b
   if (key == QLatin1String("\x1b") || key == QLatin1String("\r") || key == QLatin1String("\n"))
     s.text.clear();
   if (backspace) s.text.chop(1);
-  if (t.readOnly != QLatin1String("1")) {
+  if (!t.readOnly) {
     s.panelVisible = false;
     s.text.clear();
     return -1;

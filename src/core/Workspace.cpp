@@ -324,7 +324,7 @@ struct Loader {
       img.naturalWidth = c.width;
       img.naturalHeight = c.height;
       c.width = roundHalfEven(img.naturalWidth * ratio);
-      c.height = roundHalfEven(img.naturalHeight * (img.aspect == QLatin1String("Free") ? ratioY : ratio));
+      c.height = roundHalfEven(img.naturalHeight * (img.keepAspect ? ratio : ratioY));
       // No screen shows more than this; a damaged ratio must not make a
       // picture larger than any widget can be.
       c.width = std::clamp(c.width, 1, 32767);
@@ -412,7 +412,7 @@ struct Loader {
       slot->history = QStringList{link};
       setBounds(*slot, l, t, w, h);
       slot->layer = layer;
-      slot->lock = ini.readString(s, QStringLiteral("Lock"), QStringLiteral("Free"));
+      slot->locked = lockedFromText(ini.readString(s, QStringLiteral("Lock"), QStringLiteral("Free")));
       slot->flag = ini.readInteger(s, QStringLiteral("Flag"), 0);
       board.currentClipName = slot->name();
       board.pageActiveClip[static_cast<size_t>(board.settings.showLayer)] = slot->name();

@@ -98,7 +98,7 @@ void TestAnnouncements::dragAnnouncesTheMovedClips() {
   activateClip(b, QStringLiteral("Memo3"), true, QPoint(10, 10));
   QCOMPARE(r.take(), (QStringList{"changed Memo2 ZOrder", "current Memo2", "group", "changed Memo3 ZOrder",
                                   "current Memo3", "group"}));
-  b.clip(QStringLiteral("Memo2"))->lock = QStringLiteral("Lock");
+  b.clip(QStringLiteral("Memo2"))->locked = true;
   dragClip(b, QStringLiteral("Memo3"), true, QPoint(20, 20));
   QCOMPARE(r.take(), QStringList{"changed Memo3 Geometry"});
   // Pressing the clip already on top and current announces nothing; leaving the group does.

@@ -299,7 +299,7 @@ void TestBoardRules::followerRects() {
   QCOMPARE(l.horizontalBar, QRect(132, 784, 1052, 16));
   // A reduced memo moves from anywhere.
   QVERIFY(resizableByEdges(memo));
-  memo.state = QStringLiteral("Mini");
+  memo.reduced = true;
   QVERIFY(!resizableByEdges(memo));
 }
 

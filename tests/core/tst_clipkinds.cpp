@@ -217,7 +217,7 @@ void TestClipKinds::prefixSearch() {
   TableRecord t(1);
   sized(t, 2, 4);
   decodeTable(t, "1,zeta\n2,abacus\n3,Abc\n4,b\n", true);
-  t.readOnly = "1";
+  t.readOnly = true;
   t.accCol = "2";
   PrefixSearch s;
   QCOMPARE(prefixSearchKey(t, s, "a", false), 1);
@@ -232,7 +232,7 @@ void TestClipKinds::prefixSearch() {
   QVERIFY(s.text.isEmpty());
   QVERIFY(!s.panelVisible);
   // Editable tables do not search.
-  t.readOnly = "0";
+  t.readOnly = false;
   QCOMPARE(prefixSearchKey(t, s, "z", false), -1);
 }
 
@@ -254,7 +254,7 @@ void TestClipKinds::prefixSearchUpperCasesAsciiOnly() {
   TableRecord t(1);
   sized(t, 1, 5);
   decodeTable(t, "école\nÉcole\nstraße\nＡＢＣ\nabc\n", true);
-  t.readOnly = "1";
+  t.readOnly = true;
   PrefixSearch s;
   int found = -1;
   for (const QChar c : typed)
@@ -266,7 +266,7 @@ void TestClipKinds::prefixSearchColumnMustBeANumber() {
   TableRecord t(1);
   sized(t, 2, 2);
   decodeTable(t, "a,b\nc,d\n", true);
-  t.readOnly = "1";
+  t.readOnly = true;
   t.accCol = "1";
   PrefixSearch s;
   QString error;

@@ -147,7 +147,7 @@ void TestClipRules::memoAndLabelConvert() {
   old->layer = 6;
   old->execFile = QStringLiteral("a.exe"), old->execDir = QStringLiteral("C:\\"),
   old->execDoc = QStringLiteral("d");
-  old->comment = QStringLiteral("メモ"), old->lock = QStringLiteral("Lock");
+  old->comment = QStringLiteral("メモ"), old->locked = true;
   if (fromMemo) {
     auto *m = static_cast<MemoRecord *>(old);
     m->text = QStringLiteral("一行目\r\n二行目"), m->font = oddFont(), m->color = 0x445566;
@@ -164,8 +164,9 @@ void TestClipRules::memoAndLabelConvert() {
   QVERIFY(board.clip(oldName)); // the caller closes it
   QCOMPARE(QList<int>({made->left, made->top, made->width, made->height, made->layer}),
            QList<int>({13, 27, 150, 61, 6}));
-  QCOMPARE(QStringList({made->execFile, made->execDir, made->execDoc, made->comment, made->lock}),
-           QStringList({"a.exe", "C:\\", "d", "メモ", "Lock"}));
+  QCOMPARE(QStringList({made->execFile, made->execDir, made->execDoc, made->comment}),
+           QStringList({"a.exe", "C:\\", "d", "メモ"}));
+  QVERIFY(made->locked);
   if (fromMemo) {
     auto *l = static_cast<LabelRecord *>(made);
     QCOMPARE(l->text, QStringLiteral("一行目\r\n二行目"));
@@ -219,7 +220,7 @@ void TestClipRules::pictureSizeCommands() {
   img.left = left;
   img.top = 0;
   img.width = img.height = 10;
-  if (locked) img.lock = QStringLiteral("Lock");
+  img.locked = locked;
   bool result = false;
   if (command == QLatin1String("reduce"))
     result = reducePictureClip(img, 100);

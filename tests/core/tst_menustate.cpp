@@ -40,7 +40,7 @@ void TestMenuState::lockAndProhibition() {
   auto clip = makeClip(ClipKind(kind), 1);
   for (bool locked : {false, true}) {
     for (bool prohibited : {false, true}) {
-      clip->lock = locked ? QStringLiteral("Lock") : QStringLiteral("Free");
+      clip->locked = locked;
       clip->flag = prohibited ? 1 : 0;
       const MenuState s = menuStateFor(*clip);
       QCOMPARE(s.value(lockTick).checked, std::optional<bool>(locked));
@@ -81,10 +81,10 @@ void TestMenuState::ticksFollowTheRecord() {
     QCOMPARE(s.value(item).checked, std::optional<bool>(on));
 
   ImageRecord image(1);
-  image.aspect = QStringLiteral("Free");
+  image.keepAspect = false;
   QCOMPARE(menuStateFor(image).value("A1").checked, std::optional<bool>(false));
   TableRecord table(1);
-  table.readOnly = QStringLiteral("1");
+  table.readOnly = true;
   QCOMPARE(menuStateFor(table).value("V2").checked, std::optional<bool>(true));
 }
 

@@ -195,7 +195,7 @@ void TestBoardInteractionUi::onlyTheHeaderReleaseKeepsThePictureShape() {
   QTest::mouseClick(b.view("Image1"), Qt::LeftButton, Qt::NoModifier, QPoint(100, 50));
   auto *img = static_cast<ImageRecord *>(b.rec("Image1"));
   QCOMPARE(QSize(img->width, img->height), QSize(300, 100)); // "Free" keeps both
-  img->aspect = "Keep";
+  img->keepAspect = true;
   QTest::mouseClick(f->overlays().clipTab(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 50));
   QCOMPARE(img->height, 100);
   QTest::mouseClick(f->overlays().header(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 7));
@@ -209,10 +209,10 @@ void TestBoardInteractionUi::lockedClipLeavesTheCursorAlone() {
   QWidget *image = b.view("Image1");
   dragTo(image, QPoint(2, 50), Qt::NoButton);
   QCOMPARE(image->cursor().shape(), Qt::SizeHorCursor);
-  b.rec("Image1")->lock = "Lock";
+  b.rec("Image1")->locked = true;
   dragTo(image, QPoint(150, 50), Qt::NoButton);
   QCOMPARE(image->cursor().shape(), Qt::SizeHorCursor);
-  b.rec("Image1")->lock = "Free";
+  b.rec("Image1")->locked = false;
   dragTo(image, QPoint(150, 50), Qt::NoButton);
   QCOMPARE(image->cursor().shape(), Qt::ArrowCursor);
 }

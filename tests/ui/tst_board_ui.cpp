@@ -191,7 +191,7 @@ void TestBoardUi::cornerPressResizes() {
 
 void TestBoardUi::lockedMemoStaysPut() {
   m_f->start(QString::fromLatin1(kThreeMemos));
-  m_f->rec("Memo1")->lock = "Lock";
+  m_f->rec("Memo1")->locked = true;
   QWidget *vp = m_f->memo("Memo1")->viewport();
   QTest::mousePress(vp, Qt::LeftButton, Qt::NoModifier, QPoint(50, 40));
   QMouseEvent move(QEvent::MouseMove, QPoint(90, 90), vp->mapToGlobal(QPoint(90, 90)), Qt::NoButton,
@@ -225,7 +225,7 @@ void TestBoardUi::ctrlPressBuildsAGroupThatMovesTogether() {
   auto *tab = m_f->form->findChild<QLabel *>("PanelMemo2");
   QVERIFY(tab);
   QCOMPARE(tab->text(), QStringLiteral("2"));
-  m_f->rec("Memo2")->lock = "Lock";
+  m_f->rec("Memo2")->locked = true;
   // A plain press on a member keeps the group; dragging moves every unlocked member.
   QTest::mousePress(vp1, Qt::LeftButton, Qt::NoModifier, QPoint(50, 40));
   QMouseEvent move(QEvent::MouseMove, QPoint(66, 40), vp1->mapToGlobal(QPoint(66, 40)), Qt::NoButton,
@@ -280,7 +280,7 @@ void TestBoardUi::doubleClickTogglesMini() {
   m_f->start(threeMemosWith("Memo1", "Border=1\n"));
   QWidget *vp = m_f->memo("Memo1")->viewport();
   QTest::mouseDClick(vp, Qt::LeftButton, Qt::NoModifier, QPoint(50, 40));
-  QCOMPARE(m_f->rec("Memo1")->state, QStringLiteral("Mini"));
+  QVERIFY(m_f->rec("Memo1")->reduced);
   QCOMPARE(m_f->memo("Memo1")->size(), QSize(80, 14));
   // A press near the corner of a reduced memo moves instead of resizing.
   QTest::mousePress(m_f->memo("Memo1")->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(76, 10));
@@ -289,9 +289,9 @@ void TestBoardUi::doubleClickTogglesMini() {
   QTest::mouseDClick(m_f->memo("Memo1")->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 5));
   QCOMPARE(m_f->memo("Memo1")->size(), QSize(200, 100));
   // Locked: the menu's mini command changes nothing.
-  m_f->rec("Memo1")->lock = "Lock";
+  m_f->rec("Memo1")->locked = true;
   m_f->form->menuAction("PopupMemo", "T1")->trigger();
-  QCOMPARE(m_f->rec("Memo1")->state, QStringLiteral("Equal"));
+  QVERIFY(!m_f->rec("Memo1")->reduced);
 }
 
 void TestBoardUi::memoFileLimit() {

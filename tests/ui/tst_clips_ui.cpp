@@ -193,7 +193,7 @@ void TestClipsUi::memoToLabelAndBack() {
   QCOMPARE(QRect(m->left, m->top, m->width, m->height), QRect(103, 79, 150, 60));
   QCOMPARE(m->layer, 5);
   QCOMPARE(m->comment, QStringLiteral("note"));
-  QCOMPARE(m->lock, QStringLiteral("Lock"));
+  QVERIFY(m->locked);
   QCOMPARE(m->execFile, QStringLiteral("/usr/bin/true"));
   QCOMPARE(m->color, 255);
   QVERIFY(!m->border);
@@ -305,7 +305,7 @@ void TestClipsUi::tableRoundTripsAndSearches() {
   QCOMPARE(v->currentIndex().row(), 4);
   t->accCol = "1";
   // Edit a cell and save: every row comes back, in the file's own encoding.
-  t->readOnly = "0";
+  t->readOnly = false;
   v->applyRecord();
   v->model()->setData(v->model()->index(2, 1), QStringLiteral("Île-de-France, FR"));
   QVERIFY(b.form->saveWorkspace());
@@ -412,7 +412,7 @@ void TestClipsUi::tableSettingsWidthAndLimits() {
   QCOMPARE(error, QStringLiteral("行数は 1 から 32767 までの整数で指定してください"));
   QVERIFY(stayedOpen);
   QCOMPARE(t->rowCount, 8);
-  QCOMPARE(t->colMode, QStringLiteral("2"));
+  QCOMPARE(t->colMode, ColumnWidthMode::Fixed);
   QCOMPARE(t->colWidths, (QList<int>{80, 80, 80}));
   QCOMPARE(v->columnWidth(2), 80);
   // The dialog shows the width the columns now have by default.

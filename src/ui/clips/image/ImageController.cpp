@@ -241,7 +241,7 @@ void ImageController::buildMenus() {
          parts.board->announceChanged(&i, ClipChange::Geometry | ClipChange::Style);
        })},
       {QStringLiteral("A1"), QStringLiteral("縦横比を保つ(&A)"), cmd([&parts](ImageRecord &i) {
-         i.aspect = i.aspect == QLatin1String("Keep") ? QStringLiteral("Free") : QStringLiteral("Keep");
+         i.keepAspect = !i.keepAspect;
          keepPictureAspect(i);
          parts.board->announceChanged(&i, ClipChange::Geometry | ClipChange::Style);
        })},

@@ -83,12 +83,8 @@ void TableController::endSearch() {
 }
 
 void TableController::toggleReadOnly(TableRecord &t) {
-  if (t.readOnly != QLatin1String("1")) {
-    t.readOnly = QStringLiteral("1");
-  } else {
-    t.readOnly = QStringLiteral("0");
-    endSearch();
-  }
+  t.readOnly = !t.readOnly;
+  if (!t.readOnly) endSearch();
   board().announceChanged(&t, ClipChange::Content);
 }
 
@@ -206,7 +202,7 @@ void TableController::buildMenus() {
            t.scrollH = dialog.scrollH->isChecked();
            t.scrollV = dialog.scrollV->isChecked();
            normaliseCells(t);
-           t.rowLink = dialog.perRow->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+           t.rowLink = dialog.perRow->isChecked();
            t.fileCol = dialog.fileCol->text();
            t.dirCol = dialog.dirCol->text();
            t.docCol = dialog.docCol->text();

@@ -48,9 +48,9 @@ TableSettingsDialog::TableSettingsDialog(QWidget *parent, const TableRecord &t, 
   auto *widthGroup = new QButtonGroup(this);
   for (QRadioButton *b : {colAuto, colFree, colFixed})
     widthGroup->addButton(b);
-  (t.colMode == QLatin1String("1")   ? colFree
-   : t.colMode == QLatin1String("2") ? colFixed
-                                     : colAuto)
+  (t.colMode == ColumnWidthMode::Free    ? colFree
+   : t.colMode == ColumnWidthMode::Fixed ? colFixed
+                                         : colAuto)
       ->setChecked(true);
 
   auto *links = new QGroupBox(QStringLiteral("リンク設定(&L)"), this);
@@ -59,7 +59,7 @@ TableSettingsDialog::TableSettingsDialog(QWidget *parent, const TableRecord &t, 
   perRow = new QRadioButton(QStringLiteral("行単位で指定"), links);
   perClip->setGeometry(8, 20, 160, 20);
   perRow->setGeometry(180, 20, 160, 20);
-  (t.rowLink == QLatin1String("1") ? perRow : perClip)->setChecked(true);
+  (t.rowLink ? perRow : perClip)->setChecked(true);
   fileCol = field(links, QStringLiteral("リンクファイル指定列"), t.fileCol, 8, 46);
   dirCol = field(links, QStringLiteral("ディレクトリ名指定列"), t.dirCol, 8, 70);
   docCol = field(links, QStringLiteral("引数指定列"), t.docCol, 8, 94);
@@ -74,10 +74,10 @@ TableSettingsDialog::TableSettingsDialog(QWidget *parent, const TableRecord &t, 
   finish();
 }
 
-QString TableSettingsDialog::colMode() const {
-  return colFree->isChecked()    ? QStringLiteral("1")
-         : colFixed->isChecked() ? QStringLiteral("2")
-                                 : QStringLiteral("0");
+ColumnWidthMode TableSettingsDialog::colMode() const {
+  return colFree->isChecked()    ? ColumnWidthMode::Free
+         : colFixed->isChecked() ? ColumnWidthMode::Fixed
+                                 : ColumnWidthMode::Automatic;
 }
 
 void TableSettingsDialog::accept() {

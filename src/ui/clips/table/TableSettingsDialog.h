@@ -22,7 +22,7 @@ public:
   QCheckBox *scrollH, *scrollV;
   QRadioButton *perClip, *perRow;
   QRadioButton *colAuto, *colFree, *colFixed;
-  QString colMode() const;
+  ColumnWidthMode colMode() const;
   // The counts and width as accepted by OK.
   TableSizes sizes() const { return m_sizes; }
 

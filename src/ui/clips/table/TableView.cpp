@@ -40,7 +40,7 @@ bool TableModel::setData(const QModelIndex &index, const QVariant &value, int ro
 Qt::ItemFlags TableModel::flags(const QModelIndex &index) const {
   Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
   const bool fixed = index.row() < m_table->fixedRows || index.column() < m_table->fixedCols;
-  if (m_table->readOnly != QLatin1String("1") && !fixed) f |= Qt::ItemIsEditable;
+  if (!m_table->readOnly && !fixed) f |= Qt::ItemIsEditable;
   return f;
 }
 
@@ -107,7 +107,7 @@ void TableView::applyRecord() {
   setFont(toQFont(m_table->font));
   const QModelIndex current = currentIndex();
   m_model->reset();
-  const bool ro = m_table->readOnly == QLatin1String("1");
+  const bool ro = m_table->readOnly;
   setEditTriggers(ro ? QAbstractItemView::NoEditTriggers
                      : QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
   setSelectionBehavior(ro ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
@@ -157,7 +157,7 @@ void TableView::setDefaultColumnWidth(int width) {
 }
 
 void TableView::adjustTableColumns(bool force) {
-  if (!force && m_table->colMode != QLatin1String("0")) return;
+  if (!force && m_table->colMode != ColumnWidthMode::Automatic) return;
   normaliseCells(*m_table);
   const QFontMetrics fm(font());
   const int h = fm.height();
@@ -445,7 +445,7 @@ void TableView::keyPressEvent(QKeyEvent *event) {
   if (m_input->clipKey(m_table->name(), event)) return;
   // Only typed characters reach the search: moving the cursor keeps it.
   const bool typed = keyTypesCharacter(event->key(), event->text());
-  if (m_table->readOnly == QLatin1String("1") && typed) {
+  if (m_table->readOnly && typed) {
     if (m_controller->searchKey(this, event)) adjustTableColumns(false);
     return;
   }
