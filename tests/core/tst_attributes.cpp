@@ -462,33 +462,59 @@ void TestAttributes::damagedTextsChangeNothingOrStop() {
   }
   QVERIFY(isAttributeText(QStringLiteral("!CorkleCommand")));
 
-  // Garbage after the header, as bytes of any kind: every kind ends the
-  // paste with its records whole, a table with a grid of its own counts.
+  // Damaged lines after the header, and stray bytes: every kind ends the
+  // paste with its record whole (a table with a grid of its own counts),
+  // and what it then writes pastes back to the same text.
   QRandomGenerator random(7);
   const QStringList keys = attributeKeysOf(ClipKind::Table) + attributeKeysOf(ClipKind::Label) +
-                           attributeKeysOf(ClipKind::Image) + QStringList{"\"", "=", "/", "\r\n", "\r", "\n"};
+                           attributeKeysOf(ClipKind::Image) + attributeKeysOf(ClipKind::Memo);
+  const QStringList words = {"枠なし", "バーなし", "表示のみ", "透過", "右端揃え", "中央表示",
+                             "禁止",   "許可",     "固定",     "自由", "任意設定", "列幅固定",
+                             "両方向", "なし",     "行単位",   "Keep", "Bold",     "/",
+                             "/",      "/",        "=",        " ",    "1.5e2",    "x"};
+  int stopped = 0;
   for (int round = 0; round < 300; ++round) {
     QString text = QStringLiteral("!CorkleCommand\r\n");
-    for (int piece = random.bounded(30); piece > 0; --piece) {
-      if (random.bounded(2))
-        text += keys.at(random.bounded(keys.size()));
-      else
-        text += QString::number(int(random.generate()) % 1000) + (random.bounded(3) ? "" : "/");
+    for (int line = random.bounded(12); line > 0; --line) {
+      text +=
+          random.bounded(8) ? keys.at(random.bounded(keys.size())) : words.at(random.bounded(words.size()));
+      if (random.bounded(10)) text += '=';
+      for (int piece = random.bounded(8); piece > 0; --piece)
+        text += random.bounded(2) ? QString::number(random.bounded(-100, 500))
+                                  : words.at(random.bounded(words.size()));
+      text += random.bounded(10) ? "\r\n" : "\n";
     }
     const QByteArray bytes = encodeCp932(text) + QByteArray(random.bounded(4), char(random.bounded(256)));
+    QVERIFY(parseAttributeText(bytes).isAttributeText);
     for (ClipKind kind : kAllKinds) {
       BoardModel board;
       const auto clip = plainClip(kind);
-      pasteAttributes(board, *clip, decodeProfileText(bytes));
-      QVERIFY(parseAttributeText(bytes).isAttributeText);
+      const PasteOutcome out = pasteAttributes(board, *clip, decodeProfileText(bytes));
       if (kind == ClipKind::Table) {
         const auto &t = static_cast<const TableRecord &>(*clip);
         QVERIFY(t.fixedCols < t.colCount && t.fixedRows < t.rowCount);
         QCOMPARE(t.cells.size(), qsizetype(t.rowCount));
         QCOMPARE(t.colWidths.size(), qsizetype(t.colCount));
       }
+      if (!out.error.isEmpty()) {
+        ++stopped;
+        continue;
+      }
+      // What a clip writes pastes back to the same text. (Once written: a
+      // lone LF the paste took into a label's data is a line break from
+      // then on, and a data line that reads as a key applies again.)
+      QString written = buildAttributeText(*clip, attributesOf(kind));
+      for (int generation = 0; generation < 2; ++generation) {
+        const auto again = plainClip(kind);
+        QCOMPARE(pasteAttributes(board, *again, written).error, QString());
+        const QString rewritten = buildAttributeText(*again, attributesOf(kind));
+        if (generation == 1) QCOMPARE(rewritten, written);
+        written = rewritten;
+      }
     }
   }
+  // Both ends were reached.
+  QVERIFY(stopped > 0 && stopped < 300 * 6);
 }
 
 void TestAttributes::attributeFileNames() {
