@@ -138,8 +138,9 @@ QList<ClipRecord *> snapAllToGrid(BoardModel &b) {
 
 void keepPictureAspect(ImageRecord &img) {
   if (!img.keepAspect || img.naturalWidth <= 0) return;
-  img.height = static_cast<int>(std::nearbyint(static_cast<double>(img.naturalHeight) * img.width /
-                                               static_cast<double>(img.naturalWidth)));
+  // Held to the int range: a pasted width may be far beyond any screen.
+  img.height = roundHalfEven(static_cast<double>(img.naturalHeight) * img.width /
+                             static_cast<double>(img.naturalWidth));
 }
 
 // --- pages -------------------------------------------------------------------

@@ -1,0 +1,52 @@
+#include "AttributeFiles.h"
+
+#include "TextCodec.h"
+#include "Workspace.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace corkle {
+
+QString attributeFileNameFor(const QString &dataFile) {
+  const qsizetype dot = dataFile.indexOf(QLatin1Char('.'));
+  if (dot < 0) return dataFile + QStringLiteral(".CKA");
+  return dataFile.left(dot + 1) + QStringLiteral("CKA");
+}
+
+QString proposedAttributeFile(const ClipRecord &clip, const QString &localDocDir) {
+  // A web page's "file" is the address it shows.
+  if (clip.isLocal() && clip.kind != ClipKind::WebPage)
+    return QDir(localDocDir).filePath(clip.name() + QStringLiteral(".CKA"));
+  if (!clip.link.isEmpty() && QFileInfo::exists(clip.link)) return attributeFileNameFor(clip.link);
+  return clip.link;
+}
+
+std::optional<QString> companionAttributeFile(const QString &dataFile) {
+  if (dataFile.isEmpty()) return std::nullopt;
+  const QString path = attributeFileNameFor(dataFile);
+  const QFileInfo info(path);
+  if (info.isFile()) return path;
+  // A board brought over from Windows may spell the name in another case.
+  const QString wanted = info.fileName().toCaseFolded();
+  const QDir dir = info.dir();
+  for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden))
+    if (name.toCaseFolded() == wanted) return dir.filePath(name);
+  return std::nullopt;
+}
+
+bool writeAttributeFile(const QString &path, const QString &text, QString *error) {
+  return writeDataFile(path, encodeCp932(text), error);
+}
+
+std::optional<QString> readAttributeFile(const QString &path, QString *error) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) {
+    if (error) *error = QStringLiteral("ファイル %1 を開けません").arg(path);
+    return std::nullopt;
+  }
+  return decodeProfileText(f.readAll());
+}
+
+} // namespace corkle
