@@ -93,10 +93,10 @@ void TestGroups::alignAxisCases_data() {
   QTest::newRow("distribute left in any picking order")
       << QList<int>{100, 0, 10} << QList<int>{30, 30, 30} << axis(AlignMode::Distribute, AlignEdge::Start)
       << 8 << QList<int>{100, 0, 50};
-  // Sorted 0, 1, 3: steps of 1.5, and 1.5 goes to 2.
+  // Steps of 0.5: the middle one goes to 0, the even neighbour.
   QTest::newRow("distribute rounds halves to even")
-      << QList<int>{0, 3, 1} << QList<int>{9, 9, 9} << axis(AlignMode::Distribute, AlignEdge::Start) << 8
-      << QList<int>{0, 3, 2};
+      << QList<int>{0, 1, 1} << QList<int>{9, 9, 9} << axis(AlignMode::Distribute, AlignEdge::Start) << 8
+      << QList<int>{0, 0, 1};
   // A, B, C with 5, 5, 0: the exchange sort gives C, B, A; 2.5 goes to 2.
   QTest::newRow("distribute ties: the exchange sort's order")
       << QList<int>{5, 5, 0} << QList<int>{9, 9, 9} << axis(AlignMode::Distribute, AlignEdge::Start) << 8
