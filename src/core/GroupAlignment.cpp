@@ -1,5 +1,6 @@
 #include "GroupAlignment.h"
 
+#include "GroupCommands.h"
 #include "WholeNumbers.h"
 
 #include <QSet>
@@ -183,18 +184,9 @@ std::optional<QList<int>> alignAxis(const QList<AxisSpan> &spans, const AxisAlig
 
 // --- on the board ----------------------------------------------------------------
 
-namespace {
-QList<ClipRecord *> memberClips(const BoardModel &b) {
-  QList<ClipRecord *> clips;
-  for (const QString &name : b.groupMembers)
-    if (ClipRecord *c = b.clip(name)) clips << c;
-  return clips;
-}
-} // namespace
-
 SavedPositions saveGroupPositions(const BoardModel &b) {
   SavedPositions saved;
-  for (ClipRecord *c : memberClips(b))
+  for (ClipRecord *c : groupMemberClips(b))
     saved.append({c->name(), QPoint(c->left, c->top)});
   return saved;
 }
@@ -210,7 +202,7 @@ void restoreGroupPositions(BoardModel &b, const SavedPositions &saved) {
 }
 
 AlignmentOutcome alignGroup(BoardModel &b, const AlignmentSettings &settings) {
-  const QList<ClipRecord *> members = memberClips(b);
+  const QList<ClipRecord *> members = groupMemberClips(b);
   if (members.size() < 2) return AlignmentOutcome::TooFewMembers;
   QList<AxisSpan> xs, ys;
   for (const ClipRecord *c : members) {

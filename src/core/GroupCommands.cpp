@@ -4,15 +4,12 @@
 
 namespace corkle {
 
-namespace {
-// Members that still name a clip, in group order.
-QList<ClipRecord *> memberClips(const BoardModel &b) {
+QList<ClipRecord *> groupMemberClips(const BoardModel &b) {
   QList<ClipRecord *> clips;
   for (const QString &name : b.groupMembers)
     if (ClipRecord *c = b.clip(name)) clips << c;
   return clips;
 }
-} // namespace
 
 bool canAlignGroup(const BoardModel &b) {
   return b.groupMembers.size() >= 2;
@@ -27,7 +24,7 @@ QString groupMembersMessage(const BoardModel &b) {
 
 void setGroupLock(BoardModel &b, bool locked) {
   const QString value = locked ? QStringLiteral("Lock") : QStringLiteral("Free");
-  for (ClipRecord *c : memberClips(b)) {
+  for (ClipRecord *c : groupMemberClips(b)) {
     if (c->lock == value) continue;
     c->lock = value;
     b.announceChanged(c, ClipChange::Lock);
@@ -35,20 +32,20 @@ void setGroupLock(BoardModel &b, bool locked) {
 }
 
 void setGroupPages(BoardModel &b, int mask) {
-  for (ClipRecord *c : memberClips(b))
+  for (ClipRecord *c : groupMemberClips(b))
     b.setPageMask(c->name(), mask);
 }
 
 void closeGroup(BoardModel &b) {
   // Each close picks the next current clip of the page; in group mode it
   // leaves the selection to us.
-  for (ClipRecord *c : memberClips(b))
+  for (ClipRecord *c : groupMemberClips(b))
     closeClipOnBoard(b, c->name());
   leaveGroupMode(b);
 }
 
 void pasteOnGroup(BoardModel &b, const std::function<void(ClipRecord &)> &paste) {
-  for (ClipRecord *c : memberClips(b)) {
+  for (ClipRecord *c : groupMemberClips(b)) {
     if (c->kind == ClipKind::Table) continue;
     b.setCurrentOf(c->kind, c->name());
     paste(*c);

@@ -4,10 +4,14 @@
 
 #include "Board.h"
 
+#include <QList>
 #include <QString>
 #include <functional>
 
 namespace corkle {
+
+// The members that still name a clip, in group order.
+QList<ClipRecord *> groupMemberClips(const BoardModel &board);
 
 // Alignment needs two members at least; otherwise the menu shows this.
 inline const char *const kMsgSelectTwoClips = "２個以上のクリップを選択してください";
