@@ -1,0 +1,276 @@
+// What running a clip's link does: launching, the built-in commands, the
+// table's row link, and links that are damaged or name nothing.
+#include "Board.h"
+#include "ClipLinks.h"
+#include "Interaction.h"
+#include "TestFiles.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace corkle;
+
+Q_DECLARE_METATYPE(corkle::LinkAction::Kind)
+
+namespace {
+
+// A board of 800x600 at (80, 0) over a desktop of 2000x1500, page 1 shown.
+void frameBoard(BoardModel &b) {
+  b.window = QRect(80, 0, 800, 600);
+  b.horizontalBar = ScrollState{1, 2000, 800, 1};
+  b.verticalBar = ScrollState{1, 1500, 600, 1};
+}
+
+ClipRecord *addOn(BoardModel &b, ClipKind kind, int layer, int webSlot = 0) {
+  ClipRecord *c = kind == ClipKind::WebPage ? b.clipAt(kind, webSlot) : b.appendClip(kind);
+  c->layer = layer;
+  return c;
+}
+
+} // namespace
+
+class TestLinks : public QObject {
+  Q_OBJECT
+private Q_SLOTS:
+  void initTestCase();
+  void clipLink_data();
+  void clipLink();
+  void openCommand_data();
+  void openCommand();
+  void loadGoesToACurrentOrFirstClipOfThePage();
+  void openedClipTakesTheScreenBoundsLessTheBoard();
+  void pageJumpWaitsForTheQueue();
+  void tableRowLink();
+  void settingsDialogFields();
+
+private:
+  QTemporaryDir m_dir;
+  FileLookup m_lookup;
+};
+
+void TestLinks::initTestCase() {
+  QVERIFY(m_dir.isValid());
+  QVERIFY(testfiles::writeBytes(m_dir.filePath("doc.txt"), "x"));
+  QVERIFY(testfiles::writeBytes(m_dir.filePath("my notes.txt"), "x"));
+  QVERIFY(testfiles::writeBytes(m_dir.filePath("page.HTM"), "x"));
+  QVERIFY(testfiles::writeBytes(m_dir.filePath("data.csv"), "a,b"));
+  QVERIFY(QDir(m_dir.path()).mkdir("folder"));
+  m_lookup = existingFileIn(m_dir.path());
+}
+
+void TestLinks::clipLink_data() {
+  QTest::addColumn<QString>("file");
+  QTest::addColumn<QString>("directory");
+  QTest::addColumn<QString>("arguments");
+  QTest::addColumn<LinkAction::Kind>("kind");
+  QTest::addColumn<QString>("path");   // Launch: relative to the test folder
+  QTest::addColumn<QString>("detail"); // Launch: arguments | directory; Message: the text
+  using K = LinkAction::Kind;
+  QTest::newRow("program with arguments") << "doc.txt"
+                                          << "/tmp"
+                                          << "-a \"b c\"" << K::Launch << "doc.txt"
+                                          << "-a \"b c\"|/tmp";
+  QTest::newRow("absolute path") << m_dir.filePath("doc.txt") << ""
+                                 << "" << K::Launch << "doc.txt"
+                                 << "|";
+  QTest::newRow("document alone opens without arguments") << ""
+                                                          << "/x"
+                                                          << "my notes.txt" << K::Launch << "my notes.txt"
+                                                          << "|";
+  QTest::newRow("missing file") << "nothing.txt"
+                                << ""
+                                << "" << K::Message << "" << kMsgFileMissing;
+  QTest::newRow("a folder is not a file") << "folder"
+                                          << ""
+                                          << "" << K::Message << "" << kMsgFileMissing;
+  QTest::newRow("a NUL does not cut the name short")
+      << QStringLiteral("doc.txt") + QChar(0) + QStringLiteral("x") << ""
+      << "" << K::Message << "" << kMsgFileMissing;
+  QTest::newRow("an address is not a file") << "http://example.org/"
+                                            << ""
+                                            << "" << K::Message << "" << kMsgFileMissing;
+  QTest::newRow("nothing set") << ""
+                               << ""
+                               << "" << K::Message << "" << kMsgLinkNotSet;
+  QTest::newRow("document missing") << ""
+                                    << ""
+                                    << "gone.txt" << K::Message << "" << kMsgLinkNotSet;
+  QTest::newRow("page command, any case and blanks") << "! page "
+                                                     << ""
+                                                     << "3" << K::PageJump << ""
+                                                     << "";
+  QTest::newRow("unknown command") << "!RUN"
+                                   << ""
+                                   << "rm -rf /" << K::Nothing << ""
+                                   << "";
+  QTest::newRow("bare bang") << "!"
+                             << ""
+                             << "3" << K::Nothing << ""
+                             << "";
+}
+
+void TestLinks::clipLink() {
+  QFETCH(QString, file);
+  QFETCH(QString, directory);
+  QFETCH(QString, arguments);
+  QFETCH(LinkAction::Kind, kind);
+  QFETCH(QString, path);
+  QFETCH(QString, detail);
+  BoardModel b;
+  const LinkAction a = resolveClipLink(b, ClipLink{file, directory, arguments}, m_lookup);
+  QCOMPARE(a.kind, kind);
+  if (kind == LinkAction::Kind::Launch) {
+    QCOMPARE(a.path, QFileInfo(m_dir.filePath(path)).absoluteFilePath());
+    QCOMPARE(a.arguments + '|' + a.directory, detail);
+  } else if (kind == LinkAction::Kind::Message) {
+    QCOMPARE(a.message, detail);
+  } else if (kind == LinkAction::Kind::PageJump) {
+    QCOMPARE(a.command, file);
+    QCOMPARE(a.argument, arguments);
+  }
+}
+
+void TestLinks::openCommand_data() {
+  QTest::addColumn<QString>("argument");
+  QTest::addColumn<bool>("opens");
+  QTest::addColumn<QString>("path"); // "@" stands for the test folder
+  QTest::addColumn<QList<int>>("bounds");
+  QTest::addColumn<QString>("notWhole");
+  QTest::newRow("quoted path with blanks and a place")
+      << "\"my notes.txt\" 100 50 300 200" << true << "@/my notes.txt" << QList<int>{100, 50, 300, 200} << "";
+  QTest::newRow("path alone") << "doc.txt" << true << "@/doc.txt" << QList<int>{} << "";
+  QTest::newRow("three numbers are no place") << "doc.txt 1 2 3" << true << "@/doc.txt" << QList<int>{} << "";
+  QTest::newRow("a number that is not whole")
+      << "doc.txt 1 two 3 4" << true << "@/doc.txt" << QList<int>{} << "two";
+  QTest::newRow("missing file goes on as given")
+      << "/no/such.txt" << true << "/no/such.txt" << QList<int>{} << "";
+  QTest::newRow("unclosed quote") << "\"my notes.txt 1 2 3 4" << true << "my notes.txt 1 2 3 4"
+                                  << QList<int>{} << "";
+  QTest::newRow("nothing to open") << "  " << false << "" << QList<int>{} << "";
+}
+
+void TestLinks::openCommand() {
+  QFETCH(QString, argument);
+  QFETCH(bool, opens);
+  QFETCH(QString, path);
+  QFETCH(QList<int>, bounds);
+  QFETCH(QString, notWhole);
+  BoardModel b;
+  const LinkAction a = resolveLinkCommand(b, "!Open", argument, m_lookup);
+  QCOMPARE(a.kind, opens ? LinkAction::Kind::OpenAsClip : LinkAction::Kind::Nothing);
+  if (!opens) return;
+  QCOMPARE(a.path, QString(path).replace('@', m_dir.path()));
+  QCOMPARE(a.screenBounds.has_value(), !bounds.isEmpty());
+  if (a.screenBounds) QCOMPARE(QList<int>(a.screenBounds->begin(), a.screenBounds->end()), bounds);
+  QCOMPARE(a.notWhole, notWhole);
+}
+
+void TestLinks::loadGoesToACurrentOrFirstClipOfThePage() {
+  BoardModel b;
+  frameBoard(b);
+  addOn(b, ClipKind::WebPage, 2, 1); // the current browser, on page 2
+  addOn(b, ClipKind::WebPage, 1, 2);
+  addOn(b, ClipKind::WebPage, 1, 3);
+  addOn(b, ClipKind::Table, 2);
+  addOn(b, ClipKind::Table, 1);
+  b.setCurrentOf(ClipKind::WebPage, "HTML1");
+  b.setCurrentOf(ClipKind::Table, "Table1");
+
+  LinkAction a = resolveLinkCommand(b, "!LOAD", "https://example.org/", m_lookup);
+  QCOMPARE(a.kind, LinkAction::Kind::LoadWebPage);
+  QCOMPARE(a.target, QStringLiteral("HTML2"));
+  QCOMPARE(a.path, QStringLiteral("https://example.org/"));
+
+  a = resolveLinkCommand(b, "!load", "data.csv", m_lookup);
+  QCOMPARE(a.kind, LinkAction::Kind::LoadTable);
+  QCOMPARE(a.target, QStringLiteral("Table2"));
+  QCOMPARE(a.path, m_dir.filePath("data.csv"));
+
+  // The current one wins when it is on the page.
+  b.setCurrentOf(ClipKind::WebPage, "HTML3");
+  a = resolveLinkCommand(b, "!Load", "page.HTM", m_lookup);
+  QCOMPARE(a.kind, LinkAction::Kind::LoadWebPage);
+  QCOMPARE(a.target, QStringLiteral("HTML3"));
+
+  // Neither an address, nor a page or table file, nor a clip to take it.
+  QCOMPARE(resolveLinkCommand(b, "!Load", "doc.txt", m_lookup).kind, LinkAction::Kind::Nothing);
+  QCOMPARE(resolveLinkCommand(b, "!Load", "gone.csv", m_lookup).kind, LinkAction::Kind::Nothing);
+  QCOMPARE(resolveLinkCommand(b, "!Load", "ftp://example.org/", m_lookup).kind, LinkAction::Kind::Nothing);
+  b.settings.showLayer = 2;
+  QCOMPARE(resolveLinkCommand(b, "!Load", "http://example.org/", m_lookup).kind, LinkAction::Kind::Nothing);
+}
+
+void TestLinks::openedClipTakesTheScreenBoundsLessTheBoard() {
+  BoardModel b;
+  frameBoard(b);
+  ClipRecord *memo = addOn(b, ClipKind::Memo, 1);
+  makeCurrent(b, memo->name());
+  const LinkAction a = resolveLinkCommand(b, "!OPEN", "doc.txt 300 40 250 2", m_lookup);
+  QVERIFY(placeOpenedClip(b, "Memo", a));
+  QCOMPARE(QRect(memo->left, memo->top, memo->width, memo->height), QRect(220, 40, 250, 8));
+
+  // Held inside the virtual desktop, even with numbers far out.
+  const LinkAction far = resolveLinkCommand(b, "!OPEN", "doc.txt 2147483647 -2147483648 9 9", m_lookup);
+  QVERIFY(placeOpenedClip(b, "Memo", far));
+  QCOMPARE(QPoint(memo->left, memo->top), QPoint(2000 - 1 - 32, -1));
+
+  // A web page keeps its place, and so does a clip given a number that is not whole.
+  const LinkAction web = resolveLinkCommand(b, "!OPEN", "page.HTM 0 0 50 50", m_lookup);
+  QVERIFY(placeOpenedClip(b, "HTML", web));
+  QCOMPARE(memo->width, 9);
+  const LinkAction bad = resolveLinkCommand(b, "!OPEN", "doc.txt 0 0 50 5O", m_lookup);
+  QVERIFY(!placeOpenedClip(b, "Memo", bad));
+  QCOMPARE(memo->width, 9);
+  QVERIFY(placeOpenedClip(b, "HTML", bad)); // no place asked of a web page, so no error
+}
+
+void TestLinks::pageJumpWaitsForTheQueue() {
+  BoardModel b;
+  const ClipLink page3{"!PAGE", "", "3"};
+  queuePageJump(b, resolveClipLink(b, page3, m_lookup));
+  QCOMPARE(b.settings.showLayer, 0); // nothing until the mouse action ends
+  QVERIFY(runPendingPageJump(b));
+  QCOMPARE(b.settings.showLayer, 2);
+  for (const char *outside : {"16", "0", "x"}) {
+    queuePageJump(b, resolveClipLink(b, ClipLink{"!PAGE", "", outside}, m_lookup));
+    QVERIFY(runPendingPageJump(b));
+    QCOMPARE(b.settings.showLayer, 2);
+  }
+}
+
+void TestLinks::tableRowLink() {
+  BoardModel b;
+  auto *t = static_cast<TableRecord *>(addOn(b, ClipKind::Table, 1));
+  t->execFile = "own";
+  t->cells = {{"prog", "/dir", "args"}, {"p2", "d2", "a2"}};
+  t->fileCol = "1", t->dirCol = "2", t->docCol = "3";
+  QCOMPARE(linkToRun(*t, 1), (ClipLink{"own", "", ""})); // row link off
+
+  t->rowLink = true;
+  QCOMPARE(linkToRun(*t, 1), (ClipLink{"p2", "d2", "a2"}));
+  t->docCol = "9"; // beyond the table: empty
+  t->dirCol = "0";
+  QCOMPARE(linkToRun(*t, 0), (ClipLink{"prog", "", ""}));
+  QCOMPARE(linkToRun(*t, 5), (ClipLink{"", "", ""}));
+  t->dirCol = "two";
+  QString notWhole;
+  QVERIFY(!linkToRun(*t, 0, &notWhole));
+  QCOMPARE(notWhole, QStringLiteral("two"));
+}
+
+void TestLinks::settingsDialogFields() {
+  BoardModel b;
+  ClipRecord *label = addOn(b, ClipKind::Label, 1);
+  QSignalSpy changed(&b, &BoardModel::clipChanged);
+  setLinkFields(b, *label, ClipLink{"!PAGE", " ", "2"});
+  QCOMPARE(linkFieldsOf(*label), (ClipLink{"!PAGE", " ", "2"})); // as typed
+  setLinkFields(b, *label, ClipLink{"!PAGE", " ", "2"});
+  QCOMPARE(changed.count(), 1);
+  QCOMPARE(directoryOfChosenFile(m_dir.filePath("doc.txt")), m_dir.path() + '/');
+  QVERIFY(!hasLinkFields(ClipKind::WebPage));
+  QVERIFY(hasLinkFields(ClipKind::Table));
+}
+
+QTEST_GUILESS_MAIN(TestLinks)
+#include "tst_links.moc"
