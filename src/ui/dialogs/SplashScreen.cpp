@@ -44,7 +44,12 @@ SplashScreen::SplashScreen(QWidget *parent) : QWidget(parent, Qt::SplashScreen |
 
 void SplashScreen::setStatus(const QString &text) {
   m_status->setText(text);
+  // The load tells of every clip, far faster than anyone reads: the line is
+  // drawn at once (no event loop runs meanwhile) at most every 50 ms, as
+  // each drawing is a round trip to the display.
+  if (m_sinceRepaint.isValid() && m_sinceRepaint.elapsed() < 50) return;
   m_status->repaint();
+  m_sinceRepaint.start();
 }
 
 void SplashScreen::setVersion(const QString &text) {

@@ -1,6 +1,7 @@
 #pragma once
 // The start-up splash with its loading status line.
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 class QLabel;
@@ -17,6 +18,7 @@ public:
 
 private:
   QLabel *m_status;
+  QElapsedTimer m_sinceRepaint;
   QLabel *m_version;
 };
 
