@@ -25,7 +25,7 @@ void BM_TurnPageOf100Clips(benchmark::State &state) {
       return;
     }
   }
-  BoardWindow form(dir.path(), true, BoardWindow::Services{makeDesktopBackground(), makeLauncher()});
+  BoardWindow form(dir.path(), true, BoardWindow::Services{makeDesktopBackground(), makeLauncher(), nullptr});
   form.loadAndShow();
   QApplication::processEvents();
   // Every page once, so that the figure is the turn and not the first

@@ -1,4 +1,5 @@
 #include "BoardWindow.h"
+#include "Clipboard.h"
 #include "DesktopBackground.h"
 #include "IniFile.h"
 #include "Launcher.h"
@@ -46,7 +47,8 @@ int main(int argc, char *argv[]) {
 
   corkle::installFontSubstitutions();
   corkle::SignalWatcher signalWatcher;
-  corkle::BoardWindow::Services services{corkle::makeDesktopBackground(), corkle::makeLauncher()};
+  corkle::BoardWindow::Services services{corkle::makeDesktopBackground(), corkle::makeLauncher(),
+                                         corkle::makeClipboard()};
   corkle::BoardWindow board(dir, hideIcon, std::move(services));
   board.useStartProfile(std::move(profile));
   QObject::connect(&signalWatcher, &corkle::SignalWatcher::terminationRequested, &board,

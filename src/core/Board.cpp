@@ -79,6 +79,10 @@ QStringList BoardModel::clipsOnAnyPage() const {
   return walk(kPageMaskBits);
 }
 
+QStringList BoardModel::closedClips() const {
+  return walk(kClosedLayer);
+}
+
 void BoardModel::refreshKindCurrents() {
   ClipRecord *c = clip(currentClipName);
   if (!c) {

@@ -64,6 +64,7 @@ public:
   // --- list helpers ------------------------------------------------------
   QStringList clipsOnPage() const;    // clips on the current page, in walk order
   QStringList clipsOnAnyPage() const; // clips on any page
+  QStringList closedClips() const;    // closed clips, in walk order
   void refreshKindCurrents();         // current component of the current clip's kind
   QString currentOf(ClipKind kind) const { return m_current[static_cast<size_t>(kindIndex(kind))]; }
   void setCurrentOf(ClipKind kind, const QString &name) {
@@ -122,6 +123,9 @@ public:
   QStringList groupMembers;
   std::deque<std::pair<QString, QString>> pendingLinkCommands;
   QPoint lastPopupPoint;
+  // The clip that was current when a clip was last closed; empty after a
+  // restore. The restore list starts on it.
+  QString lastClosedClip;
 
   // Drag state.
   QString dragControl;

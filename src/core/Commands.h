@@ -36,6 +36,8 @@ enum class BoardCommand {
   ScrollDown,
   OpenMainMenu,
   ChooseClipPages,
+  PasteClipboardAsNewClip,
+  RestoreClosedClip,
 };
 
 // What a key pressed on a clip (or on the header or tab standing in for it)

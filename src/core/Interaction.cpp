@@ -371,6 +371,7 @@ void closeClipOnBoard(BoardModel &b, const QString &name) {
   c->visible = false;
   QStringList list = b.clipsOnPage();
   qsizetype idx = list.indexOf(b.currentClipName);
+  b.lastClosedClip = b.currentClipName;
   c->layer = kClosedLayer;
   list = b.clipsOnPage();
   if (list.isEmpty()) {

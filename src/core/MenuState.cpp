@@ -1,5 +1,7 @@
 #include "MenuState.h"
 
+#include "Board.h"
+
 namespace corkle {
 
 namespace {
@@ -93,6 +95,13 @@ MenuState menuStateFor(const ClipRecord &clip) {
   if (auto *i = dynamic_cast<const ImageRecord *>(&clip)) return imageState(*i);
   if (auto *t = dynamic_cast<const TableRecord *>(&clip)) return tableState(*t);
   return {};
+}
+
+MenuState mainMenuState(const BoardModel &board, bool clipboardHoldsAttributeText) {
+  MenuState state;
+  state[QStringLiteral("U2")].enabled = !board.closedClips().isEmpty();
+  Q_UNUSED(clipboardHoldsAttributeText); // the attribute paste is not offered yet
+  return state;
 }
 
 } // namespace corkle

@@ -21,4 +21,10 @@ using MenuState = QHash<QString, MenuItemState>;
 
 MenuState menuStateFor(const ClipRecord &clip);
 
+// The main menu's items that depend on the board: restoring a closed clip
+// needs one; pasting attributes as a new clip needs attribute text on the
+// clipboard.
+class BoardModel;
+MenuState mainMenuState(const BoardModel &board, bool clipboardHoldsAttributeText);
+
 } // namespace corkle

@@ -16,3 +16,28 @@ public:
   void open(const QString &, const QString &, const QString &) override {}
   void startProgram(const QString &, const QStringList &) override {}
 };
+
+#include "Clipboard.h"
+
+// A clipboard the test fills: text, a bitmap, metafile bytes.
+class FakeClipboard : public corkle::Clipboard {
+public:
+  QString textData;
+  bool textHeld = false;
+  QImage imageData;
+  QByteArray metafileData;
+  QString metafileType;
+  void putText(const QString &t) {
+    textData = t;
+    textHeld = true;
+  }
+  bool hasText() const override { return textHeld; }
+  QString text() const override { return textData; }
+  bool hasImage() const override { return !imageData.isNull(); }
+  QImage image() const override { return imageData; }
+  QByteArray metafile(QString *type) const override {
+    if (type && !metafileData.isEmpty()) *type = metafileType;
+    return metafileData;
+  }
+  void setText(const QString &t) override { putText(t); }
+};

@@ -53,7 +53,7 @@ struct Board {
     }
     form = std::make_unique<BoardWindow>(
         tmp.path(), true,
-        BoardWindow::Services{std::make_unique<NoBackground>(), std::make_unique<NoLauncher>()});
+        BoardWindow::Services{std::make_unique<NoBackground>(), std::make_unique<NoLauncher>(), nullptr});
     form->loadAndShow();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
   }

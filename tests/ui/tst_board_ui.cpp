@@ -82,7 +82,7 @@ struct Fixture {
     auto l = std::make_unique<FakeLauncher>();
     launcher = l.get();
     form = std::make_unique<BoardWindow>(
-        tmp.path(), true, BoardWindow::Services{std::make_unique<FakeBackground>(), std::move(l)});
+        tmp.path(), true, BoardWindow::Services{std::make_unique<FakeBackground>(), std::move(l), nullptr});
   }
   BoardModel &board() { return form->board(); }
   MemoView *memo(const char *name) { return form->views().viewAs<MemoView>(QString::fromLatin1(name)); }
@@ -320,7 +320,8 @@ void TestBoardUi::longTypedMemoSurvivesRestart() {
   Fixture again;
   again.tmp.remove();
   auto l = std::make_unique<FakeLauncher>();
-  BoardWindow form(dir, true, BoardWindow::Services{std::make_unique<FakeBackground>(), std::move(l)});
+  BoardWindow form(dir, true,
+                   BoardWindow::Services{std::make_unique<FakeBackground>(), std::move(l), nullptr});
   form.loadAndShow();
   QCOMPARE(form.board().clipAs<MemoRecord>("Memo1")->text, longText);
   QCOMPARE(form.views().viewAs<MemoView>("Memo1")->toPlainText(), longText);

@@ -70,7 +70,7 @@ struct Board {
     QVERIFY(testfiles::writeBytes(tmp.filePath("Corkle.INI"), t.replace("\n", "\r\n").toUtf8()));
     form = std::make_unique<BoardWindow>(
         tmp.path(), true,
-        BoardWindow::Services{std::make_unique<NoBackground>(), std::make_unique<NoLauncher>()});
+        BoardWindow::Services{std::make_unique<NoBackground>(), std::make_unique<NoLauncher>(), nullptr});
     form->loadAndShow();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
   }

@@ -85,7 +85,7 @@ struct Board {
     writeBytes(tmp.filePath("Corkle.INI"), t.replace("\n", "\r\n").toUtf8());
     form = std::make_unique<BoardWindow>(
         tmp.path(), true,
-        BoardWindow::Services{std::make_unique<NoBackground>(), std::make_unique<NoLauncher>()});
+        BoardWindow::Services{std::make_unique<NoBackground>(), std::make_unique<NoLauncher>(), nullptr});
     form->loadAndShow();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     QTest::qWait(50); // frames read the board beneath them just after painting

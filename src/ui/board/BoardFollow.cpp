@@ -4,6 +4,7 @@
 #include "BoardScroller.h"
 #include "BoardWindow.h"
 #include "ClipViews.h"
+#include "CommandDispatcher.h"
 #include "Overlays.h"
 #include "PageNavigator.h"
 
@@ -12,6 +13,9 @@ namespace corkle {
 void BoardWindow::followBoard() {
   connect(&m_board, &BoardModel::clipChanged, this, &BoardWindow::followClipChange);
   connect(&m_board, &BoardModel::clipClosed, this, &BoardWindow::followClosedClip);
+  // Ctrl+U works without the menu: its item follows the closed clips.
+  connect(&m_board, &BoardModel::clipClosed, this, [this] { m_commands->refreshMainMenu(); });
+  connect(&m_board, &BoardModel::clipRestored, this, [this] { m_commands->refreshMainMenu(); });
   connect(&m_board, &BoardModel::groupChanged, this, [this] { m_overlays->refreshGroupTabs(); });
   connect(&m_board, &BoardModel::pageChanged, this, [this] { m_pages->refreshPageVisibility(); });
   connect(&m_board, &BoardModel::scrolled, this, [this] { m_scroller->followScroll(); });

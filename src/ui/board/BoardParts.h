@@ -8,6 +8,9 @@
 namespace corkle {
 
 class BoardInput;
+class ClipArrivals;
+class Clipboard;
+class ClosedClips;
 class BoardOverlays;
 class BoardScroller;
 class BoardWindow;
@@ -22,6 +25,7 @@ struct BoardParts {
   BoardWindow *window = nullptr; // the surface every view lies on, and the parent of dialogs
   const WorkspacePaths *paths = nullptr;
   Launcher *launcher = nullptr;
+  Clipboard *clipboard = nullptr;
   ClipViews *views = nullptr;
   BoardOverlays *overlays = nullptr;
   BoardInput *input = nullptr;
@@ -29,6 +33,8 @@ struct BoardParts {
   BoardScroller *scroller = nullptr;
   ClipControllers *controllers = nullptr;
   CommandDispatcher *commands = nullptr;
+  ClipArrivals *arrivals = nullptr;
+  ClosedClips *closed = nullptr;
 };
 
 } // namespace corkle

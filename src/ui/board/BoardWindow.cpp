@@ -4,7 +4,10 @@
 #include "BoardInput.h"
 #include "BoardOverlays.h"
 #include "BoardScroller.h"
+#include "ClipArrivals.h"
 #include "ClipViews.h"
+#include "Clipboard.h"
+#include "ClosedClips.h"
 #include "CommandDispatcher.h"
 #include "DesktopBackground.h"
 #include "ImageController.h"
@@ -23,11 +26,15 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <QUrl>
 #include <QWindow>
 #include <cstdio>
 #include <utility>
@@ -35,6 +42,24 @@
 namespace corkle {
 
 namespace {
+// The files and addresses of a drop: local files as paths, other URLs
+// ("http://", "https://") as they are, and plain text that is an address.
+QStringList droppedPaths(const QMimeData *data) {
+  QStringList paths;
+  if (!data) return paths;
+  if (data->hasUrls()) {
+    for (const QUrl &url : data->urls())
+      paths << (url.isLocalFile() ? url.toLocalFile() : url.toString());
+  } else if (data->hasText()) {
+    const QString text = data->text().trimmed();
+    if (text.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) ||
+        text.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
+      paths << text;
+  }
+  paths.removeAll(QString());
+  return paths;
+}
+
 const QString kVersion = QStringLiteral("0.96");
 
 // The start-up benchmark runs the board with CORKLE_STARTUP_PROBE set and
@@ -67,7 +92,9 @@ BoardWindow::BoardWindow(const QString &workspaceDir, bool hideIcon, Services se
   m_parts.board = &m_board;
   m_parts.window = this;
   m_parts.paths = &m_paths;
+  if (!m_services.clipboard) m_services.clipboard = makeClipboard();
   m_parts.launcher = m_services.launcher.get();
+  m_parts.clipboard = m_services.clipboard.get();
   m_controllers = std::make_unique<ClipControllers>();
   m_controllers->add(std::make_unique<MemoController>(m_parts));
   m_controllers->add(std::make_unique<LabelController>(m_parts));
@@ -86,6 +113,11 @@ BoardWindow::BoardWindow(const QString &workspaceDir, bool hideIcon, Services se
   m_parts.overlays = m_overlays.get();
   m_scroller = std::make_unique<BoardScroller>(m_parts);
   m_parts.scroller = m_scroller.get();
+  m_arrivals = std::make_unique<ClipArrivals>(m_parts);
+  m_parts.arrivals = m_arrivals.get();
+  m_closed = std::make_unique<ClosedClips>(m_parts);
+  m_parts.closed = m_closed.get();
+  setAcceptDrops(true);
 
   m_commands->buildMainMenu();
   m_controllers->forEach([](ClipController &c) { c.buildMenus(); });
@@ -159,6 +191,8 @@ void BoardWindow::loadAndShow() {
   if (m_board.settings.gridEnable) snapAllToGrid(m_board);
   m_pages->selectClip(QString());
   showStartReports(report);
+  if (!m_pendingDrops.isEmpty() && !m_boardClosing)
+    m_arrivals->openFiles(std::exchange(m_pendingDrops, {}), m_board.lastPopupPoint);
 }
 
 void BoardWindow::placeBoard() {
@@ -259,8 +293,24 @@ void BoardWindow::requestTermination(bool sessionEnding) {
 }
 
 void BoardWindow::receiveFiles(const QStringList &files) {
-  m_pendingDrops += files;
   if (isMinimized()) showNormal();
+  // Files that come while the board loads wait until it is whole.
+  if (!m_started || m_boardClosing) {
+    m_pendingDrops += files;
+    return;
+  }
+  m_arrivals->openFiles(files, m_board.lastPopupPoint);
+}
+
+void BoardWindow::dragEnterEvent(QDragEnterEvent *event) {
+  if (!droppedPaths(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void BoardWindow::dropEvent(QDropEvent *event) {
+  const QStringList paths = droppedPaths(event->mimeData());
+  if (paths.isEmpty()) return;
+  event->acceptProposedAction();
+  m_arrivals->openFiles(paths, mapToGlobal(event->position().toPoint()));
 }
 
 // --- the board surface -----------------------------------------------------------

@@ -6,6 +6,7 @@
 
 #include "Board.h"
 #include "BoardParts.h"
+#include "Clipboard.h"
 #include "Workspace.h"
 
 #include <QPixmap>
@@ -20,6 +21,7 @@ class QTimer;
 
 namespace corkle {
 
+class Clipboard;
 class DesktopBackground;
 class Launcher;
 class SplashScreen;
@@ -30,6 +32,7 @@ public:
   struct Services {
     std::unique_ptr<DesktopBackground> background;
     std::unique_ptr<Launcher> launcher;
+    std::unique_ptr<Clipboard> clipboard; // none: the desktop's
   };
 
   BoardWindow(const QString &workspaceDir, bool hideIcon, Services services, QWidget *parent = nullptr);
@@ -51,6 +54,8 @@ public:
   BoardScroller &scroller() const { return *m_scroller; }
   ClipControllers &controllers() const { return *m_controllers; }
   CommandDispatcher &commands() const { return *m_commands; }
+  ClipArrivals &arrivals() const { return *m_arrivals; }
+  ClosedClips &closedClips() const { return *m_closed; }
   QMenu *popupMain() const;
   // An item of a menu, by the menu's object name and the item's.
   QAction *menuAction(const QString &menuName, const QString &itemName) const;
@@ -81,7 +86,8 @@ public Q_SLOTS:
   // also while a modal dialog is open. During the loading it waits until
   // the board is whole, so that the save writes all of it.
   void requestTermination(bool sessionEnding);
-  // Files handed over by a later start.
+  // Files handed over by a later start: they arrive as a drop at the last
+  // popup point, and a minimised board comes back.
   void receiveFiles(const QStringList &files);
 
 protected:
@@ -91,6 +97,8 @@ protected:
   void mouseMoveEvent(QMouseEvent *event) override;
   void mouseReleaseEvent(QMouseEvent *event) override;
   void contextMenuEvent(QContextMenuEvent *event) override;
+  void dragEnterEvent(QDragEnterEvent *event) override;
+  void dropEvent(QDropEvent *event) override;
   void changeEvent(QEvent *event) override;
 
 private:
@@ -122,6 +130,8 @@ private:
   std::unique_ptr<PageNavigator> m_pages;
   std::unique_ptr<BoardOverlays> m_overlays;
   std::unique_ptr<BoardScroller> m_scroller;
+  std::unique_ptr<ClipArrivals> m_arrivals;
+  std::unique_ptr<ClosedClips> m_closed;
 
   bool m_boardClosing = false;
   bool m_shutdownPending = false;

@@ -51,6 +51,9 @@ public:
   // Loads a file the user named into the clip; false with the message shown
   // when refused.
   virtual bool openFile(ClipRecord &, const QString &) { return false; }
+  // A new clip of the kind holding the file (a drop, a handed-over file);
+  // nothing is made, and the user is told why, when the file is refused.
+  virtual ClipRecord *newClipFromFile(const QString &) { return nullptr; }
 
   virtual void doubleClick(ClipRecord &) {}
   // Enter or Insert on the clip; false when the kind has no use for it.

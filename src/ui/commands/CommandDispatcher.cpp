@@ -1,8 +1,13 @@
 #include "CommandDispatcher.h"
 
+#include "AttributeText.h"
 #include "BoardScroller.h"
 #include "BoardWindow.h"
+#include "ClipArrivals.h"
 #include "ClipController.h"
+#include "Clipboard.h"
+#include "ClosedClips.h"
+#include "MenuState.h"
 #include "PageNavigator.h"
 
 #include <QMenu>
@@ -81,6 +86,12 @@ void CommandDispatcher::run(BoardCommand command) {
   case BoardCommand::ChooseClipPages:
     p.pages->chooseClipPages();
     break;
+  case BoardCommand::PasteClipboardAsNewClip:
+    p.arrivals->pasteClipboardAsNewClip();
+    break;
+  case BoardCommand::RestoreClosedClip:
+    p.closed->chooseAndRestore();
+    break;
   }
 }
 
@@ -123,10 +134,10 @@ void CommandDispatcher::buildMainMenu() {
       submenu("G2", "表形式データ貼り付け(&G)",
               {item("N6", "新規作成(&N)", BoardCommand::NewTable),
                item("F4", "ファイル指定(&F)", BoardCommand::NewTableFromFile, nullptr, true)}),
-      later("P1", "クリップボードデータ貼り付け(&P)"),
+      item("P1", "クリップボードデータ貼り付け(&P)", BoardCommand::PasteClipboardAsNewClip),
       later("Q1", "クリップボードデータ属性貼り付け(&Q)"),
       MenuEntry::separator(),
-      later("U2", "削除クリップの復活(&U)", "Ctrl+U"),
+      item("U2", "削除クリップの復活(&U)", BoardCommand::RestoreClosedClip, "Ctrl+U"),
       item("N23", "現在のデータを保存(&S)", BoardCommand::SaveNow, "Ctrl+S"),
       MenuEntry::separator(),
       later("T2", "設定(&T)", "Ctrl+T"),
@@ -143,6 +154,13 @@ void CommandDispatcher::buildMainMenu() {
       item("Exit1", "終了(&X)", BoardCommand::QuitAndSave),
   };
   m_mainMenu = buildMenu(m_parts.window, QStringLiteral("PopupMain"), entries, m_mainActions, m_parts.window);
+  QObject::connect(m_mainMenu, &QMenu::aboutToShow, m_mainMenu, [this] { refreshMainMenu(); });
+  refreshMainMenu();
+}
+
+void CommandDispatcher::refreshMainMenu() {
+  const bool attributeText = m_parts.clipboard && isAttributeText(m_parts.clipboard->text());
+  applyMenuState(m_mainActions, mainMenuState(*m_parts.board, attributeText));
 }
 
 } // namespace corkle

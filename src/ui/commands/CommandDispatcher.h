@@ -24,6 +24,9 @@ public:
   void buildMainMenu();
   QMenu *mainMenu() const { return m_mainMenu; }
   const ActionRegistry &mainActions() const { return m_mainActions; }
+  // The items whose state depends on the board and the clipboard; also done
+  // each time the menu opens. The keys reach the items without the menu.
+  void refreshMainMenu();
 
 private:
   BoardParts &m_parts;

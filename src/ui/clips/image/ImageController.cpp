@@ -7,6 +7,7 @@
 #include "ClipInput.h"
 #include "ClipSizing.h"
 #include "ClipViews.h"
+#include "Clipboard.h"
 #include "FileDialogs.h"
 #include "ImageRules.h"
 #include "ImageView.h"
@@ -40,10 +41,8 @@ QByteArray readFile(const QString &path, bool *ok) {
   return *ok ? f.readAll() : QByteArray();
 }
 
-bool clipboardHasPicture() {
-  const QMimeData *data = QApplication::clipboard()->mimeData();
-  return data && (data->hasImage() || data->hasFormat(QStringLiteral("image/x-emf")) ||
-                  data->hasFormat(QStringLiteral("image/x-wmf")));
+bool clipboardHasPicture(const Clipboard &clipboard) {
+  return clipboard.hasImage() || !clipboard.metafile(nullptr).isEmpty();
 }
 } // namespace
 
@@ -75,6 +74,23 @@ bool ImageController::openFile(ClipRecord &clip, const QString &path) {
   image.dataUnreadable = false;
   board().announceChanged(&image, ClipChange::Geometry | ClipChange::Content | ClipChange::Link);
   return used == path;
+}
+
+ClipRecord *ImageController::newClipFromFile(const QString &path) {
+  // A file that is no picture of ours makes no clip.
+  const QString ext = QFileInfo(path).suffix().toUpper();
+  bool ok = false;
+  const QByteArray bytes = pictureExtensions().contains(ext) ? readFile(path, &ok) : QByteArray();
+  if (!ok || decodePicture(bytes, ext).isNull()) {
+    showMessage(m_parts.window, QStringLiteral("ファイル %1 を開けません").arg(path));
+    return nullptr;
+  }
+  newClip(false);
+  ImageRecord *img = current();
+  if (!img) return nullptr;
+  openFile(*img, path);
+  if (board().settings.imageDefault.pasteSize == QLatin1String("Mini")) reduce(*img);
+  return img;
 }
 
 void ImageController::reduce(ImageRecord &img) {
@@ -120,19 +136,13 @@ void ImageController::dragReleased(ClipRecord &clip) {
   }
 }
 
-void ImageController::paste(ImageRecord &img) {
-  const QMimeData *data = QApplication::clipboard()->mimeData();
-  QByteArray bytes;
+void ImageController::paste(ImageRecord &img, bool metafileFirst) {
+  const Clipboard &clipboard = *m_parts.clipboard;
   QString type;
-  if (data && data->hasImage()) {
-    const QImage pixels = qvariant_cast<QImage>(data->imageData());
-    bytes = encodePicture(pixels, QStringLiteral("BMP"));
+  QByteArray bytes = clipboard.metafile(&type);
+  if (clipboard.hasImage() && (bytes.isEmpty() || !metafileFirst)) {
+    bytes = encodePicture(clipboard.image(), QStringLiteral("BMP"));
     type = QStringLiteral("BMP");
-  } else if (data && (data->hasFormat(QStringLiteral("image/x-emf")) ||
-                      data->hasFormat(QStringLiteral("image/x-wmf")))) {
-    const bool emf = data->hasFormat(QStringLiteral("image/x-emf"));
-    bytes = data->data(emf ? QStringLiteral("image/x-emf") : QStringLiteral("image/x-wmf"));
-    type = emf ? QStringLiteral("EMF") : QStringLiteral("WMF");
   }
   const Picture pic = bytes.isEmpty() ? Picture() : decodePicture(bytes, type);
   if (pic.isNull()) {
@@ -214,7 +224,7 @@ void ImageController::buildMenus() {
        })},
       {QStringLiteral("Paste2"), QStringLiteral("貼り付け(&P)"), cmd([this](ImageRecord &i) {
          // Without a picture on the clipboard the command does nothing.
-         if (clipboardHasPicture()) paste(i);
+         if (clipboardHasPicture(*m_parts.clipboard)) paste(i);
        })},
       SharedEntries::notYet(QStringLiteral("R9"), QStringLiteral("属性コピー(&R)")),
       SharedEntries::notYet(QStringLiteral("Q5"), QStringLiteral("属性貼り付け(&Q)")),

@@ -19,13 +19,15 @@ public:
   void reloadContent(ClipRecord &clip, const ClipViewParts &view) override;
   void newClip(bool fromFile) override;
   bool openFile(ClipRecord &clip, const QString &path) override;
+  ClipRecord *newClipFromFile(const QString &path) override;
   void doubleClick(ClipRecord &clip) override;
   void dragReleased(ClipRecord &clip) override;
 
   void reduce(ImageRecord &image);
   void showNaturalSize(ImageRecord &image);
-  // The clipboard's picture into the clip; a message when there is none.
-  void paste(ImageRecord &image);
+  // The clipboard's picture into the clip (its metafile first when asked);
+  // a message when there is none.
+  void paste(ImageRecord &image, bool metafileFirst = false);
 
 private:
   ImageRecord *current() const;

@@ -186,6 +186,19 @@ bool MemoController::openFile(ClipRecord &clip, const QString &path) {
   return true;
 }
 
+ClipRecord *MemoController::newClipFromFile(const QString &path) {
+  QString text;
+  TextFileFormat format;
+  if (!readOpenedTextFile(m_parts, path, &text, &format)) return nullptr;
+  MemoRecord *memo = addMemoClip(board());
+  showNewClip(m_parts, *memo);
+  memo->text = text;
+  memo->format = format;
+  memo->link = path;
+  board().announceChanged(memo, ClipChange::Content | ClipChange::Link);
+  return memo;
+}
+
 bool MemoController::writeFile(MemoRecord &memo, const QString &path) {
   return writeClipFile(m_parts, memo, path, encodeDataFile(memo.text, memo.format));
 }

@@ -22,6 +22,7 @@ public:
   void reloadContent(ClipRecord &clip, const ClipViewParts &view) override;
   void newClip(bool fromFile) override;
   bool openFile(ClipRecord &clip, const QString &path) override;
+  ClipRecord *newClipFromFile(const QString &path) override;
   void doubleClick(ClipRecord &clip) override;
   bool clipKey(ClipRecord &clip, ClipKey key) override;
   void openMenu(ClipRecord &clip, QPoint globalPos, bool editing) override;

@@ -1,0 +1,157 @@
+#include "NewClips.h"
+
+#include "Interaction.h"
+#include "ListHelpers.h"
+
+#include <QFileInfo>
+
+namespace corkle {
+
+namespace {
+QStringList linesOf(const QString &text) {
+  QString t = text;
+  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  QStringList lines = t.split(QLatin1Char('\n'));
+  // A final line break ends the last line; it opens no empty one.
+  if (lines.size() > 1 && lines.last().isEmpty()) lines.removeLast();
+  return lines;
+}
+
+bool startsAsAddress(const QString &path) {
+  return path.startsWith(QLatin1String("HTTP://"), Qt::CaseInsensitive) ||
+         path.startsWith(QLatin1String("HTTPS://"), Qt::CaseInsensitive);
+}
+} // namespace
+
+bool hasTableShape(const QString &text) {
+  const QStringList lines = linesOf(text);
+  if (lines.isEmpty()) return false;
+  const QString comma = QStringLiteral(",");
+  const qsizetype n = splitFields(comma, lines.first()).size();
+  if (n <= 1) return false;
+  for (qsizetype i = 1; i < lines.size(); ++i)
+    if (splitFields(comma, lines.at(i)).size() != n) return false;
+  return true;
+}
+
+QList<ClipboardOffer> clipboardOffers(const ClipboardContent &c) {
+  QList<ClipboardOffer> offers;
+  if (c.hasText) offers << ClipboardOffer::Text;
+  if (c.hasBitmap) offers << ClipboardOffer::Bitmap;
+  if (c.hasMetafile) offers << ClipboardOffer::Metafile;
+  if (c.objectPastable) offers << ClipboardOffer::Object;
+  if (c.hasText && hasTableShape(c.text)) offers << ClipboardOffer::Table;
+  return offers;
+}
+
+QString fileNameOf(const QString &path) {
+  if (startsAsAddress(path)) return path;
+  QString p = path;
+  while (p.size() > 1 && p.endsWith(QLatin1Char('/')))
+    p.chop(1);
+  return QFileInfo(p).fileName();
+}
+
+OpenFilePlan planOpenFile(const QString &path, bool isProgram) {
+  OpenFilePlan plan;
+  const QString name = fileNameOf(path);
+  const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+  const QString ext = dot >= 0 ? name.mid(dot + 1).toUpper() : QString();
+  if (ext == QLatin1String("TXT")) {
+    plan.memo = true;
+    plan.kindWord = QStringLiteral("Memo");
+  }
+  if (pictureExtensions().contains(ext)) {
+    plan.picture = true;
+    plan.kindWord = QStringLiteral("Image");
+  }
+  if (pageExtensions().contains(ext) || startsAsAddress(path)) {
+    plan.webPage = true;
+    plan.kindWord = QStringLiteral("HTML");
+  }
+  const bool programExtension = ext == QLatin1String("EXE") || ext == QLatin1String("COM") ||
+                                ext == QLatin1String("BAT") || ext == QLatin1String("PIF");
+  if (programExtension || (isProgram && plan.kindWord.isEmpty())) {
+    plan.program = true;
+    plan.kindWord = QStringLiteral("EXE");
+  }
+  plan.linkOrLauncher = plan.program || plan.kindWord.isEmpty();
+  return plan;
+}
+
+QPoint dropPoint(QPoint first, int index, const QRect &window) {
+  auto wrap = [](int v, int size) { return size > 0 ? ((v % size) + size) % size : v; };
+  const int x = wrap(first.x() - window.left() + 16 * index, window.width());
+  const int y = wrap(first.y() - window.top() + 16 * index, window.height());
+  return QPoint(window.left() + x, window.top() + y);
+}
+
+void makeLinkLabel(LabelRecord &label, const QString &path, const LinkLabelDefaults &d) {
+  const QString name = fileNameOf(path);
+  label.text = name;
+  label.execFile = path;
+  label.comment = name;
+  label.color = d.color;
+  label.font = d.font;
+  label.transparent = d.transparent;
+  label.raised = d.style == QLatin1String("Raised");
+  label.bevelWidth = d.frameWidth;
+}
+
+QString launcherEntryFor(const QString &path) {
+  const QString name = fileNameOf(path);
+  const qsizetype dot = name.indexOf(QLatin1Char('.'));
+  QString key = dot >= 0 ? name.left(dot) : QString();
+  for (QChar &ch : key)
+    if (ch.unicode() < 128) ch = ch.toUpper();
+  return key + QLatin1Char(',') + name + QLatin1Char(',') + path + QStringLiteral(",,");
+}
+
+QString appendAfterLastEntry(const QString &fileText, const QString &entry) {
+  QStringList lines = fileText.split(QStringLiteral("\r\n"));
+  // A file that ends its last line has an empty piece after it.
+  const bool endsWithBreak = !fileText.isEmpty() && fileText.endsWith(QStringLiteral("\r\n"));
+  if (endsWithBreak) lines.removeLast();
+  if (fileText.isEmpty()) lines.clear();
+  qsizetype last = -1;
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    const QStringList fields = splitFields(QStringLiteral(","), lines.at(i));
+    if (std::any_of(fields.cbegin(), fields.cend(), [](const QString &f) { return !f.isEmpty(); })) last = i;
+  }
+  lines.insert(last + 1, entry);
+  return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+}
+
+QList<ClosedClipRow> closedClipRows(const BoardModel &board) {
+  QList<ClosedClipRow> rows;
+  for (const QString &name : board.closedClips()) {
+    const ClipRecord *c = board.clip(name);
+    QString comment = c->comment;
+    if (comment.isEmpty() && c->kind == ClipKind::Memo)
+      comment = static_cast<const MemoRecord *>(c)->text.section(QLatin1Char('\n'), 0, 0);
+    QString dataName = c->link;
+    if (c->kind != ClipKind::WebPage && !c->isLocal()) dataName = fileNameOf(c->link);
+    rows.append({name, name + QStringLiteral(" / ") + comment, dataName});
+  }
+  return rows;
+}
+
+bool restoreClosedClip(BoardModel &board, const QString &name) {
+  ClipRecord *c = board.clip(name);
+  if (!c || !c->isClosed()) return false;
+  if (c->kind != ClipKind::WebPage) {
+    QStringList &closed = board.closedList(c->kind);
+    if (!closed.contains(name)) return false;
+    closed.removeOne(name);
+  }
+  c->layer = board.pageBit();
+  board.lastClosedClip.clear();
+  refreshPageVisibility(board);
+  makeCurrent(board, name);
+  board.announceRestored(c);
+  board.announceChanged(c, ClipChange::Pages | ClipChange::Visibility);
+  return true;
+}
+
+} // namespace corkle

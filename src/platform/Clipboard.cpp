@@ -1,0 +1,49 @@
+#include "Clipboard.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+namespace corkle {
+
+namespace {
+const QString kEmf = QStringLiteral("image/x-emf");
+const QString kWmf = QStringLiteral("image/x-wmf");
+
+class SystemClipboard : public Clipboard {
+public:
+  bool hasText() const override {
+    const QMimeData *d = data();
+    return d && d->hasText();
+  }
+  QString text() const override { return QGuiApplication::clipboard()->text(); }
+  bool hasImage() const override {
+    const QMimeData *d = data();
+    return d && d->hasImage();
+  }
+  QImage image() const override {
+    const QMimeData *d = data();
+    return d && d->hasImage() ? qvariant_cast<QImage>(d->imageData()) : QImage();
+  }
+  QByteArray metafile(QString *type) const override {
+    const QMimeData *d = data();
+    if (!d) return {};
+    for (const auto &[mime, name] : {std::pair{kEmf, "EMF"}, std::pair{kWmf, "WMF"}}) {
+      if (!d->hasFormat(mime)) continue;
+      if (type) *type = QString::fromLatin1(name);
+      return d->data(mime);
+    }
+    return {};
+  }
+  void setText(const QString &text) override { QGuiApplication::clipboard()->setText(text); }
+
+private:
+  static const QMimeData *data() { return QGuiApplication::clipboard()->mimeData(); }
+};
+} // namespace
+
+std::unique_ptr<Clipboard> makeClipboard() {
+  return std::make_unique<SystemClipboard>();
+}
+
+} // namespace corkle

@@ -1,0 +1,145 @@
+#include "ClipArrivals.h"
+
+#include "BoardWindow.h"
+#include "ClipChoiceDialog.h"
+#include "ClipController.h"
+#include "Clipboard.h"
+#include "ImageController.h"
+#include "LabelController.h"
+#include "Launcher.h"
+#include "Messages.h"
+#include "NewClips.h"
+#include "TableCodec.h"
+#include "TextCodec.h"
+#include "Workspace.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace corkle {
+
+namespace {
+// The clip a kind's creation just made: the board's current clip.
+template <class Record> Record *created(BoardModel &board) {
+  return board.clipAs<Record>(board.currentClipName);
+}
+} // namespace
+
+void ClipArrivals::pasteClipboardAsNewClip() {
+  BoardModel &board = *m_parts.board;
+  Clipboard &clipboard = *m_parts.clipboard;
+  ClipboardContent content;
+  content.hasText = clipboard.hasText();
+  if (content.hasText) content.text = clipboard.text();
+  content.hasBitmap = clipboard.hasImage();
+  QString metafileType;
+  content.hasMetafile = !clipboard.metafile(&metafileType).isEmpty();
+  // Embedded documents cannot be made from the clipboard here.
+  content.objectPastable = false;
+  const QList<ClipboardOffer> offers = clipboardOffers(content);
+  std::optional<ClipboardOffer> offer;
+  if (offers.size() >= 2) {
+    ClipChoiceDialog dialog(m_parts.window, offers);
+    dialog.placeAt(board.lastPopupPoint);
+    dialog.exec();
+    offer = dialog.choice();
+  } else if (offers.size() == 1) {
+    offer = offers.first();
+  }
+  if (!offer) return; // nothing on the clipboard any kind takes, or cancelled
+
+  ClipControllers &controllers = *m_parts.controllers;
+  switch (*offer) {
+  case ClipboardOffer::Text: {
+    controllers.of(ClipKind::Memo)->newClip(false);
+    if (auto *m = created<MemoRecord>(board)) {
+      m->text = clipboard.text();
+      m->dataUnreadable = false;
+      board.announceChanged(m, ClipChange::Content);
+    }
+    break;
+  }
+  case ClipboardOffer::Bitmap:
+  case ClipboardOffer::Metafile: {
+    auto *images = static_cast<ImageController *>(controllers.of(ClipKind::Image));
+    images->newClip(false);
+    if (auto *img = created<ImageRecord>(board)) images->paste(*img, *offer == ClipboardOffer::Metafile);
+    break;
+  }
+  case ClipboardOffer::Table: {
+    controllers.of(ClipKind::Table)->newClip(false);
+    if (auto *t = created<TableRecord>(board)) {
+      decodeTable(*t, clipboard.text(), true);
+      t->dataUnreadable = false;
+      board.announceChanged(t, ClipChange::Content);
+    }
+    break;
+  }
+  case ClipboardOffer::Object:
+    break;
+  }
+}
+
+void ClipArrivals::openFiles(const QStringList &paths, QPoint first) {
+  BoardModel &board = *m_parts.board;
+  for (qsizetype i = 0; i < paths.size(); ++i) {
+    board.lastPopupPoint = dropPoint(first, int(i), board.window);
+    bool ok = true;
+    openFileAsClip(paths.at(i), &ok);
+    if (!ok) break; // the launcher file cannot be written: the rest of the drop stops
+  }
+  board.lastPopupPoint = first;
+}
+
+QString ClipArrivals::openFileAsClip(const QString &path, bool *ok) {
+  if (ok) *ok = true;
+  const OpenFilePlan plan = planOpenFile(path, isProgramFile(path));
+  ClipControllers &controllers = *m_parts.controllers;
+  if (plan.memo) controllers.of(ClipKind::Memo)->newClipFromFile(path);
+  if (plan.picture) controllers.of(ClipKind::Image)->newClipFromFile(path);
+  if (plan.webPage) webPagesNotYet(path);
+  if (plan.linkOrLauncher) {
+    if (m_parts.board->settings.dropMode == 1)
+      makeLinkLabel(path);
+    else if (!addToLauncher(path) && ok)
+      *ok = false;
+  }
+  return plan.kindWord;
+}
+
+void ClipArrivals::makeLinkLabel(const QString &path) {
+  auto *labels = static_cast<LabelController *>(m_parts.controllers->of(ClipKind::Label));
+  labels->newClip(false);
+  auto *label = created<LabelRecord>(*m_parts.board);
+  if (!label) return;
+  corkle::makeLinkLabel(*label, path, m_parts.board->settings.label2Default);
+  m_parts.board->announceChanged(label, ClipChange::Content | ClipChange::Style | ClipChange::Link);
+  labels->autoSize(*label);
+}
+
+bool ClipArrivals::addToLauncher(const QString &path) {
+  const QString file = m_parts.board->settings.launcherFile;
+  QByteArray bytes;
+  if (QFile in(file); in.exists()) {
+    if (!in.open(QIODevice::ReadOnly)) {
+      showError(m_parts.window, QStringLiteral("ファイル %1 を開けません").arg(file));
+      return false;
+    }
+    bytes = in.readAll();
+  }
+  const QString text = appendAfterLastEntry(decodeCp932(bytes), launcherEntryFor(path));
+  QString error;
+  if (!writeDataFile(file, encodeCp932(text), &error)) {
+    showError(m_parts.window, error);
+    return false;
+  }
+  return true;
+}
+
+void ClipArrivals::webPagesNotYet(const QString &path) {
+  // Web page clips are not offered yet: the file or address stays where it
+  // is, and the user is told so.
+  showMessage(m_parts.window, QStringLiteral("Webページのクリップはまだ作成できません\r\n%1").arg(path));
+}
+
+} // namespace corkle

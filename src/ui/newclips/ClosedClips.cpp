@@ -1,0 +1,26 @@
+#include "ClosedClips.h"
+
+#include "BoardWindow.h"
+#include "Messages.h"
+#include "NewClips.h"
+#include "PageNavigator.h"
+#include "RestoreDialog.h"
+
+namespace corkle {
+
+void ClosedClips::chooseAndRestore() {
+  BoardModel &board = *m_parts.board;
+  RestoreDialog dialog(m_parts.window, closedClipRows(board), board.lastClosedClip);
+  dialog.placeAt(board.lastPopupPoint);
+  if (dialog.exec() != QDialog::Accepted) return;
+  const QString name = dialog.chosen();
+  if (name.isEmpty()) return;
+  if (!restoreClosedClip(board, name)) {
+    showMessage(m_parts.window, QStringLiteral("復活失敗"));
+    m_parts.pages->refreshPageVisibility();
+    return;
+  }
+  m_parts.pages->selectClip(QString());
+}
+
+} // namespace corkle
