@@ -14,7 +14,7 @@ if [ "$what" = test ]; then
   # The end-to-end tests run the board under Xvfb and drive it with xdotool,
   # xdpyinfo and xwininfo (x11-utils) and ImageMagick's import.
   pkgs+=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
-         xvfb xauth xdotool x11-utils imagemagick)
+         xvfb xauth xdotool x11-utils imagemagick xclip)
 fi
 missing=()
 for p in "${pkgs[@]}"; do

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QSessionManager>
 #include <csignal>
 #include <unistd.h>
@@ -34,8 +35,12 @@ int main(int argc, char *argv[]) {
   const QString dir =
       corkle::resolveWorkspaceDir(parser.value(workspaceOption), QApplication::applicationDirPath());
   corkle::SingleInstance instance(dir);
+  // Paths as this start sees them: the running board may have another
+  // working folder. Addresses stay as they are.
+  QStringList files;
+  for (const QString &f : parser.positionalArguments())
+    files << (f.contains(QLatin1String("://")) ? f : QFileInfo(f).absoluteFilePath());
   if (instance.running()) {
-    const QStringList files = parser.positionalArguments();
     if (!files.isEmpty()) instance.handOver(files);
     return 0;
   }
@@ -64,7 +69,7 @@ int main(int argc, char *argv[]) {
   // workspace's AutoSaveTime minutes.
   if (const int ms = qEnvironmentVariableIntValue("CORKLE_TEST_AUTOSAVE_MS"); ms > 0)
     board.setAutoSavePeriodForTests(ms);
-  board.receiveFiles(parser.positionalArguments());
+  board.receiveFiles(files);
   board.loadAndShow();
   // Closed before the main loop ever ran (a termination during the start):
   // the loop would never be told to end.

@@ -87,6 +87,10 @@ QPoint dropPoint(QPoint first, int index, const QRect &window) {
   return QPoint(window.left() + x, window.top() + y);
 }
 
+QPoint dropOrigin(QPoint point, const QRect &window) {
+  return window.contains(point) ? point : window.topLeft() + QPoint(32, 32);
+}
+
 void makeLinkLabel(LabelRecord &label, const QString &path, const LinkLabelDefaults &d) {
   const QString name = fileNameOf(path);
   label.text = name;

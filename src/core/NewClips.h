@@ -53,6 +53,10 @@ OpenFilePlan planOpenFile(const QString &path, bool isProgram);
 // The i-th file of a drop lands 16 * i pixels right of and below the point,
 // wrapping around within the board window (all in screen coordinates).
 QPoint dropPoint(QPoint first, int index, const QRect &window);
+// Where the first file of a drop lands: the point, or, when the pointer has
+// not been over the board yet (files handed over by a later start), 32
+// pixels inside the board's top-left corner.
+QPoint dropOrigin(QPoint point, const QRect &window);
 
 // The file name of a path, with its extension (a folder's own name; an
 // address as it stands).

@@ -110,6 +110,9 @@ void TestNewClips::dropLayout() {
   QCOMPARE(dropPoint(first, 3, window), QPoint(148, 98));
   // Each coordinate wraps around within the window.
   QCOMPARE(dropPoint(QPoint(1270, 790), 1, window), QPoint(80 + 6, 6));
+  // A pointer that never was over the board: just inside its corner.
+  QCOMPARE(dropOrigin(QPoint(0, 0), window), QPoint(112, 32));
+  QCOMPARE(dropOrigin(first, window), first);
 }
 
 void TestNewClips::linkLabel() {

@@ -165,7 +165,7 @@ void TestNewClipsUi::droppedFilesBecomeClips() {
     const ClipRecord *c = b.board().clip(shown.at(i));
     QCOMPARE(QPoint(c->left - firstClip->left, c->top - firstClip->top), QPoint(16 * i, 16 * i));
   }
-  QCOMPARE(b.board().lastPopupPoint, first); // put back
+  QCOMPARE(b.board().lastPopupPoint, QPoint()); // put back
 }
 
 void TestNewClipsUi::droppedProgramsGoToTheLauncherFile() {

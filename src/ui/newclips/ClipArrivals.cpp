@@ -82,13 +82,15 @@ void ClipArrivals::pasteClipboardAsNewClip() {
 
 void ClipArrivals::openFiles(const QStringList &paths, QPoint first) {
   BoardModel &board = *m_parts.board;
+  const QPoint remembered = board.lastPopupPoint;
+  const QPoint origin = dropOrigin(first, board.window);
   for (qsizetype i = 0; i < paths.size(); ++i) {
-    board.lastPopupPoint = dropPoint(first, int(i), board.window);
+    board.lastPopupPoint = dropPoint(origin, int(i), board.window);
     bool ok = true;
     openFileAsClip(paths.at(i), &ok);
     if (!ok) break; // the launcher file cannot be written: the rest of the drop stops
   }
-  board.lastPopupPoint = first;
+  board.lastPopupPoint = remembered;
 }
 
 QString ClipArrivals::openFileAsClip(const QString &path, bool *ok) {

@@ -19,7 +19,7 @@ public:
   void pasteClipboardAsNewClip();
   // Files dropped at a point of the screen: each a clip, 16 pixels further
   // right and down than the one before. Stops at a launcher file that
-  // cannot be written.
+  // cannot be written. The last popup point is left as it was.
   void openFiles(const QStringList &paths, QPoint first);
   // One file or address as a new clip; the kind word ("Memo", "Image",
   // "HTML", "EXE" or empty). `ok` turns false when the launcher file could
