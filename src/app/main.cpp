@@ -5,6 +5,7 @@
 #include "Painting.h"
 #include "SignalWatcher.h"
 #include "SingleInstance.h"
+#include "TrayIcon.h"
 #include "Workspace.h"
 #include "WorkspaceLocation.h"
 
@@ -46,7 +47,8 @@ int main(int argc, char *argv[]) {
 
   corkle::installFontSubstitutions();
   corkle::SignalWatcher signalWatcher;
-  corkle::BoardWindow::Services services{corkle::makeDesktopBackground(), corkle::makeLauncher()};
+  corkle::BoardWindow::Services services{corkle::makeDesktopBackground(), corkle::makeLauncher(),
+                                         corkle::makeTrayIcon()};
   corkle::BoardWindow board(dir, hideIcon, std::move(services));
   board.useStartProfile(std::move(profile));
   QObject::connect(&signalWatcher, &corkle::SignalWatcher::terminationRequested, &board,

@@ -10,6 +10,7 @@ namespace corkle {
 class BoardInput;
 class BoardOverlays;
 class BoardScroller;
+class BoardTray;
 class BoardWindow;
 class ClipControllers;
 class ClipViews;
@@ -27,6 +28,7 @@ struct BoardParts {
   BoardInput *input = nullptr;
   PageNavigator *pages = nullptr;
   BoardScroller *scroller = nullptr;
+  BoardTray *tray = nullptr;
   ClipControllers *controllers = nullptr;
   CommandDispatcher *commands = nullptr;
 };

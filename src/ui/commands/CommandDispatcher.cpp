@@ -1,10 +1,17 @@
 #include "CommandDispatcher.h"
 
 #include "BoardScroller.h"
+#include "BoardTray.h"
 #include "BoardWindow.h"
 #include "ClipController.h"
+#include "Interaction.h"
+#include "Launcher.h"
+#include "Messages.h"
 #include "PageNavigator.h"
+#include "SettingsDialog.h"
+#include "WorkspaceLocation.h"
 
+#include <QFileInfo>
 #include <QMenu>
 
 namespace corkle {
@@ -81,7 +88,40 @@ void CommandDispatcher::run(BoardCommand command) {
   case BoardCommand::ChooseClipPages:
     p.pages->chooseClipPages();
     break;
+  case BoardCommand::OpenSettings:
+    openSettings();
+    break;
+  case BoardCommand::ShowHelp:
+    showHelp();
+    break;
+  case BoardCommand::PutBoardAway:
+    p.tray->putAway();
+    break;
+  case BoardCommand::BringBoardBack:
+    p.tray->bringBack();
+    break;
+  case BoardCommand::ToggleBoard:
+    p.tray->toggle();
+    break;
   }
+}
+
+void CommandDispatcher::openSettings() {
+  leaveGroupMode(*m_parts.board);
+  SettingsDialog dialog(m_parts, m_settingsPage);
+  dialog.placeAt(m_parts.board->lastPopupPoint);
+  dialog.exec();
+  m_settingsPage = dialog.currentPage();
+}
+
+void CommandDispatcher::showHelp() {
+  // Shown by the desktop's browser; the workspace's own copy comes first.
+  const QString help = shippedFile(m_parts.paths->dir, QStringLiteral("Help/Corkle_Help.htm"));
+  if (!QFileInfo(help).isFile()) {
+    showMessage(m_parts.window, QStringLiteral("ヘルプファイルが見つかりません\r\n") + help);
+    return;
+  }
+  m_parts.launcher->open(help, QString(), QFileInfo(help).absolutePath());
 }
 
 void CommandDispatcher::buildMainMenu() {
@@ -129,20 +169,33 @@ void CommandDispatcher::buildMainMenu() {
       later("U2", "削除クリップの復活(&U)", "Ctrl+U"),
       item("N23", "現在のデータを保存(&S)", BoardCommand::SaveNow, "Ctrl+S"),
       MenuEntry::separator(),
-      later("T2", "設定(&T)", "Ctrl+T"),
+      item("T2", "設定(&T)", BoardCommand::OpenSettings, "Ctrl+T"),
       submenu("J1", "頁移動(&J)",
               {item("P3", "頁を指定して移動(&P)", BoardCommand::ChoosePage, "Ctrl+J"),
                item("F5", "次頁に移動(&F)", BoardCommand::NextPage, "Ctrl+F"),
                item("B2", "前頁に移動(&B)", BoardCommand::PreviousPage, "Ctrl+B")}),
       later("L3", "クリップ選択(&L)", "Ctrl+L"),
       MenuEntry::separator(),
-      later("K12", "ヘルプ(&H)"),
+      item("K12", "ヘルプ(&H)", BoardCommand::ShowHelp),
       MenuEntry::separator(),
-      later("N72", "最小化(&N)"),
+      item("N72", "最小化(&N)", BoardCommand::PutBoardAway),
       item("Q3", "保存をせずに終了(Q)", BoardCommand::QuitWithoutSaving),
       item("Exit1", "終了(&X)", BoardCommand::QuitAndSave),
   };
   m_mainMenu = buildMenu(m_parts.window, QStringLiteral("PopupMain"), entries, m_mainActions, m_parts.window);
+}
+
+} // namespace corkle
+
+namespace corkle {
+
+void CommandDispatcher::buildTrayMenu() {
+  const std::vector<MenuEntry> entries = {
+      {QStringLiteral("R12"), QStringLiteral("Corkle を元のサイズに戻す(&R)"),
+       handler(BoardCommand::BringBoardBack), QKeySequence(), true},
+      {QStringLiteral("Exit2"), QStringLiteral("Corkle を終了する(&X)"), handler(BoardCommand::QuitAndSave)},
+  };
+  m_trayMenu = buildMenu(m_parts.window, QStringLiteral("PopupTray"), entries, m_trayActions, nullptr);
 }
 
 } // namespace corkle

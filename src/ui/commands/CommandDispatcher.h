@@ -24,11 +24,21 @@ public:
   void buildMainMenu();
   QMenu *mainMenu() const { return m_mainMenu; }
   const ActionRegistry &mainActions() const { return m_mainActions; }
+  // The tray icon's menu while the board is put away.
+  void buildTrayMenu();
+  QMenu *trayMenu() const { return m_trayMenu; }
+  const ActionRegistry &trayActions() const { return m_trayActions; }
 
 private:
+  void openSettings();
+  void showHelp();
+
   BoardParts &m_parts;
   QMenu *m_mainMenu = nullptr;
   ActionRegistry m_mainActions;
+  QMenu *m_trayMenu = nullptr;
+  ActionRegistry m_trayActions;
+  int m_settingsPage = 0; // the settings tab shown when the dialog last closed
 };
 
 } // namespace corkle
