@@ -31,6 +31,7 @@ public:
   void setMenu(QMenu *menu) override { m_menu = menu; }
   QMenu *menu() const override { return m_menu; }
   void doubleClick() { Q_EMIT doubleClicked(); }
+  void point() { Q_EMIT pointedAt(); }
 
   bool shown = false;
   QString tip;

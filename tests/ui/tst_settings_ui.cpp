@@ -227,6 +227,9 @@ void TestSettingsUi::trayPutsAwayAndBringsBack() {
   QVERIFY(f.tray->shown);
   QCOMPARE(f.tray->tip, QStringLiteral("Corkle v0.96"));
   QCOMPARE(f.tray->menu()->objectName(), QStringLiteral("PopupMain"));
+  // Clips made from the icon's menu go to the middle of the board.
+  f.tray->point();
+  QCOMPARE(f.board().lastPopupPoint, QPoint(80 + 600, 400));
   f.form->menuAction("PopupMain", "N72")->trigger();
   QVERIFY(f.form->isHidden());
   QCOMPARE(f.tray->menu()->objectName(), QStringLiteral("PopupTray"));

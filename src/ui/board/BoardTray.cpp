@@ -41,8 +41,10 @@ BoardTray::BoardTray(BoardParts &parts, TrayIcon *icon) : m_parts(parts), m_icon
   QObject::connect(m_icon, &TrayIcon::doubleClicked, m_parts.window,
                    [this] { m_parts.commands->run(BoardCommand::ToggleBoard); });
   // Clips made from the icon's menu appear in the middle of the board.
-  QObject::connect(m_icon, &TrayIcon::pointedAt, m_parts.window,
-                   [this] { m_parts.board->lastPopupPoint = m_parts.window->geometry().center(); });
+  QObject::connect(m_icon, &TrayIcon::pointedAt, m_parts.window, [this] {
+    const QRect r = m_parts.window->geometry();
+    m_parts.board->lastPopupPoint = QPoint(r.left() + r.width() / 2, r.top() + r.height() / 2);
+  });
 }
 
 void BoardTray::start() {
