@@ -12,9 +12,10 @@ if [ "$what" = test ]; then
   # recommendations are not installed below. The sanitizer build with g++
   # gets its runtime through g++ itself.
   # The end-to-end tests run the board under Xvfb and drive it with xdotool,
-  # xdpyinfo and xwininfo (x11-utils) and ImageMagick's import.
+  # xdpyinfo and xwininfo (x11-utils) and ImageMagick's import; trayer is the
+  # notification area the tray test docks the icon into.
   pkgs+=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
-         xvfb xauth xdotool x11-utils imagemagick xclip)
+         xvfb xauth xdotool x11-utils imagemagick xclip trayer)
 fi
 missing=()
 for p in "${pkgs[@]}"; do

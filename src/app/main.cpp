@@ -6,6 +6,7 @@
 #include "Painting.h"
 #include "SignalWatcher.h"
 #include "SingleInstance.h"
+#include "TrayIcon.h"
 #include "Workspace.h"
 #include "WorkspaceLocation.h"
 
@@ -53,7 +54,7 @@ int main(int argc, char *argv[]) {
   corkle::installFontSubstitutions();
   corkle::SignalWatcher signalWatcher;
   corkle::BoardWindow::Services services{corkle::makeDesktopBackground(), corkle::makeLauncher(),
-                                         corkle::makeClipboard()};
+                                         corkle::makeClipboard(), corkle::makeTrayIcon()};
   corkle::BoardWindow board(dir, hideIcon, std::move(services));
   board.useStartProfile(std::move(profile));
   QObject::connect(&signalWatcher, &corkle::SignalWatcher::terminationRequested, &board,

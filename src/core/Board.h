@@ -106,6 +106,9 @@ public:
   void announcePage() { Q_EMIT pageChanged(settings.showLayer); }
   void announceScrolled() { Q_EMIT scrolled(); }
   void announceGroup() { Q_EMIT groupChanged(); }
+  void announceSettings(SettingsChanges changes) {
+    if (changes) Q_EMIT settingsChanged(changes);
+  }
   // Makes the named clip current; announces it when it differs.
   void setCurrentClip(const QString &name);
 
@@ -142,6 +145,7 @@ Q_SIGNALS:
   // The view moved over the virtual desktop: every clip moved the other way.
   void scrolled();
   void groupChanged(); // group mode or its members
+  void settingsChanged(corkle::SettingsChanges changes);
   void slotsReset();
 
 private:

@@ -38,6 +38,11 @@ enum class BoardCommand {
   ChooseClipPages,
   PasteClipboardAsNewClip,
   RestoreClosedClip,
+  OpenSettings,
+  ShowHelp,
+  PutBoardAway,   // minimise: hide to the tray, or minimise
+  BringBoardBack, // the tray menu's restore item
+  ToggleBoard,    // a double-click on the tray icon
 };
 
 // What a key pressed on a clip (or on the header or tab standing in for it)

@@ -4,6 +4,7 @@
 
 #include "Clip.h"
 
+#include <QFlags>
 #include <QString>
 #include <array>
 
@@ -77,7 +78,24 @@ struct PageInfo {
   QString title;
   QString wall;
   QString wallTile = QStringLiteral("0");
+  bool operator==(const PageInfo &) const = default;
 };
+
+// What a change of the settings asks of the board, so that it redoes only
+// that.
+enum class SettingsChange {
+  Placement = 0x01,      // the margins: the board's place on the screen
+  AutoSave = 0x02,       // the autosave timer's period or switch
+  ScrollControls = 0x04, // the virtual desktop: its size, its bars and panels
+  PageTitle = 0x08,      // a page's title or whether the title shows
+  Wallpaper = 0x10,      // a page's wallpaper
+  Header = 0x20,         // the header's item
+  Hint = 0x40,           // the hint's item
+  Tabs = 0x80,           // the clip tab and the group tabs: widths and colours
+  Grid = 0x100,          // the grid step or switch
+};
+Q_DECLARE_FLAGS(SettingsChanges, SettingsChange)
+Q_DECLARE_OPERATORS_FOR_FLAGS(SettingsChanges)
 
 // The autosave timer's period in milliseconds for a period in minutes:
 // at least one minute, and never more than the timer can count.

@@ -4,6 +4,7 @@
 
 #include "DesktopBackground.h"
 #include "Launcher.h"
+#include "TrayIcon.h"
 
 class NoBackground : public corkle::DesktopBackground {
 public:
@@ -40,4 +41,27 @@ public:
     return metafileData;
   }
   void setText(const QString &t) override { putText(t); }
+};
+
+// A notification area the test clicks itself.
+class FakeTrayIcon : public corkle::TrayIcon {
+public:
+  explicit FakeTrayIcon(bool available) : m_available(available) {}
+  bool isAvailable() const override { return m_available; }
+  void show(const QIcon &, const QString &tip) override {
+    shown = true;
+    this->tip = tip;
+  }
+  void hide() override { shown = false; }
+  void setMenu(QMenu *menu) override { m_menu = menu; }
+  QMenu *menu() const override { return m_menu; }
+  void doubleClick() { Q_EMIT doubleClicked(); }
+  void point() { Q_EMIT pointedAt(); }
+
+  bool shown = false;
+  QString tip;
+
+private:
+  bool m_available;
+  QMenu *m_menu = nullptr;
 };

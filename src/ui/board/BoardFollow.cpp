@@ -5,8 +5,11 @@
 #include "BoardWindow.h"
 #include "ClipViews.h"
 #include "CommandDispatcher.h"
+#include "Interaction.h"
 #include "Overlays.h"
 #include "PageNavigator.h"
+
+#include <QAction>
 
 namespace corkle {
 
@@ -19,6 +22,31 @@ void BoardWindow::followBoard() {
   connect(&m_board, &BoardModel::groupChanged, this, [this] { m_overlays->refreshGroupTabs(); });
   connect(&m_board, &BoardModel::pageChanged, this, [this] { m_pages->refreshPageVisibility(); });
   connect(&m_board, &BoardModel::scrolled, this, [this] { m_scroller->followScroll(); });
+  connect(&m_board, &BoardModel::settingsChanged, this, &BoardWindow::followSettings);
+}
+
+void BoardWindow::followSettings(SettingsChanges changes) {
+  if (changes & SettingsChange::Placement) m_scroller->fitBoardToScreen();
+  if (changes & SettingsChange::ScrollControls) m_scroller->layoutControls();
+  if (changes & SettingsChange::AutoSave) applyAutoSaveTimer();
+  if (changes & SettingsChange::PageTitle) {
+    m_overlays->refreshPageTitle();
+    m_commands->mainActions().find("Corkle1")->setText(pageMenuTitle(m_board));
+  }
+  if (changes & SettingsChange::Wallpaper) update();
+  if (changes & SettingsChange::Header) {
+    if (m_board.settings.headerItem > 0)
+      m_overlays->refreshHeader();
+    else
+      m_overlays->header()->hide();
+  }
+  if (changes & SettingsChange::Hint)
+    for (const QString &name : m_board.clipsOnPage())
+      m_overlays->refreshHint(name);
+  if (changes & SettingsChange::Tabs) {
+    m_overlays->refreshClipTab(m_board.currentClipName);
+    m_overlays->refreshGroupTabs();
+  }
 }
 
 void BoardWindow::followClipChange(ClipRecord *clip, ClipChanges changes) {

@@ -13,6 +13,7 @@ class Clipboard;
 class ClosedClips;
 class BoardOverlays;
 class BoardScroller;
+class BoardTray;
 class BoardWindow;
 class ClipControllers;
 class ClipViews;
@@ -31,6 +32,7 @@ struct BoardParts {
   BoardInput *input = nullptr;
   PageNavigator *pages = nullptr;
   BoardScroller *scroller = nullptr;
+  BoardTray *tray = nullptr;
   ClipControllers *controllers = nullptr;
   CommandDispatcher *commands = nullptr;
   ClipArrivals *arrivals = nullptr;

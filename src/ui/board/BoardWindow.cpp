@@ -5,6 +5,7 @@
 #include "BoardOverlays.h"
 #include "BoardScroller.h"
 #include "ClipArrivals.h"
+#include "BoardTray.h"
 #include "ClipViews.h"
 #include "Clipboard.h"
 #include "ClosedClips.h"
@@ -20,6 +21,7 @@
 #include "PageWallpaper.h"
 #include "SplashScreen.h"
 #include "TableController.h"
+#include "TrayIcon.h"
 #include "X11Desktop.h"
 
 #include <QAction>
@@ -78,9 +80,7 @@ BoardWindow::BoardWindow(const QString &workspaceDir, bool hideIcon, Services se
   m_paths.dir = workspaceDir;
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Corkle"));
-  Qt::WindowFlags flags = Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint;
-  if (hideIcon) flags |= Qt::Tool;
-  setWindowFlags(flags);
+  setWindowFlags(windowFlagsFor(hideIcon));
   setAttribute(Qt::WA_QuitOnClose, false);
   setFocusPolicy(Qt::StrongFocus);
   setMouseTracking(true);
@@ -118,8 +118,11 @@ BoardWindow::BoardWindow(const QString &workspaceDir, bool hideIcon, Services se
   m_closed = std::make_unique<ClosedClips>(m_parts);
   m_parts.closed = m_closed.get();
   setAcceptDrops(true);
+  m_tray = std::make_unique<BoardTray>(m_parts, m_services.tray.get());
+  m_parts.tray = m_tray.get();
 
   m_commands->buildMainMenu();
+  m_commands->buildTrayMenu();
   m_controllers->forEach([](ClipController &c) { c.buildMenus(); });
   followBoard();
 }
@@ -190,9 +193,60 @@ void BoardWindow::loadAndShow() {
   m_scroller->fitTimer()->start();
   if (m_board.settings.gridEnable) snapAllToGrid(m_board);
   m_pages->selectClip(QString());
+  m_tray->start();
   showStartReports(report);
   if (!m_pendingDrops.isEmpty() && !m_boardClosing)
     m_arrivals->openFiles(std::exchange(m_pendingDrops, {}), m_board.lastPopupPoint);
+}
+
+Qt::WindowFlags BoardWindow::windowFlagsFor(bool desktopWindow) const {
+  Qt::WindowFlags flags = Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint;
+  if (desktopWindow) flags |= Qt::Tool;
+  return flags;
+}
+
+void BoardWindow::setPresence(BoardPresence presence) {
+  m_changingPresence = true;
+  switch (presence) {
+  case BoardPresence::Hidden:
+    hide();
+    break;
+  case BoardPresence::Minimised:
+    // A desktop window has no taskbar button and is never minimised.
+    if (m_hideIcon && !m_ordinaryWhileMinimised) {
+      hide();
+      setWindowFlags(windowFlagsFor(false));
+      winId();
+      markAsDesktopWindow(this, false, false);
+      m_ordinaryWhileMinimised = true;
+    }
+    showMinimized();
+    break;
+  case BoardPresence::Shown:
+    if (m_ordinaryWhileMinimised) {
+      hide();
+      setWindowFlags(windowFlagsFor(m_hideIcon));
+      winId();
+      markAsDesktopWindow(this, m_hideIcon, m_hideIcon);
+      m_ordinaryWhileMinimised = false;
+    }
+    setGeometry(m_board.window);
+    showNormal();
+    lower();
+    break;
+  }
+  m_changingPresence = false;
+}
+
+BoardPresence BoardWindow::presence() const {
+  if (isHidden()) return BoardPresence::Hidden;
+  if (isMinimized()) return BoardPresence::Minimised;
+  return BoardPresence::Shown;
+}
+
+void BoardWindow::previewWallpaper(std::optional<WallpaperChoice> choice) {
+  m_wallpaperPreview = std::move(choice);
+  update();
 }
 
 void BoardWindow::placeBoard() {
@@ -293,7 +347,11 @@ void BoardWindow::requestTermination(bool sessionEnding) {
 }
 
 void BoardWindow::receiveFiles(const QStringList &files) {
-  if (isMinimized()) showNormal();
+  // As files dropped on the taskbar button: the board comes back.
+  if (m_started && presence() != BoardPresence::Shown)
+    m_tray->bringBack();
+  else if (isMinimized())
+    showNormal();
   // Files that come while the board loads wait until it is whole.
   if (!m_started || m_boardClosing) {
     m_pendingDrops += files;
@@ -327,7 +385,9 @@ void BoardWindow::paintEvent(QPaintEvent *) {
   reportFirstPaint();
   QPainter p(this);
   p.fillRect(rect(), palette().color(QPalette::Window));
-  const WallpaperChoice wall = chooseWallpaper(m_board.settings, m_savedWallpaper, m_savedTileWallpaper);
+  const WallpaperChoice wall =
+      m_wallpaperPreview ? *m_wallpaperPreview
+                         : chooseWallpaper(m_board.settings, m_savedWallpaper, m_savedTileWallpaper);
   const QPixmap pix = wallpaperFor(wall.path);
   if (pix.isNull()) return;
   if (wall.tiled) {
@@ -364,7 +424,17 @@ void BoardWindow::contextMenuEvent(QContextMenuEvent *event) {
   m_commands->mainMenu()->popup(event->globalPos());
 }
 
+void BoardWindow::mouseDoubleClickEvent(QMouseEvent *event) {
+  recordPopupPoint(event->position().toPoint());
+  if (event->button() == Qt::LeftButton && m_board.settings.formMin)
+    m_commands->run(BoardCommand::PutBoardAway);
+}
+
 void BoardWindow::changeEvent(QEvent *event) {
+  // The desktop restored the minimised board (its taskbar button).
+  if (event->type() == QEvent::WindowStateChange && !m_changingPresence && !m_boardClosing &&
+      (static_cast<QWindowStateChangeEvent *>(event)->oldState() & Qt::WindowMinimized) && !isMinimized())
+    QTimer::singleShot(0, this, [this] { m_tray->followRestoredByDesktop(); });
   // Activation must never lift the board above other windows.
   if (event->type() == QEvent::ActivationChange && m_keepAtBottom && isActiveWindow()) {
     lower();

@@ -7,6 +7,9 @@
 #include "Board.h"
 #include "BoardParts.h"
 #include "Clipboard.h"
+#include "BoardPresence.h"
+#include "PageWallpaper.h"
+#include "TrayIcon.h"
 #include "Workspace.h"
 
 #include <QPixmap>
@@ -33,6 +36,7 @@ public:
     std::unique_ptr<DesktopBackground> background;
     std::unique_ptr<Launcher> launcher;
     std::unique_ptr<Clipboard> clipboard; // none: the desktop's
+    std::unique_ptr<TrayIcon> tray = nullptr; // none: a desktop without a notification area
   };
 
   BoardWindow(const QString &workspaceDir, bool hideIcon, Services services, QWidget *parent = nullptr);
@@ -56,6 +60,7 @@ public:
   CommandDispatcher &commands() const { return *m_commands; }
   ClipArrivals &arrivals() const { return *m_arrivals; }
   ClosedClips &closedClips() const { return *m_closed; }
+  BoardTray &tray() const { return *m_tray; }
   QMenu *popupMain() const;
   // An item of a menu, by the menu's object name and the item's.
   QAction *menuAction(const QString &menuName, const QString &itemName) const;
@@ -69,6 +74,17 @@ public:
 
   // Saves the board; shows the error and returns false when it fails.
   bool saveWorkspace();
+
+  // Shown, hidden or minimised. A board that is a desktop window becomes an
+  // ordinary one while minimised, so that the taskbar can bring it back.
+  void setPresence(BoardPresence presence);
+  BoardPresence presence() const;
+
+  // The wallpaper the page editor previews in place of the page's own;
+  // none puts the page's own back.
+  void previewWallpaper(std::optional<WallpaperChoice> choice);
+  // The desktop's own wallpaper, shown behind pages that name none.
+  WallpaperChoice desktopWallpaper() const { return {m_savedWallpaper, m_savedTileWallpaper}; }
 
   // The commands that end the program or write the workspace.
   void showAboutBox();
@@ -100,12 +116,15 @@ protected:
   void dragEnterEvent(QDragEnterEvent *event) override;
   void dropEvent(QDropEvent *event) override;
   void changeEvent(QEvent *event) override;
+  void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
   // Subscribes the views and overlays to the board's announcements, once.
   void followBoard();
   void followClipChange(ClipRecord *clip, ClipChanges changes);
   void followClosedClip(ClipRecord *clip);
+  void followSettings(SettingsChanges changes);
+  Qt::WindowFlags windowFlagsFor(bool desktopWindow) const;
   void placeBoard();
   void applyAutoSaveTimer();
   void showStartReports(const LoadReport &report);
@@ -132,6 +151,7 @@ private:
   std::unique_ptr<BoardScroller> m_scroller;
   std::unique_ptr<ClipArrivals> m_arrivals;
   std::unique_ptr<ClosedClips> m_closed;
+  std::unique_ptr<BoardTray> m_tray;
 
   bool m_boardClosing = false;
   bool m_shutdownPending = false;
@@ -139,6 +159,9 @@ private:
   bool m_keepAtBottom = false;
   bool m_started = false;
   bool m_terminationPending = false;
+  bool m_ordinaryWhileMinimised = false;
+  bool m_changingPresence = false;
+  std::optional<WallpaperChoice> m_wallpaperPreview;
   int m_autoSavePeriodForTests = 0;
   QString m_savedWallpaper;
   bool m_savedTileWallpaper = false;

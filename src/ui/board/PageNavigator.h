@@ -19,6 +19,8 @@ public:
   // Selects a clip of the page: the remembered one ("" or "L"), the next
   // ("F") or the previous ("B"); "L" leaves the press alone.
   void selectClip(const QString &step);
+  // True while a clip selection runs.
+  bool isSelecting() const { return m_selecting; }
 
 private:
   BoardParts &m_parts;

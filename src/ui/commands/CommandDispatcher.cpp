@@ -2,14 +2,21 @@
 
 #include "AttributeText.h"
 #include "BoardScroller.h"
+#include "BoardTray.h"
 #include "BoardWindow.h"
 #include "ClipArrivals.h"
 #include "ClipController.h"
 #include "Clipboard.h"
 #include "ClosedClips.h"
 #include "MenuState.h"
+#include "Interaction.h"
+#include "Launcher.h"
+#include "Messages.h"
 #include "PageNavigator.h"
+#include "SettingsDialog.h"
+#include "WorkspaceLocation.h"
 
+#include <QFileInfo>
 #include <QMenu>
 
 namespace corkle {
@@ -92,7 +99,40 @@ void CommandDispatcher::run(BoardCommand command) {
   case BoardCommand::RestoreClosedClip:
     p.closed->chooseAndRestore();
     break;
+  case BoardCommand::OpenSettings:
+    openSettings();
+    break;
+  case BoardCommand::ShowHelp:
+    showHelp();
+    break;
+  case BoardCommand::PutBoardAway:
+    p.tray->putAway();
+    break;
+  case BoardCommand::BringBoardBack:
+    p.tray->bringBack();
+    break;
+  case BoardCommand::ToggleBoard:
+    p.tray->toggle();
+    break;
   }
+}
+
+void CommandDispatcher::openSettings() {
+  leaveGroupMode(*m_parts.board);
+  SettingsDialog dialog(m_parts, m_settingsPage);
+  dialog.placeAt(m_parts.board->lastPopupPoint);
+  dialog.exec();
+  m_settingsPage = dialog.currentPage();
+}
+
+void CommandDispatcher::showHelp() {
+  // Shown by the desktop's browser; the workspace's own copy comes first.
+  const QString help = shippedFile(m_parts.paths->dir, QStringLiteral("Help/Corkle_Help.htm"));
+  if (!QFileInfo(help).isFile()) {
+    showMessage(m_parts.window, QStringLiteral("ヘルプファイルが見つかりません\r\n") + help);
+    return;
+  }
+  m_parts.launcher->open(help, QString(), QFileInfo(help).absolutePath());
 }
 
 void CommandDispatcher::buildMainMenu() {
@@ -140,16 +180,16 @@ void CommandDispatcher::buildMainMenu() {
       item("U2", "削除クリップの復活(&U)", BoardCommand::RestoreClosedClip, "Ctrl+U"),
       item("N23", "現在のデータを保存(&S)", BoardCommand::SaveNow, "Ctrl+S"),
       MenuEntry::separator(),
-      later("T2", "設定(&T)", "Ctrl+T"),
+      item("T2", "設定(&T)", BoardCommand::OpenSettings, "Ctrl+T"),
       submenu("J1", "頁移動(&J)",
               {item("P3", "頁を指定して移動(&P)", BoardCommand::ChoosePage, "Ctrl+J"),
                item("F5", "次頁に移動(&F)", BoardCommand::NextPage, "Ctrl+F"),
                item("B2", "前頁に移動(&B)", BoardCommand::PreviousPage, "Ctrl+B")}),
       later("L3", "クリップ選択(&L)", "Ctrl+L"),
       MenuEntry::separator(),
-      later("K12", "ヘルプ(&H)"),
+      item("K12", "ヘルプ(&H)", BoardCommand::ShowHelp),
       MenuEntry::separator(),
-      later("N72", "最小化(&N)"),
+      item("N72", "最小化(&N)", BoardCommand::PutBoardAway),
       item("Q3", "保存をせずに終了(Q)", BoardCommand::QuitWithoutSaving),
       item("Exit1", "終了(&X)", BoardCommand::QuitAndSave),
   };
@@ -161,6 +201,19 @@ void CommandDispatcher::buildMainMenu() {
 void CommandDispatcher::refreshMainMenu() {
   const bool attributeText = m_parts.clipboard && isAttributeText(m_parts.clipboard->text());
   applyMenuState(m_mainActions, mainMenuState(*m_parts.board, attributeText));
+}
+
+} // namespace corkle
+
+namespace corkle {
+
+void CommandDispatcher::buildTrayMenu() {
+  const std::vector<MenuEntry> entries = {
+      {QStringLiteral("R12"), QStringLiteral("Corkle を元のサイズに戻す(&R)"),
+       handler(BoardCommand::BringBoardBack), QKeySequence(), true},
+      {QStringLiteral("Exit2"), QStringLiteral("Corkle を終了する(&X)"), handler(BoardCommand::QuitAndSave)},
+  };
+  m_trayMenu = buildMenu(m_parts.window, QStringLiteral("PopupTray"), entries, m_trayActions, nullptr);
 }
 
 } // namespace corkle

@@ -27,11 +27,21 @@ public:
   // The items whose state depends on the board and the clipboard; also done
   // each time the menu opens. The keys reach the items without the menu.
   void refreshMainMenu();
+  // The tray icon's menu while the board is put away.
+  void buildTrayMenu();
+  QMenu *trayMenu() const { return m_trayMenu; }
+  const ActionRegistry &trayActions() const { return m_trayActions; }
 
 private:
+  void openSettings();
+  void showHelp();
+
   BoardParts &m_parts;
   QMenu *m_mainMenu = nullptr;
   ActionRegistry m_mainActions;
+  QMenu *m_trayMenu = nullptr;
+  ActionRegistry m_trayActions;
+  int m_settingsPage = 0; // the settings tab shown when the dialog last closed
 };
 
 } // namespace corkle

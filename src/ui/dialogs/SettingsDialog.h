@@ -1,0 +1,61 @@
+#pragma once
+// "Corkle 設定画面": the board's settings and the defaults of every clip
+// kind, the page titles and wallpapers. Applying changes the board's
+// settings at once; they reach the workspace file with the next save.
+
+#include "BoardParts.h"
+#include "SettingsPages.h"
+
+#include <QDialog>
+
+class QPushButton;
+
+namespace corkle {
+
+class SettingsDialog : public QDialog {
+  Q_OBJECT
+public:
+  // `tab`: the tab shown when the dialog last closed.
+  SettingsDialog(BoardParts &parts, int tab);
+  // Centred on the point, kept 32 pixels inside the screen.
+  void placeAt(QPoint popupPoint);
+  // The tab shown now, to be shown again at the next opening.
+  int currentPage() const;
+  const SettingsControls &controls() const { return m_c; }
+  QPushButton *okButton() const { return m_ok; }
+  QPushButton *cancelButton() const { return m_cancel; }
+  QPushButton *applyButton() const { return m_apply; }
+
+  // "反映(&A)": false, with the message shown and nothing changed, when a
+  // field holds no acceptable value.
+  bool apply();
+
+public Q_SLOTS:
+  void accept() override;
+  void reject() override;
+
+private:
+  // The colours and fonts chosen through their own dialogs, taken over
+  // only when applied.
+  struct WorkingStyles {
+    ColorRef memoColor, labelColor, label2Color, tableColor, clipTabColor, groupTabColor;
+    ClipFont memoFont, labelFont, label2Font, tableFont;
+  };
+  void connectButtons();
+  void previewPage(int number);
+  void fillPageGroup(int page);
+  void editPage(bool editing);
+  void storePage();
+  void viewWallpaper();
+  void checkMargins();
+  void chooseColor(ColorRef &color);
+  void chooseProgram(QLineEdit *field);
+
+  BoardParts &m_parts;
+  SettingsControls m_c;
+  WorkingStyles m_styles;
+  QPushButton *m_ok, *m_cancel, *m_apply;
+  int m_shownPage; // the page shown at the opening or the last apply
+};
+
+} // namespace corkle
