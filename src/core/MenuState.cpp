@@ -85,14 +85,44 @@ MenuState tableState(const TableRecord &t) {
       .take();
 }
 
-} // namespace
-
-MenuState menuStateFor(const ClipRecord &clip) {
+MenuState kindState(const ClipRecord &clip) {
   if (auto *m = dynamic_cast<const MemoRecord *>(&clip)) return memoState(*m);
   if (auto *l = dynamic_cast<const LabelRecord *>(&clip)) return labelState(*l);
   if (auto *i = dynamic_cast<const ImageRecord *>(&clip)) return imageState(*i);
   if (auto *t = dynamic_cast<const TableRecord *>(&clip)) return tableState(*t);
   return {};
+}
+
+// "属性貼り付け(&Q)" of each kind's menu. Web pages and tables offer it
+// whatever the clipboard holds (a paste of anything else does nothing);
+// the other kinds only for an attribute text.
+struct AttributePasteItem {
+  ClipKind kind;
+  const char *name;
+  bool always;
+};
+constexpr AttributePasteItem kAttributePasteItems[] = {
+    {ClipKind::Memo, "N12", false},
+    {ClipKind::Label, "Q4", false},
+    {ClipKind::Image, "Q5", false},
+    {ClipKind::Table, "Q6", true},
+};
+
+} // namespace
+
+MenuState menuStateFor(const ClipRecord &clip, const MenuContext &context) {
+  MenuState state = kindState(clip);
+  for (const AttributePasteItem &item : kAttributePasteItems)
+    if (item.kind == clip.kind)
+      state[QString::fromLatin1(item.name)].enabled = item.always || context.clipboardHoldsAttributes;
+  return state;
+}
+
+MenuState mainMenuState(const MenuContext &context) {
+  MenuState state;
+  // "クリップボードデータ属性貼り付け(&Q)"
+  state[QStringLiteral("Q1")].enabled = context.clipboardHoldsAttributes;
+  return state;
 }
 
 } // namespace corkle

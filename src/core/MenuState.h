@@ -19,6 +19,14 @@ struct MenuItemState {
 // Items keyed by their object name within the clip's own menu.
 using MenuState = QHash<QString, MenuItemState>;
 
-MenuState menuStateFor(const ClipRecord &clip);
+// What the menus take from outside the clip when they open.
+struct MenuContext {
+  // The clipboard's text is an attribute text.
+  bool clipboardHoldsAttributes = false;
+};
+
+MenuState menuStateFor(const ClipRecord &clip, const MenuContext &context = {});
+// The board's own menu.
+MenuState mainMenuState(const MenuContext &context);
 
 } // namespace corkle
