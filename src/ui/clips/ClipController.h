@@ -51,6 +51,8 @@ public:
   // Loads a file the user named into the clip; false with the message shown
   // when refused.
   virtual bool openFile(ClipRecord &, const QString &) { return false; }
+  // Sizes the clip around its text, where the kind does that.
+  virtual void fitToText(ClipRecord &) {}
 
   virtual void doubleClick(ClipRecord &) {}
   // Enter or Insert on the clip; false when the kind has no use for it.

@@ -1,5 +1,6 @@
 #include "CommandDispatcher.h"
 
+#include "AttributeCommands.h"
 #include "BoardScroller.h"
 #include "BoardWindow.h"
 #include "ClipController.h"
@@ -38,6 +39,9 @@ void CommandDispatcher::run(BoardCommand command) {
     break;
   case BoardCommand::NewTableFromFile:
     newClip(ClipKind::Table, true);
+    break;
+  case BoardCommand::PasteAttributesAsNewClip:
+    clipcommands::pasteAttributesAsNewClip(p);
     break;
   case BoardCommand::SaveNow:
     p.window->saveNow();
@@ -124,7 +128,7 @@ void CommandDispatcher::buildMainMenu() {
               {item("N6", "新規作成(&N)", BoardCommand::NewTable),
                item("F4", "ファイル指定(&F)", BoardCommand::NewTableFromFile, nullptr, true)}),
       later("P1", "クリップボードデータ貼り付け(&P)"),
-      later("Q1", "クリップボードデータ属性貼り付け(&Q)"),
+      item("Q1", "クリップボードデータ属性貼り付け(&Q)", BoardCommand::PasteAttributesAsNewClip),
       MenuEntry::separator(),
       later("U2", "削除クリップの復活(&U)", "Ctrl+U"),
       item("N23", "現在のデータを保存(&S)", BoardCommand::SaveNow, "Ctrl+S"),
@@ -143,6 +147,9 @@ void CommandDispatcher::buildMainMenu() {
       item("Exit1", "終了(&X)", BoardCommand::QuitAndSave),
   };
   m_mainMenu = buildMenu(m_parts.window, QStringLiteral("PopupMain"), entries, m_mainActions, m_parts.window);
+  QObject::connect(m_mainMenu, &QMenu::aboutToShow, m_mainMenu, [this] {
+    applyMenuState(m_mainActions, mainMenuState(MenuContext{clipcommands::clipboardHoldsAttributes()}));
+  });
 }
 
 } // namespace corkle
