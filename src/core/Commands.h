@@ -22,6 +22,7 @@ enum class BoardCommand {
   NewPictureFromFile,
   NewTable,
   NewTableFromFile,
+  PasteAttributesAsNewClip,
   SaveNow,
   ChoosePage,
   NextPage,

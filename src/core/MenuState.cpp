@@ -87,9 +87,7 @@ MenuState tableState(const TableRecord &t) {
       .take();
 }
 
-} // namespace
-
-MenuState menuStateFor(const ClipRecord &clip) {
+MenuState kindState(const ClipRecord &clip) {
   if (auto *m = dynamic_cast<const MemoRecord *>(&clip)) return memoState(*m);
   if (auto *l = dynamic_cast<const LabelRecord *>(&clip)) return labelState(*l);
   if (auto *i = dynamic_cast<const ImageRecord *>(&clip)) return imageState(*i);
@@ -97,10 +95,37 @@ MenuState menuStateFor(const ClipRecord &clip) {
   return {};
 }
 
-MenuState mainMenuState(const BoardModel &board, bool clipboardHoldsAttributeText) {
+// "属性貼り付け(&Q)" of each kind's menu. Web pages and tables offer it
+// whatever the clipboard holds (a paste of anything else does nothing);
+// the other kinds only for an attribute text.
+struct AttributePasteItem {
+  ClipKind kind;
+  const char *name;
+  bool always;
+};
+constexpr AttributePasteItem kAttributePasteItems[] = {
+    {ClipKind::Memo, "N12", false},
+    {ClipKind::Label, "Q4", false},
+    {ClipKind::Image, "Q5", false},
+    {ClipKind::Table, "Q6", true},
+};
+
+} // namespace
+
+MenuState menuStateFor(const ClipRecord &clip, const MenuContext &context) {
+  MenuState state = kindState(clip);
+  for (const AttributePasteItem &item : kAttributePasteItems)
+    if (item.kind == clip.kind)
+      state[QString::fromLatin1(item.name)].enabled = item.always || context.clipboardHoldsAttributes;
+  return state;
+}
+
+MenuState mainMenuState(const BoardModel &board, const MenuContext &context) {
   MenuState state;
+  // "削除クリップの復活(&U)"
   state[QStringLiteral("U2")].enabled = !board.closedClips().isEmpty();
-  Q_UNUSED(clipboardHoldsAttributeText); // the attribute paste is not offered yet
+  // "クリップボードデータ属性貼り付け(&Q)"
+  state[QStringLiteral("Q1")].enabled = context.clipboardHoldsAttributes;
   return state;
 }
 

@@ -19,12 +19,16 @@ struct MenuItemState {
 // Items keyed by their object name within the clip's own menu.
 using MenuState = QHash<QString, MenuItemState>;
 
-MenuState menuStateFor(const ClipRecord &clip);
+// What the menus take from outside the clip when they open.
+struct MenuContext {
+  // The clipboard's text is an attribute text.
+  bool clipboardHoldsAttributes = false;
+};
 
-// The main menu's items that depend on the board: restoring a closed clip
-// needs one; pasting attributes as a new clip needs attribute text on the
-// clipboard.
+MenuState menuStateFor(const ClipRecord &clip, const MenuContext &context = {});
+// The board's own menu: restoring a closed clip needs one; pasting
+// attributes as a new clip needs attribute text on the clipboard.
 class BoardModel;
-MenuState mainMenuState(const BoardModel &board, bool clipboardHoldsAttributeText);
+MenuState mainMenuState(const BoardModel &board, const MenuContext &context);
 
 } // namespace corkle

@@ -1,5 +1,6 @@
 // What each kind's menu shows for a clip: ticks, the items a lock or the save
 // prohibition turns off, and the captions that name the clip.
+#include "Board.h"
 #include "MenuState.h"
 
 #include <QTest>
@@ -13,6 +14,8 @@ private Q_SLOTS:
   void lockAndProhibition();
   void ticksFollowTheRecord();
   void captionsNameTheClip();
+  void attributePasteFollowsTheClipboard_data();
+  void attributePasteFollowsTheClipboard();
 };
 
 void TestMenuState::lockAndProhibition_data() {
@@ -99,6 +102,28 @@ void TestMenuState::captionsNameTheClip() {
            std::optional<QString>("// 画像データ [Image5]"));
   QCOMPARE(menuStateFor(TableRecord(9)).value("N66").caption,
            std::optional<QString>("// 表形式データ [Table9]"));
+}
+
+void TestMenuState::attributePasteFollowsTheClipboard_data() {
+  QTest::addColumn<int>("kind");
+  QTest::addColumn<QString>("item");
+  QTest::addColumn<bool>("always");
+  QTest::newRow("memo") << int(ClipKind::Memo) << "N12" << false;
+  QTest::newRow("label") << int(ClipKind::Label) << "Q4" << false;
+  QTest::newRow("image") << int(ClipKind::Image) << "Q5" << false;
+  QTest::newRow("table") << int(ClipKind::Table) << "Q6" << true;
+}
+
+void TestMenuState::attributePasteFollowsTheClipboard() {
+  QFETCH(int, kind);
+  QFETCH(QString, item);
+  QFETCH(bool, always);
+  auto clip = makeClip(ClipKind(kind), 1);
+  for (bool holds : {false, true}) {
+    const MenuContext context{holds};
+    QCOMPARE(menuStateFor(*clip, context).value(item).enabled, std::optional<bool>(always || holds));
+    QCOMPARE(mainMenuState(BoardModel(), context).value("Q1").enabled, std::optional<bool>(holds));
+  }
 }
 
 QTEST_GUILESS_MAIN(TestMenuState)

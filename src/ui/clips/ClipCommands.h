@@ -58,6 +58,15 @@ public:
   // `changes`: what the kind's defaults touch.
   MenuEntry loadDefaults(const QString &name, ClipChanges changes) const;
   MenuEntry mainMenu(const QString &name) const;
+  // Attribute copy, paste and files (AttributeCommands.cpp).
+  MenuEntry attributeCopy(const QString &name) const;
+  MenuEntry attributePaste(const QString &name) const;
+  MenuEntry attributeLoad(const QString &name) const;
+  // "開く(&O)": `choose` runs the kind's file dialog from the clip's own
+  // file and gives the file chosen, or nothing; the clip opens it, and the
+  // attribute file beside it is offered.
+  using ChooseFile = std::function<QString(const QString &preset)>;
+  MenuEntry open(const QString &name, ChooseFile choose) const;
   // Items whose feature is not offered yet show disabled.
   static MenuEntry notYet(const QString &name, const QString &caption);
 

@@ -1,5 +1,6 @@
 #include "ClipController.h"
 
+#include "AttributeCommands.h"
 #include "Interaction.h"
 #include "MenuState.h"
 
@@ -12,7 +13,7 @@ QAction *ClipController::menuAction(const QString &menuName, const QString &item
 }
 
 void ClipController::prepareMenu(const ClipRecord &clip) const {
-  applyMenuState(actions(), menuStateFor(clip));
+  applyMenuState(actions(), menuStateFor(clip, MenuContext{clipcommands::clipboardHoldsAttributes(m_parts)}));
 }
 
 void ClipController::openMenu(ClipRecord &clip, QPoint globalPos, bool) {

@@ -54,6 +54,8 @@ public:
   // A new clip of the kind holding the file (a drop, a handed-over file);
   // nothing is made, and the user is told why, when the file is refused.
   virtual ClipRecord *newClipFromFile(const QString &) { return nullptr; }
+  // Sizes the clip around its text, where the kind does that.
+  virtual void fitToText(ClipRecord &) {}
 
   virtual void doubleClick(ClipRecord &) {}
   // Enter or Insert on the clip; false when the kind has no use for it.

@@ -1,6 +1,7 @@
 #include "CommandDispatcher.h"
 
 #include "AttributeText.h"
+#include "AttributeCommands.h"
 #include "BoardScroller.h"
 #include "BoardTray.h"
 #include "BoardWindow.h"
@@ -50,6 +51,9 @@ void CommandDispatcher::run(BoardCommand command) {
     break;
   case BoardCommand::NewTableFromFile:
     newClip(ClipKind::Table, true);
+    break;
+  case BoardCommand::PasteAttributesAsNewClip:
+    clipcommands::pasteAttributesAsNewClip(p);
     break;
   case BoardCommand::SaveNow:
     p.window->saveNow();
@@ -175,7 +179,7 @@ void CommandDispatcher::buildMainMenu() {
               {item("N6", "新規作成(&N)", BoardCommand::NewTable),
                item("F4", "ファイル指定(&F)", BoardCommand::NewTableFromFile, nullptr, true)}),
       item("P1", "クリップボードデータ貼り付け(&P)", BoardCommand::PasteClipboardAsNewClip),
-      later("Q1", "クリップボードデータ属性貼り付け(&Q)"),
+      item("Q1", "クリップボードデータ属性貼り付け(&Q)", BoardCommand::PasteAttributesAsNewClip),
       MenuEntry::separator(),
       item("U2", "削除クリップの復活(&U)", BoardCommand::RestoreClosedClip, "Ctrl+U"),
       item("N23", "現在のデータを保存(&S)", BoardCommand::SaveNow, "Ctrl+S"),
@@ -199,8 +203,8 @@ void CommandDispatcher::buildMainMenu() {
 }
 
 void CommandDispatcher::refreshMainMenu() {
-  const bool attributeText = m_parts.clipboard && isAttributeText(m_parts.clipboard->text());
-  applyMenuState(m_mainActions, mainMenuState(*m_parts.board, attributeText));
+  const MenuContext context{m_parts.clipboard && isAttributeText(m_parts.clipboard->text())};
+  applyMenuState(m_mainActions, mainMenuState(*m_parts.board, context));
 }
 
 } // namespace corkle

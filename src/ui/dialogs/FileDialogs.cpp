@@ -13,8 +13,10 @@ const QStringList &boardFilters() {
   return filters;
 }
 
-QString run(QWidget *parent, bool save, const QString &preset, const QStringList &filters, int index) {
-  QFileDialog dialog(parent);
+QString run(QWidget *parent, bool save, const QString &preset, const QStringList &filters, int index,
+            const QString &title = {}, QFileDialog::Options options = {}) {
+  QFileDialog dialog(parent, title);
+  dialog.setOptions(options);
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog.setNameFilters(filters);
@@ -25,8 +27,13 @@ QString run(QWidget *parent, bool save, const QString &preset, const QStringList
 }
 } // namespace
 
-QString fileDialog(QWidget *parent, bool save, const QString &preset, int filterIndex) {
-  return run(parent, save, preset, boardFilters(), filterIndex);
+QString fileDialog(QWidget *parent, bool save, const QString &preset, int filterIndex, const QString &title) {
+  return run(parent, save, preset, boardFilters(), filterIndex, title);
+}
+
+QString attributeFileSaveDialog(QWidget *parent, const QString &preset) {
+  return run(parent, true, preset, {QStringLiteral("属性ファイル (*.cka)")}, 1, QString(),
+             QFileDialog::DontConfirmOverwrite);
 }
 
 QString pictureDialog(QWidget *parent, bool save, const QString &preset) {

@@ -7,7 +7,11 @@ namespace corkle {
 
 // The board's open and save dialogs share one filter list; commands pick
 // their entry by index (1 text, 3 HTML, 4 CSV, 5 attribute files).
-QString fileDialog(QWidget *parent, bool save, const QString &preset, int filterIndex);
+QString fileDialog(QWidget *parent, bool save, const QString &preset, int filterIndex,
+                   const QString &title = {});
+// Where the attribute copy dialog writes its file: any file of the name is
+// replaced without asking.
+QString attributeFileSaveDialog(QWidget *parent, const QString &preset);
 // The picture dialogs list the supported picture types.
 QString pictureDialog(QWidget *parent, bool save, const QString &preset);
 

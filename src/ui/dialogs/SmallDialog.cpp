@@ -21,7 +21,8 @@ SmallDialog::SmallDialog(QWidget *parent, const QString &caption, const QString 
   panel->setFrameShadow(QFrame::Raised);
   panel->setGeometry(rect());
   panel->setEnabled(false);
-  auto *title = new QLabel(QString(heading).replace(QLatin1String("\r\n"), QLatin1String("\n")), this);
+  auto *title = m_heading =
+      new QLabel(QString(heading).replace(QLatin1String("\r\n"), QLatin1String("\n")), this);
   title->setObjectName(QStringLiteral("Label1"));
   QFont f = title->font();
   f.setBold(true);

@@ -18,12 +18,14 @@ public:
   void placeAt(QPoint popupPoint);
   QPushButton *okButton() const { return m_ok; }
   QPushButton *cancelButton() const { return m_cancel; }
+  QLabel *heading() const { return m_heading; }
 
 protected:
   // Call once the dialog's own controls exist.
   void finish();
 
 private:
+  QLabel *m_heading;
   QPushButton *m_ok;
   QPushButton *m_cancel;
 };

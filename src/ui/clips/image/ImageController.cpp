@@ -170,10 +170,8 @@ void ImageController::buildMenus() {
   const std::vector<MenuEntry> entries = {
       shared.title(QStringLiteral("N36"), QStringLiteral("// 画像データ")),
       MenuEntry::separator(),
-      {QStringLiteral("Open3"), QStringLiteral("開く(&O)"), cmd([this, &parts](ImageRecord &i) {
-         const QString path = pictureDialog(parts.window, false, i.isLocal() ? QString() : i.link);
-         if (!path.isEmpty()) openFile(i, path);
-       })},
+      shared.open(QStringLiteral("Open3"),
+                  [&parts](const QString &preset) { return pictureDialog(parts.window, false, preset); }),
       shared.close(QStringLiteral("Close3")),
       {QStringLiteral("N37"), QStringLiteral("再読み込み(&R)"), cmd([this, &parts](ImageRecord &i) {
          const bool local = i.isLocal();
@@ -207,7 +205,7 @@ void ImageController::buildMenus() {
        })},
       shared.saveProhibited(QStringLiteral("K17")),
       MenuEntry::separator(),
-      SharedEntries::notYet(QStringLiteral("P12"), QStringLiteral("属性データ読み込み(&P)")),
+      shared.attributeLoad(QStringLiteral("P12")),
       {QStringLiteral("G2"), QStringLiteral("他のソフトで編集(&G)"),
        cmd([this](ImageRecord &i) { editElsewhere(i); })},
       MenuEntry::separator(),
@@ -226,8 +224,8 @@ void ImageController::buildMenus() {
          // Without a picture on the clipboard the command does nothing.
          if (clipboardHasPicture(*m_parts.clipboard)) paste(i);
        })},
-      SharedEntries::notYet(QStringLiteral("R9"), QStringLiteral("属性コピー(&R)")),
-      SharedEntries::notYet(QStringLiteral("Q5"), QStringLiteral("属性貼り付け(&Q)")),
+      shared.attributeCopy(QStringLiteral("R9")),
+      shared.attributePaste(QStringLiteral("Q5")),
       MenuEntry::separator(),
       shared.bringToFront(QStringLiteral("U4")),
       shared.sendToBack(QStringLiteral("L4")),

@@ -64,10 +64,8 @@ void LabelController::buildMenus() {
   const std::vector<MenuEntry> entries = {
       shared.title(QStringLiteral("N39"), QStringLiteral("// テキストデータ")),
       MenuEntry::separator(),
-      {QStringLiteral("Open4"), QStringLiteral("開く(&O)"), cmd([this, &parts](LabelRecord &l) {
-         const QString path = fileDialog(parts.window, false, l.isLocal() ? QString() : l.link, 1);
-         if (!path.isEmpty()) openFile(l, path);
-       })},
+      shared.open(QStringLiteral("Open4"),
+                  [&parts](const QString &preset) { return fileDialog(parts.window, false, preset, 1); }),
       shared.close(QStringLiteral("Close4")),
       {QStringLiteral("R10"), QStringLiteral("再読み込み(&R)"), cmd([this, &parts](LabelRecord &l) {
          const QString link = l.link;
@@ -86,7 +84,7 @@ void LabelController::buildMenus() {
        })},
       shared.saveProhibited(QStringLiteral("K16")),
       MenuEntry::separator(),
-      SharedEntries::notYet(QStringLiteral("P11"), QStringLiteral("属性データ読み込み(&P)")),
+      shared.attributeLoad(QStringLiteral("P11")),
       {QStringLiteral("T8"), QStringLiteral("メモに変換(&T)"),
        cmd([&parts](LabelRecord &l) { convertLabelToMemo(parts, l); })},
       {QStringLiteral("G6"), QStringLiteral("他のソフトで編集(&G)"), cmd([this, &parts](LabelRecord &l) {
@@ -107,8 +105,8 @@ void LabelController::buildMenus() {
          l.dataUnreadable = false;
          parts.board->announceChanged(&l, ClipChange::Content);
        })},
-      SharedEntries::notYet(QStringLiteral("R8"), QStringLiteral("属性コピー(&R)")),
-      SharedEntries::notYet(QStringLiteral("Q4"), QStringLiteral("属性貼り付け(&Q)")),
+      shared.attributeCopy(QStringLiteral("R8")),
+      shared.attributePaste(QStringLiteral("Q4")),
       MenuEntry::separator(),
       shared.bringToFront(QStringLiteral("U3")),
       shared.sendToBack(QStringLiteral("L6")),

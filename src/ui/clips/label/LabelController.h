@@ -19,6 +19,7 @@ public:
   void newClip(bool fromFile) override;
   bool openFile(ClipRecord &clip, const QString &path) override;
   bool clipKey(ClipRecord &clip, ClipKey key) override;
+  void fitToText(ClipRecord &clip) override { autoSize(static_cast<LabelRecord &>(clip)); }
 
   bool saveFile(LabelRecord &label, const QString &path);
   void autoSize(LabelRecord &label);

@@ -36,10 +36,8 @@ void MemoController::buildMenus() {
   const std::vector<MenuEntry> entries = {
       shared.title(QStringLiteral("N5"), QStringLiteral("// テキストデータ")),
       MenuEntry::separator(),
-      {QStringLiteral("KO1"), QStringLiteral("開く(&O)"), cmd([this, &parts](MemoRecord &m) {
-         const QString path = fileDialog(parts.window, false, m.isLocal() ? QString() : m.link, 1);
-         if (!path.isEmpty()) openFile(m, path);
-       })},
+      shared.open(QStringLiteral("KO1"),
+                  [&parts](const QString &preset) { return fileDialog(parts.window, false, preset, 1); }),
       shared.close(QStringLiteral("K3")),
       {QStringLiteral("KR1"), QStringLiteral("再読み込み(&R)"), cmd([this, &parts](MemoRecord &m) {
          const QString link = m.link;
@@ -58,7 +56,7 @@ void MemoController::buildMenus() {
        })},
       shared.saveProhibited(QStringLiteral("K14")),
       MenuEntry::separator(),
-      SharedEntries::notYet(QStringLiteral("P10"), QStringLiteral("属性データ読み込み(&P)")),
+      shared.attributeLoad(QStringLiteral("P10")),
       {QStringLiteral("T7"), QStringLiteral("ラベルに変換(&T)"),
        cmd([&parts](MemoRecord &m) { convertMemoToLabel(parts, m); })},
       {QStringLiteral("G1"), QStringLiteral("他のソフトで編集(&G)"),
@@ -76,8 +74,8 @@ void MemoController::buildMenus() {
          m.dataUnreadable = false;
          parts.board->announceChanged(&m, ClipChange::Content);
        })},
-      SharedEntries::notYet(QStringLiteral("N7"), QStringLiteral("属性コピー(&R)")),
-      SharedEntries::notYet(QStringLiteral("N12"), QStringLiteral("属性貼り付け(&Q)")),
+      shared.attributeCopy(QStringLiteral("N7")),
+      shared.attributePaste(QStringLiteral("N12")),
       MenuEntry::separator(),
       shared.bringToFront(QStringLiteral("KU5")),
       shared.sendToBack(QStringLiteral("KL5")),

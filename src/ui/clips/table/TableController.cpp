@@ -139,10 +139,8 @@ void TableController::buildMenus() {
   const std::vector<MenuEntry> entries = {
       shared.title(QStringLiteral("N66"), QStringLiteral("// 表形式データ")),
       MenuEntry::separator(),
-      {QStringLiteral("Open5"), QStringLiteral("開く(&O)"), cmd([this, &parts](TableRecord &t, TableView *) {
-         const QString path = fileDialog(parts.window, false, t.isLocal() ? QString() : t.link, 4);
-         if (!path.isEmpty()) openFile(t, path);
-       })},
+      shared.open(QStringLiteral("Open5"),
+                  [&parts](const QString &preset) { return fileDialog(parts.window, false, preset, 4); }),
       shared.close(QStringLiteral("Close5")),
       {QStringLiteral("R11"), QStringLiteral("再読み込み(&R)"),
        cmd([this, &parts](TableRecord &t, TableView *) {
@@ -163,7 +161,7 @@ void TableController::buildMenus() {
        })},
       shared.saveProhibited(QStringLiteral("K18")),
       MenuEntry::separator(),
-      SharedEntries::notYet(QStringLiteral("P13"), QStringLiteral("属性データ読み込み(&P)")),
+      shared.attributeLoad(QStringLiteral("P13")),
       {QStringLiteral("G7"), QStringLiteral("他のソフトで編集(&G)"),
        cmd([this, &parts](TableRecord &t, TableView *) {
          const QString path = dataFilePath(parts, t);
@@ -179,8 +177,8 @@ void TableController::buildMenus() {
       {QStringLiteral("S10"), QStringLiteral("選択範囲コピー(&S)"), cmd(copy(false))},
       {QStringLiteral("A4"), QStringLiteral("全面貼り付け(&A)"), cmd(paste(true))},
       {QStringLiteral("S11"), QStringLiteral("カーソル位置貼り付け(&S)"), cmd(paste(false))},
-      SharedEntries::notYet(QStringLiteral("R12"), QStringLiteral("属性コピー(&R)")),
-      SharedEntries::notYet(QStringLiteral("Q6"), QStringLiteral("属性貼り付け(&Q)")),
+      shared.attributeCopy(QStringLiteral("R12")),
+      shared.attributePaste(QStringLiteral("Q6")),
       MenuEntry::separator(),
       {QStringLiteral("V2"), QStringLiteral("表示のみ(&V)"),
        cmd([this](TableRecord &t, TableView *) { toggleReadOnly(t); })},

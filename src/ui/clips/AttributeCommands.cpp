@@ -1,0 +1,119 @@
+#include "AttributeCommands.h"
+
+#include "AttributeCopyDialog.h"
+#include "AttributeFiles.h"
+#include "AttributePaste.h"
+#include "BoardWindow.h"
+#include "ClipCommands.h"
+#include "ClipController.h"
+#include "Clipboard.h"
+#include "FileDialogs.h"
+#include "Messages.h"
+#include "PageNavigator.h"
+
+
+namespace corkle::clipcommands {
+
+QString clipboardText(const BoardParts &parts) {
+  return parts.clipboard->text();
+}
+
+bool clipboardHoldsAttributes(const BoardParts &parts) {
+  return isAttributeText(clipboardText(parts));
+}
+
+namespace {
+// What the views cannot learn from the board's announcement: the error, and
+// a label that fits itself around its text.
+bool finishPaste(BoardParts &parts, ClipRecord &clip, const PasteOutcome &outcome) {
+  if (!outcome.error.isEmpty()) {
+    showError(parts.window, outcome.error);
+    return false;
+  }
+  if (outcome.fitLabelToText)
+    if (ClipController *controller = parts.controllers->of(clip)) controller->fitToText(clip);
+  return true;
+}
+} // namespace
+
+void pasteClipboardAttributes(BoardParts &parts, ClipRecord &clip) {
+  const PasteOutcome outcome = pasteAttributes(*parts.board, clip, clipboardText(parts));
+  if (!outcome.isAttributeText) return;
+  if (finishPaste(parts, clip, outcome)) parts.pages->selectClip(QStringLiteral("L"));
+}
+
+void loadAttributeFile(BoardParts &parts, ClipRecord &clip, const QString &path) {
+  QString error;
+  const std::optional<QString> text = readAttributeFile(path, &error);
+  if (!text) {
+    showError(parts.window, error);
+    return;
+  }
+  parts.clipboard->setText(*text);
+  pasteClipboardAttributes(parts, clip);
+}
+
+void offerCompanionAttributes(BoardParts &parts, ClipRecord &clip, const QString &dataFile) {
+  if (dataFile.isEmpty()) return;
+  const std::optional<QString> companion = companionAttributeFile(dataFile);
+  if (!companion) return;
+  if (!askYesNo(parts.window, QStringLiteral("属性ファイルが見つかりました\r\n読み込みますか？"))) return;
+  loadAttributeFile(parts, clip, *companion);
+}
+
+void pasteAttributesAsNewClip(BoardParts &parts) {
+  const NewClipPasteOutcome outcome =
+      pasteAsNewClip(*parts.board, clipboardText(parts), [&parts](ClipKind kind) -> ClipRecord * {
+        ClipController *controller = parts.controllers->of(kind);
+        if (!controller) return nullptr;
+        controller->newClip(false);
+        return parts.board->clip(parts.board->currentOf(kind));
+      });
+  if (!outcome.error.isEmpty()) {
+    showError(parts.window, outcome.error);
+    return;
+  }
+  if (outcome.clip && finishPaste(parts, *outcome.clip, outcome.paste))
+    parts.pages->selectClip(QStringLiteral("L"));
+}
+
+// --- the shared menu items -------------------------------------------------------
+
+MenuEntry SharedEntries::attributeCopy(const QString &name) const {
+  BoardParts &parts = m_parts;
+  return {name, QStringLiteral("属性コピー(&R)"), onCurrent([&parts](ClipRecord &c) {
+            AttributeCopyDialog dialog(parts.window, c, parts.paths->localDocDir());
+            dialog.placeAt(parts.board->lastPopupPoint);
+            dialog.exec();
+          })};
+}
+
+MenuEntry SharedEntries::attributePaste(const QString &name) const {
+  BoardParts &parts = m_parts;
+  return {name, QStringLiteral("属性貼り付け(&Q)"),
+          onCurrent([&parts](ClipRecord &c) { pasteClipboardAttributes(parts, c); })};
+}
+
+MenuEntry SharedEntries::attributeLoad(const QString &name) const {
+  BoardParts &parts = m_parts;
+  return {name, QStringLiteral("属性データ読み込み(&P)"), onCurrent([&parts](ClipRecord &c) {
+            const QString path =
+                fileDialog(parts.window, false, QString(), 5, QStringLiteral("属性データ読み込み"));
+            if (!path.isEmpty()) loadAttributeFile(parts, c, path);
+          })};
+}
+
+MenuEntry SharedEntries::open(const QString &name, ChooseFile choose) const {
+  BoardParts &parts = m_parts;
+  return {name, QStringLiteral("開く(&O)"), onCurrent([&parts, choose](ClipRecord &c) {
+            const QString path = choose(c.isLocal() ? QString() : c.link);
+            if (!path.isEmpty()) {
+              ClipController *controller = parts.controllers->of(c);
+              if (!controller || !controller->openFile(c, path)) return;
+            }
+            // A cancelled dialog still offers the attribute file of the clip's own file.
+            offerCompanionAttributes(parts, c, !path.isEmpty() ? path : c.isLocal() ? QString() : c.link);
+          })};
+}
+
+} // namespace corkle::clipcommands

@@ -1,0 +1,31 @@
+#pragma once
+// Attributes between clips: the clipboard's attribute text pasted onto a
+// clip or made into a new one, attribute files read onto the clipboard, and
+// the attribute file offered when a data file is opened.
+
+#include "BoardParts.h"
+
+namespace corkle {
+
+struct ClipRecord;
+
+namespace clipcommands {
+
+QString clipboardText(const BoardParts &parts);
+bool clipboardHoldsAttributes(const BoardParts &parts);
+
+// Applies the clipboard's attribute text to the clip (the current clip of
+// its kind); a value that stops the paste is shown.
+void pasteClipboardAttributes(BoardParts &parts, ClipRecord &clip);
+// Puts the file's text on the clipboard, whatever it holds, and pastes it
+// onto the clip. A file that cannot be read leaves the clipboard alone.
+void loadAttributeFile(BoardParts &parts, ClipRecord &clip, const QString &path);
+// After a data file was opened into the clip (or the user kept the clip's
+// own): asks whether to load the attribute file beside it, if there is one.
+void offerCompanionAttributes(BoardParts &parts, ClipRecord &clip, const QString &dataFile);
+// The board's "paste the clipboard's attributes": a new memo, picture or
+// label that takes them.
+void pasteAttributesAsNewClip(BoardParts &parts);
+
+} // namespace clipcommands
+} // namespace corkle

@@ -1,0 +1,91 @@
+#include "AttributeCopyDialog.h"
+
+#include "AttributeFiles.h"
+#include "FileDialogs.h"
+#include "Messages.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace corkle {
+
+AttributeCopyDialog::AttributeCopyDialog(QWidget *parent, const ClipRecord &clip, const QString &localDocDir)
+    : SmallDialog(parent, attributeKindWord(clip.kind) + QStringLiteral("Copy"),
+                  QStringLiteral("属性コピー\r\n設定画面"), QSize(312, 173)),
+      m_clip(clip), m_localDocDir(localDocDir) {
+  setObjectName(QStringLiteral("Form6"));
+  heading()->setObjectName(QStringLiteral("Label2"));
+  heading()->setGeometry(4, 8, 76, 36);
+  heading()->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  okButton()->setObjectName(QStringLiteral("Button1"));
+  cancelButton()->setObjectName(QStringLiteral("Button2"));
+  m_fileButton = new QPushButton(QStringLiteral("ファイル出力"), this);
+  m_fileButton->setObjectName(QStringLiteral("Button3"));
+  m_fileButton->setGeometry(4, 56, 76, 26);
+  okButton()->setGeometry(4, 108, 76, 26);
+  cancelButton()->setGeometry(4, 140, 76, 26);
+
+  m_list = new QListWidget(this);
+  m_list->setObjectName(QStringLiteral("CheckListBox1"));
+  m_list->setGeometry(84, 4, 223, 151);
+  for (const QString &key : attributeKeysOf(clip.kind)) {
+    auto *item = new QListWidgetItem(key, m_list);
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(Qt::Unchecked);
+  }
+  m_value = new QLabel(QStringLiteral("ここに各属性の具体的な値が表示されます"), this);
+  m_value->setObjectName(QStringLiteral("Label1"));
+  m_value->setGeometry(84, 156, 223, 16);
+
+  connect(m_list, &QListWidget::currentRowChanged, this, &AttributeCopyDialog::showValueOf);
+  connect(okButton(), &QPushButton::clicked, this, &AttributeCopyDialog::accept);
+  connect(m_fileButton, &QPushButton::clicked, this, &AttributeCopyDialog::writeFile);
+  m_list->setCurrentRow(0);
+  finish();
+}
+
+void AttributeCopyDialog::showValueOf(int row) {
+  const QList<Attribute> &attributes = attributesOf(m_clip.kind);
+  if (row < 0 || row >= attributes.size()) return;
+  QString value = attributeValue(m_clip, attributes[row]);
+  m_value->setText(value.replace(QLatin1String("\r\n"), QLatin1String("\n")));
+}
+
+QList<Attribute> AttributeCopyDialog::ticked() const {
+  const QList<Attribute> &attributes = attributesOf(m_clip.kind);
+  QList<Attribute> chosen;
+  for (int i = 0; i < m_list->count() && i < attributes.size(); ++i)
+    if (m_list->item(i)->checkState() == Qt::Checked) chosen.append(attributes[i]);
+  return chosen;
+}
+
+QString AttributeCopyDialog::buildText() {
+  QString error;
+  const QString text = buildAttributeText(m_clip, ticked(), &error);
+  if (!error.isEmpty()) {
+    showError(this, error);
+    return {};
+  }
+  return text;
+}
+
+void AttributeCopyDialog::writeFile() {
+  const QString path = attributeFileSaveDialog(this, proposedAttributeFile(m_clip, m_localDocDir));
+  if (path.isEmpty()) return;
+  const QString text = buildText();
+  if (text.isEmpty()) return;
+  QString error;
+  if (!writeAttributeFile(path, text, &error)) showError(this, error);
+}
+
+void AttributeCopyDialog::accept() {
+  const QString text = buildText();
+  if (text.isEmpty()) return;
+  QGuiApplication::clipboard()->setText(text);
+  QDialog::accept();
+}
+
+} // namespace corkle

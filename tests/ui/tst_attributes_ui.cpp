@@ -1,0 +1,264 @@
+// Attributes between clips through the menus (offscreen): the copy dialog
+// puts them on the clipboard or into a file, the paste items apply them and
+// follow the clipboard, an opened file offers its attribute file, and the
+// board's item makes a new clip from them.
+#include "AttributeCopyDialog.h"
+#include "BoardAccess.h"
+#include "BoardWindow.h"
+#include "LabelView.h"
+#include "MemoView.h"
+#include "TestFiles.h"
+#include "TextCodec.h"
+#include "UiFakes.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace corkle;
+
+namespace {
+
+// Runs `act` on the next modal window of type W once it shows. Each call
+// has its own timer, so a dialog opened from another one is answered too.
+template <class W> void whenModal(std::function<void(W *)> act) {
+  auto *timer = new QTimer(qApp);
+  timer->setInterval(20);
+  QObject::connect(timer, &QTimer::timeout, [timer, act] {
+    auto *w = qobject_cast<W *>(QApplication::activeModalWidget());
+    if (!w) return;
+    timer->stop();
+    timer->deleteLater();
+    act(w);
+  });
+  timer->start();
+}
+
+// Answers the next message box with `button`, keeping its text.
+void answerNextBox(QString *text, QMessageBox::StandardButton button = QMessageBox::Ok) {
+  whenModal<QMessageBox>([text, button](QMessageBox *box) {
+    *text = box->text();
+    if (QAbstractButton *b = box->button(button))
+      b->click();
+    else
+      box->accept();
+  });
+}
+
+// Types the path as the user would: selectFile() leaves the name field
+// alone once it has the focus.
+void choose(QFileDialog *dialog, const QString &path) {
+  auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+  QVERIFY(name);
+  name->setText(path);
+  static_cast<QDialog *>(dialog)->accept(); // QFileDialog keeps its own accept protected
+}
+
+void tick(AttributeCopyDialog *d, std::initializer_list<int> rows) {
+  for (int r : rows)
+    d->checkListBox()->item(r)->setCheckState(Qt::Checked);
+}
+
+QPushButton *button(QWidget *d, const char *name) {
+  return d->findChild<QPushButton *>(QString::fromLatin1(name));
+}
+
+const QString kHeader = QStringLiteral("!CorkleCommand\r\n");
+
+struct Board {
+  QTemporaryDir tmp;
+  std::unique_ptr<BoardWindow> form;
+
+  void start(const QString &ini) {
+    QVERIFY(testfiles::writeBytes(tmp.filePath("LocalDoc/Memo1.TXT"), "memo text"));
+    QVERIFY(testfiles::writeBytes(tmp.filePath("LocalDoc/Label1.TXT"), "label text"));
+    QString t = ini;
+    QVERIFY(testfiles::writeBytes(tmp.filePath("Corkle.INI"), t.replace("\n", "\r\n").toUtf8()));
+    form = std::make_unique<BoardWindow>(
+        tmp.path(), true,
+        BoardWindow::Services{std::make_unique<NoBackground>(), std::make_unique<NoLauncher>(), nullptr});
+    form->loadAndShow();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+  }
+  BoardModel &board() { return form->board(); }
+  template <class T> T *clip(const char *name) { return board().clipAs<T>(QString::fromLatin1(name)); }
+  // Opens the clip's menu as a right-click does (the clip becomes current
+  // and the menu takes its state), then closes it again.
+  QAction *menuItem(const char *clip, const char *item) {
+    const QString name = QString::fromLatin1(clip);
+    form->input().openClipMenu(name, QPoint(10, 10));
+    QMenu *menu = form->controllers().of(*board().clip(name))->menu();
+    menu->hide();
+    return form->menuAction(menu->objectName(), QString::fromLatin1(item));
+  }
+};
+
+const char *kMemoAndLabel = "[General]\nMemoNum=1\nLabelNum=1\n[Window]\nGridEnable=0\n"
+                            "[Memo1]\nLeft=100\nTop=60\nWidth=200\nHeight=80\nComment=memo\nColor=255\n"
+                            "[Label1]\nLeft=300\nTop=200\nWidth=90\nHeight=40\nComment=label\n";
+
+} // namespace
+
+class TestAttributesUi : public QObject {
+  Q_OBJECT
+private Q_SLOTS:
+  void copyThenPasteBetweenClips();
+  void copyDialogWritesAnAttributeFile();
+  void openedFileOffersItsAttributeFile();
+  void pasteStopsAtABadLineAndSaysWhy();
+  void boardItemMakesANewClip();
+};
+
+void TestAttributesUi::copyThenPasteBetweenClips() {
+  Board b;
+  b.start(kMemoAndLabel);
+  QApplication::clipboard()->setText("plain text");
+  QVERIFY(!b.menuItem("Label1", "Q4")->isEnabled());
+
+  QString shown;
+  whenModal<AttributeCopyDialog>([&shown](AttributeCopyDialog *d) {
+    QCOMPARE(d->windowTitle(), QStringLiteral("MemoCopy"));
+    QCOMPARE(d->checkListBox()->count(), 14);
+    d->checkListBox()->setCurrentRow(8);
+    shown = d->valueLabel()->text();
+    // Ticked out of order: the text keeps the kind's order.
+    tick(d, {8, 1, 0});
+    button(d, "Button1")->click();
+  });
+  b.menuItem("Memo1", "N7")->trigger();
+  QCOMPARE(shown, QStringLiteral("255"));
+  QCOMPARE(QApplication::clipboard()->text(),
+           kHeader + "DefaultClip=Memo\r\nコメント=memo\r\n左端=100\r\n背景色=255\r\n");
+
+  QAction *paste = b.menuItem("Label1", "Q4");
+  QVERIFY(paste->isEnabled());
+  paste->trigger();
+  auto *label = b.clip<LabelRecord>("Label1");
+  QCOMPARE(label->comment, QStringLiteral("memo"));
+  QCOMPARE(label->left, 100);
+  QCOMPARE(label->top, 200);
+  QCOMPARE(label->color, 255);
+  QCOMPARE(b.form->views().viewOf("Label1")->x(), 100);
+
+  // A link program without a size fits the label around its text.
+  QApplication::clipboard()->setText(kHeader + "リンク/プログラム名=x\r\n");
+  label->alignment = 0;
+  b.menuItem("Label1", "Q4")->trigger();
+  QCOMPARE(label->alignment, 1);
+  QVERIFY(label->width != 90);
+}
+
+void TestAttributesUi::copyDialogWritesAnAttributeFile() {
+  Board b;
+  b.start(kMemoAndLabel);
+  QApplication::clipboard()->setText("kept");
+  QString proposed;
+  const QString target = b.tmp.filePath("out.cka");
+  whenModal<AttributeCopyDialog>([&](AttributeCopyDialog *d) {
+    tick(d, {0, 1});
+    whenModal<QFileDialog>([&](QFileDialog *f) {
+      proposed = f->selectedFiles().value(0);
+      choose(f, target);
+    });
+    button(d, "Button3")->click();
+    QVERIFY(d->isVisible()); // the dialog stays for more
+    button(d, "Button2")->click();
+  });
+  b.menuItem("Memo1", "N7")->trigger();
+  QCOMPARE(QFileInfo(proposed).fileName(), QStringLiteral("Memo1.CKA"));
+  QCOMPARE(QFileInfo(proposed).dir().dirName(), QStringLiteral("LocalDoc"));
+  QCOMPARE(testfiles::readAll(target),
+           encodeCp932(kHeader + "DefaultClip=Memo\r\nコメント=memo\r\n左端=100\r\n"));
+  QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept"));
+}
+
+void TestAttributesUi::openedFileOffersItsAttributeFile() {
+  Board b;
+  b.start(kMemoAndLabel);
+  const QString data = b.tmp.filePath("notes.txt");
+  const QString attributes = kHeader + "DefaultClip=Memo\r\n左端=40\r\nコメント=from file\r\n";
+  QVERIFY(testfiles::writeBytes(data, "hello"));
+  QVERIFY(testfiles::writeBytes(b.tmp.filePath("notes.CKA"), encodeCp932(attributes)));
+  auto *memo = b.clip<MemoRecord>("Memo1");
+
+  QString question;
+  whenModal<QFileDialog>([&](QFileDialog *f) {
+    choose(f, data);
+    answerNextBox(&question, QMessageBox::Yes);
+  });
+  b.menuItem("Memo1", "KO1")->trigger();
+  QCOMPARE(question, QStringLiteral("属性ファイルが見つかりました\n読み込みますか？"));
+  QCOMPARE(memo->text, QStringLiteral("hello"));
+  QCOMPARE(memo->left, 40);
+  QCOMPARE(memo->comment, QStringLiteral("from file"));
+  QCOMPARE(QApplication::clipboard()->text(), attributes);
+  QCOMPARE(b.form->views().viewOf("Memo1")->x(), 40);
+
+  // Cancelling the file dialog still asks about the clip's own file; No
+  // leaves everything alone.
+  memo->left = 70;
+  QApplication::clipboard()->setText("kept");
+  question.clear();
+  whenModal<QFileDialog>([&](QFileDialog *f) {
+    answerNextBox(&question, QMessageBox::No);
+    f->reject();
+  });
+  b.menuItem("Memo1", "KO1")->trigger();
+  QVERIFY(!question.isEmpty());
+  QCOMPARE(memo->left, 70);
+  QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept"));
+}
+
+void TestAttributesUi::pasteStopsAtABadLineAndSaysWhy() {
+  Board b;
+  b.start(kMemoAndLabel);
+  QApplication::clipboard()->setText(kHeader + "左端=7\r\n上端=x\r\n横幅=50\r\n");
+  QString error;
+  answerNextBox(&error);
+  b.menuItem("Memo1", "N12")->trigger();
+  QVERIFY(!error.isEmpty());
+  auto *memo = b.clip<MemoRecord>("Memo1");
+  QCOMPARE(memo->left, 7);
+  QCOMPARE(memo->top, 60);
+  QCOMPARE(memo->width, 200);
+}
+
+void TestAttributesUi::boardItemMakesANewClip() {
+  Board b;
+  b.start(kMemoAndLabel);
+  QMenu *main = menuNamed(b.form, "PopupMain");
+  QAction *item = b.form->menuAction("PopupMain", "Q1");
+  QApplication::clipboard()->setText("plain");
+  Q_EMIT main->aboutToShow();
+  QVERIFY(!item->isEnabled());
+
+  // A text copied from a table makes nothing.
+  QApplication::clipboard()->setText(kHeader + "DefaultClip=Table\r\n左端=30\r\n");
+  Q_EMIT main->aboutToShow();
+  QVERIFY(item->isEnabled());
+  item->trigger();
+  QCOMPARE(b.board().slotCount(ClipKind::Memo), 1);
+
+  QApplication::clipboard()->setText(kHeader +
+                                     "DefaultClip=Memo\r\nコメント=new one\r\n左端=30\r\n上端=44\r\n");
+  item->trigger();
+  auto *memo = b.board().clipAs<MemoRecord>(b.board().currentOf(ClipKind::Memo));
+  QVERIFY(memo && memo->name() != QStringLiteral("Memo1"));
+  QCOMPARE(memo->text, QStringLiteral("new one"));
+  QCOMPARE(memo->comment, QStringLiteral("new one"));
+  QCOMPARE(b.form->views().viewOf(memo->name())->pos(), QPoint(30, 44));
+  QCOMPARE(b.form->views().viewAs<MemoView>(memo->name())->toPlainText(), QStringLiteral("new one"));
+}
+
+QTEST_MAIN(TestAttributesUi)
+#include "tst_attributes_ui.moc"
