@@ -3,6 +3,7 @@
 // whole numbers typed into dialogs, which clip is current, what keys,
 // double-clicks and Enter in the header do, and where the followers sit.
 #include "Commands.h"
+#include "DesktopEntry.h"
 #include "Geometry.h"
 #include "Interaction.h"
 #include "PageWallpaper.h"
@@ -36,6 +37,8 @@ private Q_SLOTS:
   void headerCommit_data();
   void headerCommit();
   void followerRects();
+  void desktopExecArguments_data();
+  void desktopExecArguments();
 };
 
 void TestBoardRules::boardRect_data() {
@@ -301,6 +304,27 @@ void TestBoardRules::followerRects() {
   QVERIFY(resizableByEdges(memo));
   memo.reduced = true;
   QVERIFY(!resizableByEdges(memo));
+}
+
+void TestBoardRules::desktopExecArguments_data() {
+  QTest::addColumn<QString>("argument");
+  QTest::addColumn<QString>("line");
+  QTest::newRow("plain") << "/usr/bin/corkle"
+                         << "\"/usr/bin/corkle\"";
+  QTest::newRow("blank") << "/home/me/My Board"
+                         << "\"/home/me/My Board\"";
+  QTest::newRow("quote and dollar") << "/tmp/a\"$HOME"
+                                    << "\"/tmp/a\\\\\"\\\\$HOME\"";
+  QTest::newRow("backquote") << "/tmp/`x`"
+                             << "\"/tmp/\\\\`x\\\\`\"";
+  QTest::newRow("percent") << "/tmp/100%"
+                           << "\"/tmp/100%%\"";
+}
+
+void TestBoardRules::desktopExecArguments() {
+  QFETCH(QString, argument);
+  QFETCH(QString, line);
+  QCOMPARE(desktopExecArgument(argument), line);
 }
 
 QTEST_GUILESS_MAIN(TestBoardRules)

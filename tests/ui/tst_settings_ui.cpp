@@ -104,6 +104,7 @@ private Q_SLOTS:
   void withoutATrayTheBoardMinimises();
   void quittingFromTheTraySaves();
   void helpOpensTheHelpPage();
+  void loginEntryFollowsItsBox();
 };
 
 void TestSettingsUi::appliedSettingsMoveTheBoardAndAreSaved() {
@@ -278,6 +279,30 @@ void TestSettingsUi::helpOpensTheHelpPage() {
   QVERIFY(testfiles::writeBytes(f.tmp.filePath("LocalDoc/Help/Corkle_Help.htm"), "<html></html>"));
   f.form->menuAction("PopupMain", "K12")->trigger();
   QCOMPARE(f.launcher->opened, QStringList{f.tmp.filePath("LocalDoc/Help/Corkle_Help.htm")});
+}
+
+void TestSettingsUi::loginEntryFollowsItsBox() {
+  QTemporaryDir config;
+  qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+  Fixture f;
+  const QString entry = config.filePath("autostart/corkle.desktop");
+  withSettingsDialog(f, [](SettingsDialog &d) {
+    auto *box = d.findChild<QCheckBox *>("Autostart");
+    QVERIFY(box && !box->isChecked());
+    box->setChecked(true);
+    QTest::mouseClick(d.okButton(), Qt::LeftButton);
+  });
+  const QByteArray written = testfiles::readAll(entry);
+  QVERIFY(written.contains("Exec=\""));
+  QVERIFY(written.contains(("--workspace \"" + f.tmp.path() + "\"").toUtf8()));
+  withSettingsDialog(f, [](SettingsDialog &d) {
+    auto *box = d.findChild<QCheckBox *>("Autostart");
+    QVERIFY(box->isChecked());
+    box->setChecked(false);
+    QTest::mouseClick(d.okButton(), Qt::LeftButton);
+  });
+  QVERIFY(!QFile::exists(entry));
+  qunsetenv("XDG_CONFIG_HOME");
 }
 
 QTEST_MAIN(TestSettingsUi)

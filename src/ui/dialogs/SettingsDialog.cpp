@@ -1,5 +1,7 @@
 #include "SettingsDialog.h"
 
+#include "Autostart.h"
+
 #include "BoardWindow.h"
 #include "FileDialogs.h"
 #include "FontColorDialog.h"
@@ -53,6 +55,7 @@ SettingsDialog::SettingsDialog(BoardParts &parts, int tab)
   shown.vWidth = board.horizontalBar.max;
   shown.vHeight = board.verticalBar.max;
   fillSettingsControls(m_c, shown, this);
+  m_c.autostart->setChecked(autostartEnabled());
   const BoardSettings &s = board.settings;
   m_styles = {s.memoDefault.color,  s.labelDefault.color, s.label2Default.color, s.tableDefault.color,
               s.clipTabColor,       s.groupTabColor,      s.memoDefault.font,    s.labelDefault.font,
@@ -134,6 +137,13 @@ bool SettingsDialog::apply() {
     return false;
   }
   readSettingsControls(m_c, edited);
+  if (m_c.autostart->isChecked() != autostartEnabled()) {
+    QString error;
+    if (!setAutostart(m_c.autostart->isChecked(), m_parts.paths->dir, &error)) {
+      showError(this, error);
+      return false;
+    }
+  }
   edited.showLayer = m_c.page->value() - 1;
   edited.memoDefault.color = m_styles.memoColor;
   edited.memoDefault.font = m_styles.memoFont;
@@ -190,10 +200,11 @@ void SettingsDialog::editPage(bool editing) {
     if (i != GeneralTab2 && i != GeneralTab3) m_c.tabs->setTabVisible(i, !editing);
   m_c.tabs->setCurrentIndex(GeneralTab2);
   m_c.pageGroup->setEnabled(editing);
-  for (QWidget *w : std::initializer_list<QWidget *>{
-           m_ok, m_cancel, m_apply, m_c.page, m_c.pageEdit, m_c.showPageTitle, m_c.formMin, m_c.hideIcon,
-           m_c.clipTabColor, m_c.groupTabColor, findChild<QLineEdit *>(QStringLiteral("ClipTabWidth")),
-           findChild<QLineEdit *>(QStringLiteral("GroupTabWidth"))})
+  for (QWidget *w : std::initializer_list<QWidget *>{m_ok, m_cancel, m_apply, m_c.page, m_c.pageEdit,
+                                                     m_c.showPageTitle, m_c.formMin, m_c.hideIcon,
+                                                     m_c.autostart, m_c.clipTabColor, m_c.groupTabColor,
+                                                     findChild<QLineEdit *>(QStringLiteral("ClipTabWidth")),
+                                                     findChild<QLineEdit *>(QStringLiteral("GroupTabWidth"))})
     w->setEnabled(!editing);
   if (editing) m_c.pageTitle->setFocus();
 }

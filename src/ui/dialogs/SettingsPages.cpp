@@ -174,6 +174,8 @@ void buildGeneral2(QTabWidget *tabs, SettingsControls &c) {
   page->addLayout(flags);
   c.formMin = check(flags, "デスクトップのダブルクリックで最小化する");
   c.hideIcon = check(flags, "タスクバー上にアイコンを表示しない");
+  c.autostart = check(flags, "ログイン時に起動する(&A)");
+  c.autostart->setObjectName(QStringLiteral("Autostart"));
   buildPageGroup(page, c);
   c.pageEdit = new QPushButton(text("頁設定編集(&E)"));
   c.pageEdit->setObjectName(QStringLiteral("PageEdit"));

@@ -28,6 +28,7 @@ struct SettingsControls {
   // 全般２
   QSpinBox *page = nullptr;
   QCheckBox *showPageTitle = nullptr, *formMin = nullptr, *hideIcon = nullptr;
+  QCheckBox *autostart = nullptr; // the login entry, kept outside the workspace
   QPushButton *clipTabColor = nullptr, *groupTabColor = nullptr;
   QGroupBox *pageGroup = nullptr;
   QLineEdit *pageTitle = nullptr, *pageWall = nullptr;
