@@ -4,8 +4,8 @@ namespace corkle {
 
 KeyAction keyActionFor(int key, Qt::KeyboardModifiers modifiers) {
   KeyAction action;
-  if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !(modifiers & Qt::ShiftModifier)) {
-    action.clipKey = ClipKey::Enter;
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    action.clipKey = modifiers & Qt::ShiftModifier ? ClipKey::RunLink : ClipKey::Enter;
   } else if (key == Qt::Key_Insert && !(modifiers & (Qt::ShiftModifier | Qt::ControlModifier))) {
     action.clipKey = ClipKey::Insert;
   } else if (modifiers & Qt::AltModifier) {

@@ -40,8 +40,9 @@ enum class BoardCommand {
 
 // What a key pressed on a clip (or on the header or tab standing in for it)
 // asks for: a command of the board, or a key the current clip's kind answers
-// (Enter edits a label's text, Insert switches view-only mode).
-enum class ClipKey { None, Enter, Insert };
+// (Enter edits a label's text, Insert switches view-only mode, Shift+Enter
+// runs the clip's link).
+enum class ClipKey { None, Enter, Insert, RunLink };
 struct KeyAction {
   ClipKey clipKey = ClipKey::None;
   std::optional<BoardCommand> command;

@@ -216,7 +216,8 @@ void TestBoardRules::keyMap_data() {
   const int none = -1, noKey = int(ClipKey::None);
   QTest::newRow("Enter") << int(Qt::Key_Return) << 0 << int(ClipKey::Enter) << none;
   QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << 0 << int(ClipKey::Enter) << none;
-  QTest::newRow("Shift+Enter types") << int(Qt::Key_Return) << int(Qt::ShiftModifier) << noKey << none;
+  QTest::newRow("Shift+Enter runs the link")
+      << int(Qt::Key_Return) << int(Qt::ShiftModifier) << int(ClipKey::RunLink) << none;
   QTest::newRow("Insert") << int(Qt::Key_Insert) << 0 << int(ClipKey::Insert) << none;
   QTest::newRow("Ctrl+Insert copies") << int(Qt::Key_Insert) << int(Qt::ControlModifier) << noKey << none;
   QTest::newRow("Shift+Insert pastes") << int(Qt::Key_Insert) << int(Qt::ShiftModifier) << noKey << none;

@@ -37,8 +37,8 @@ public:
 class FakeLauncher : public Launcher {
 public:
   QStringList opened;
-  void open(const QString &file, const QString &args, const QString &) override {
-    opened << file + "|" + args;
+  void open(const QString &file, const QStringList &args, const QString &) override {
+    opened << file + "|" + args.join(",");
   }
   void startProgram(const QString &program, const QStringList &args) override {
     opened << program + "|" + args.join(",");

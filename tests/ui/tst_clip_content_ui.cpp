@@ -116,8 +116,13 @@ void TestClipContentUi::editedTextKeepsNoBreakSpaces() {
   memo->moveCursor(QTextCursor::End);
   QTest::keyClicks(memo, "x");
   QCOMPARE(b.board().clipAs<MemoRecord>("Memo1")->text, kNbsp + "x");
-  // Shift+Enter breaks the line as Enter does: a line break the file holds.
-  QTest::keyClick(memo, Qt::Key_Return, Qt::ShiftModifier);
+  // Shift+Enter runs the memo's link (it has none: the message says so) and
+  // breaks the line as Enter does: a line break the file holds.
+  {
+    ModalWatcher linkMessage;
+    QTest::keyClick(memo, Qt::Key_Return, Qt::ShiftModifier);
+    QCOMPARE(linkMessage.messages, QStringList{QStringLiteral("実行の前にまず設定を!!")});
+  }
   QTest::keyClicks(memo, "y");
   QCOMPARE(b.board().clipAs<MemoRecord>("Memo1")->text, kNbsp + "x\ny");
 

@@ -93,9 +93,7 @@ void BoardInput::finishDrag() {
   m_parts.overlays->refreshClipTab(board.currentClipName);
   m_parts.overlays->refreshHeader();
   m_parts.overlays->raise();
-  // A jump to the page already shown lays it out again.
-  const int page = board.settings.showLayer;
-  if (runPendingPageJump(board) && board.settings.showLayer == page) m_parts.pages->refreshPageVisibility();
+  m_parts.pages->runPendingPageJump();
 }
 
 // One drag step, started on the clip, its header or its tab: the header and

@@ -56,6 +56,12 @@ void PageNavigator::refreshPageVisibility() {
   if (m_parts.window->isVisible()) selectClip(QString());
 }
 
+void PageNavigator::runPendingPageJump() {
+  BoardModel &board = *m_parts.board;
+  const int page = board.settings.showLayer;
+  if (corkle::runPendingPageJump(board) && board.settings.showLayer == page) refreshPageVisibility();
+}
+
 void PageNavigator::selectClip(const QString &step) {
   if (!m_parts.window->isVisible() || m_selecting) return;
   m_selecting = true;

@@ -16,6 +16,9 @@ public:
   void chooseClipPages();
   // Shows the clips of the current page and selects the page's clip.
   void refreshPageVisibility();
+  // Runs one page jump a link queued; a jump to the page already shown (or
+  // to no page) lays the page out again.
+  void runPendingPageJump();
   // Selects a clip of the page: the remembered one ("" or "L"), the next
   // ("F") or the previous ("B"); "L" leaves the press alone.
   void selectClip(const QString &step);

@@ -1,5 +1,7 @@
 #include "ClipController.h"
 
+#include "ClipCommands.h"
+#include "ClipLinks.h"
 #include "Interaction.h"
 #include "MenuState.h"
 
@@ -13,6 +15,12 @@ QAction *ClipController::menuAction(const QString &menuName, const QString &item
 
 void ClipController::prepareMenu(const ClipRecord &clip) const {
   applyMenuState(actions(), menuStateFor(clip));
+}
+
+bool ClipController::clipKey(ClipRecord &clip, ClipKey key) {
+  if (key != ClipKey::RunLink || !hasLinkFields(clip.kind)) return false;
+  clipcommands::runLinkNow(m_parts, clip);
+  return true;
 }
 
 void ClipController::openMenu(ClipRecord &clip, QPoint globalPos, bool) {

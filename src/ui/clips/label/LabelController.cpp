@@ -116,8 +116,8 @@ void LabelController::buildMenus() {
       {QStringLiteral("A2"), QStringLiteral("サイズ自動調整(&A)"),
        cmd([this](LabelRecord &l) { autoSize(l); })},
       MenuEntry::separator(),
-      SharedEntries::notYet(QStringLiteral("N44"), QStringLiteral("リンク実行(&G)")),
-      SharedEntries::notYet(QStringLiteral("L7"), QStringLiteral("リンク設定(&L)")),
+      shared.runLink(QStringLiteral("N44")),
+      shared.linkSettings(QStringLiteral("L7")),
       shared.pages(QStringLiteral("P8")),
       {QStringLiteral("N50"), QStringLiteral("透過表示(&T)"), cmd([restyled](LabelRecord &l) {
          l.transparent = !l.transparent;
@@ -219,8 +219,13 @@ bool LabelController::saveFile(LabelRecord &label, const QString &path) {
   return writeClipFile(m_parts, label, path, labelFileBytes(label));
 }
 
+// A label is a launcher button: a double-click always runs its link.
+void LabelController::doubleClick(ClipRecord &clip) {
+  runClipLink(m_parts, clip);
+}
+
 bool LabelController::clipKey(ClipRecord &clip, ClipKey key) {
-  if (key != ClipKey::Enter) return false;
+  if (key != ClipKey::Enter) return ClipController::clipKey(clip, key);
   editText(static_cast<LabelRecord &>(clip));
   return true;
 }

@@ -102,8 +102,8 @@ void MemoController::buildMenus() {
          if (auto *v = parts.views->viewAs<MemoView>(m.name())) v->moveCursor(QTextCursor::Start);
        })},
       MenuEntry::separator(),
-      SharedEntries::notYet(QStringLiteral("G3"), QStringLiteral("リンク実行(&G)")),
-      SharedEntries::notYet(QStringLiteral("N9"), QStringLiteral("リンク設定(&L)")),
+      shared.runLink(QStringLiteral("G3")),
+      shared.linkSettings(QStringLiteral("N9")),
       shared.pages(QStringLiteral("P2")),
       {QStringLiteral("KB1"), QStringLiteral("背景色変更(&B)"), cmd([&parts, restyled](MemoRecord &m) {
          const QColor c = QColorDialog::getColor(toQColor(m.color), parts.window);
@@ -205,13 +205,19 @@ void MemoController::doubleClick(ClipRecord &clip) {
   case DoubleClickAction::EditElsewhere:
     editElsewhere(memo);
     break;
-  case DoubleClickAction::RunLink: // the clip's link runs it
+  case DoubleClickAction::RunLink:
+    runClipLink(m_parts, memo);
+    break;
   case DoubleClickAction::Nothing:
     break;
   }
 }
 
 bool MemoController::clipKey(ClipRecord &clip, ClipKey key) {
+  if (key == ClipKey::RunLink) {
+    ClipController::clipKey(clip, key);
+    return false; // the memo breaks the line all the same
+  }
   if (key != ClipKey::Insert) return false;
   auto &memo = static_cast<MemoRecord &>(clip);
   memo.readOnly = !memo.readOnly;
