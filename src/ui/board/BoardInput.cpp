@@ -5,6 +5,7 @@
 #include "ClipController.h"
 #include "ClipViews.h"
 #include "CommandDispatcher.h"
+#include "GroupMenu.h"
 #include "Interaction.h"
 #include "Overlays.h"
 #include "PageNavigator.h"
@@ -219,6 +220,11 @@ void BoardInput::openClipMenu(const QString &name, QPoint globalPos, bool editin
   ClipRecord *c = m_parts.board->clip(name);
   if (!c) return;
   m_parts.board->lastPopupPoint = globalPos;
+  // In group mode the group menu stands in for every clip's own.
+  if (m_parts.board->groupMode) {
+    m_parts.groups->open(globalPos);
+    return;
+  }
   if (ClipController *controller = m_parts.controllers->of(*c)) controller->openMenu(*c, globalPos, editing);
 }
 

@@ -14,6 +14,7 @@ class BoardWindow;
 class ClipControllers;
 class ClipViews;
 class CommandDispatcher;
+class GroupMenu;
 class Launcher;
 class PageNavigator;
 
@@ -29,6 +30,7 @@ struct BoardParts {
   BoardScroller *scroller = nullptr;
   ClipControllers *controllers = nullptr;
   CommandDispatcher *commands = nullptr;
+  GroupMenu *groups = nullptr;
 };
 
 } // namespace corkle

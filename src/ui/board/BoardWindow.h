@@ -51,6 +51,7 @@ public:
   BoardScroller &scroller() const { return *m_scroller; }
   ClipControllers &controllers() const { return *m_controllers; }
   CommandDispatcher &commands() const { return *m_commands; }
+  GroupMenu &groups() const { return *m_groups; }
   QMenu *popupMain() const;
   // An item of a menu, by the menu's object name and the item's.
   QAction *menuAction(const QString &menuName, const QString &itemName) const;
@@ -117,6 +118,7 @@ private:
   BoardParts m_parts;
   std::unique_ptr<ClipControllers> m_controllers;
   std::unique_ptr<CommandDispatcher> m_commands;
+  std::unique_ptr<GroupMenu> m_groups;
   std::unique_ptr<ClipViews> m_views;
   std::unique_ptr<BoardInput> m_input;
   std::unique_ptr<PageNavigator> m_pages;
