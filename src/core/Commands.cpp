@@ -29,6 +29,8 @@ KeyAction keyActionFor(int key, Qt::KeyboardModifiers modifiers) {
       action.command = BoardCommand::ScrollDown;
       break;
     default:
+      if (key >= Qt::Key_1 && key <= Qt::Key_9) action.shortcutSlot = key - Qt::Key_0;
+      if (key == Qt::Key_0) action.shortcutSlot = 10;
       break;
     }
   }

@@ -36,6 +36,7 @@ enum class BoardCommand {
   ScrollDown,
   OpenMainMenu,
   ChooseClipPages,
+  ChooseClipFromList,
 };
 
 // What a key pressed on a clip (or on the header or tab standing in for it)
@@ -46,7 +47,8 @@ enum class ClipKey { None, Enter, Insert, RunLink };
 struct KeyAction {
   ClipKey clipKey = ClipKey::None;
   std::optional<BoardCommand> command;
-  bool isNone() const { return clipKey == ClipKey::None && !command; }
+  int shortcutSlot = 0; // Alt+1 .. Alt+9: 1..9, Alt+0: 10
+  bool isNone() const { return clipKey == ClipKey::None && !command && shortcutSlot == 0; }
 };
 KeyAction keyActionFor(int key, Qt::KeyboardModifiers modifiers);
 

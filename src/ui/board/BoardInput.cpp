@@ -207,6 +207,10 @@ bool BoardInput::clipKey(const QString &name, QKeyEvent *event) {
     m_parts.commands->run(*action.command);
     return true;
   }
+  if (action.shortcutSlot > 0) {
+    m_parts.pages->jumpToClip(board.shortcuts[static_cast<size_t>(action.shortcutSlot)]);
+    return true;
+  }
   if (action.clipKey == ClipKey::None) return false;
   ClipRecord *c = board.currentClip();
   if (!c) return false;

@@ -15,6 +15,8 @@
 #include "Messages.h"
 #include "Overlays.h"
 #include "PageNavigator.h"
+#include "ShortcutDialog.h"
+#include "Shortcuts.h"
 #include "WholeNumbers.h"
 #include "Workspace.h"
 
@@ -284,6 +286,15 @@ MenuEntry SharedEntries::linkSettings(const QString &name) const {
             dialog.placeAt(parts.board->lastPopupPoint);
             if (dialog.exec() != QDialog::Accepted || !parts.board->clip(c.name())) return;
             setLinkFields(*parts.board, c, dialog.link());
+          })};
+}
+
+MenuEntry SharedEntries::shortcut(const QString &name) const {
+  BoardParts &parts = m_parts;
+  return {name, QStringLiteral("ショートカット設定(&K)"), onCurrent([&parts](ClipRecord &c) {
+            ShortcutDialog dialog(parts.window, *parts.board, c.name());
+            dialog.placeAt(parts.board->lastPopupPoint);
+            if (dialog.exec() == QDialog::Accepted) bindShortcut(*parts.board, c.name(), dialog.chosenSlot());
           })};
 }
 

@@ -65,6 +65,7 @@ public:
   MenuEntry mainMenu(const QString &name) const;
   MenuEntry runLink(const QString &name) const;
   MenuEntry linkSettings(const QString &name) const;
+  MenuEntry shortcut(const QString &name) const;
   // Items whose feature is not offered yet show disabled.
   static MenuEntry notYet(const QString &name, const QString &caption);
 

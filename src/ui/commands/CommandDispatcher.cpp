@@ -81,6 +81,9 @@ void CommandDispatcher::run(BoardCommand command) {
   case BoardCommand::ChooseClipPages:
     p.pages->chooseClipPages();
     break;
+  case BoardCommand::ChooseClipFromList:
+    p.pages->chooseClipFromList();
+    break;
   }
 }
 
@@ -134,7 +137,7 @@ void CommandDispatcher::buildMainMenu() {
               {item("P3", "頁を指定して移動(&P)", BoardCommand::ChoosePage, "Ctrl+J"),
                item("F5", "次頁に移動(&F)", BoardCommand::NextPage, "Ctrl+F"),
                item("B2", "前頁に移動(&B)", BoardCommand::PreviousPage, "Ctrl+B")}),
-      later("L3", "クリップ選択(&L)", "Ctrl+L"),
+      item("L3", "クリップ選択(&L)", BoardCommand::ChooseClipFromList, "Ctrl+L"),
       MenuEntry::separator(),
       later("K12", "ヘルプ(&H)"),
       MenuEntry::separator(),

@@ -252,7 +252,7 @@ void ImageController::buildMenus() {
       shared.linkSettings(QStringLiteral("L9")),
       shared.pages(QStringLiteral("P9")),
       shared.comment(QStringLiteral("C6")),
-      SharedEntries::notYet(QStringLiteral("K10"), QStringLiteral("ショートカット設定(&K)")),
+      shared.shortcut(QStringLiteral("K10")),
       MenuEntry::separator(),
       shared.mainMenu(QStringLiteral("M3")),
   };

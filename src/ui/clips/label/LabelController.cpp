@@ -163,7 +163,7 @@ void LabelController::buildMenus() {
       shared.comment(QStringLiteral("N47")),
       shared.storeDefaults(QStringLiteral("N48")),
       shared.loadDefaults(QStringLiteral("N49"), ClipChange::Geometry | ClipChange::Style),
-      SharedEntries::notYet(QStringLiteral("K9"), QStringLiteral("ショートカット設定(&K)")),
+      shared.shortcut(QStringLiteral("K9")),
       MenuEntry::separator(),
       shared.mainMenu(QStringLiteral("M2")),
   };

@@ -117,7 +117,7 @@ void MemoController::buildMenus() {
       shared.comment(QStringLiteral("C1")),
       shared.storeDefaults(QStringLiteral("D1")),
       shared.loadDefaults(QStringLiteral("R1"), ClipChange::Geometry | ClipChange::Style),
-      SharedEntries::notYet(QStringLiteral("K8"), QStringLiteral("ショートカット設定(&K)")),
+      shared.shortcut(QStringLiteral("K8")),
       MenuEntry::separator(),
       shared.mainMenu(QStringLiteral("Main1")),
   };

@@ -252,7 +252,7 @@ void TableController::buildMenus() {
       shared.storeDefaults(QStringLiteral("D3")),
       shared.loadDefaults(QStringLiteral("R13"),
                           ClipChange::Geometry | ClipChange::Content | ClipChange::Style),
-      SharedEntries::notYet(QStringLiteral("K11"), QStringLiteral("ショートカット設定(&K)")),
+      shared.shortcut(QStringLiteral("K11")),
       MenuEntry::separator(),
       shared.mainMenu(QStringLiteral("M4")),
   };
