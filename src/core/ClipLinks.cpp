@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <algorithm>
 
 namespace corkle {
@@ -134,6 +135,10 @@ LinkAction loadCommand(const BoardModel &b, const QString &argument, const FileL
 }
 
 } // namespace
+
+QStringList launchArguments(const QString &arguments) {
+  return QProcess::splitCommand(arguments);
+}
 
 LinkAction resolveClipLink(const BoardModel &b, const ClipLink &link, const FileLookup &lookup) {
   if (!link.file.isEmpty()) {

@@ -6,6 +6,7 @@
 #include "Board.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <optional>
@@ -75,6 +76,11 @@ LinkAction resolveClipLink(const BoardModel &board, const ClipLink &link, const 
 // blanks around it). Also what a bookmark runs with "!Load" and an address.
 LinkAction resolveLinkCommand(const BoardModel &board, const QString &command, const QString &argument,
                               const FileLookup &lookup);
+
+// A program's arguments as it receives them: split at blanks as a shell
+// would split them, quoted parts kept together, and nothing else done: no
+// variables, no substitution, no redirection.
+QStringList launchArguments(const QString &arguments);
 
 // Carries out a PageJump: the jump itself waits for runPendingPageJump.
 void queuePageJump(BoardModel &board, const LinkAction &action);

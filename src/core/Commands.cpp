@@ -4,8 +4,8 @@ namespace corkle {
 
 KeyAction keyActionFor(int key, Qt::KeyboardModifiers modifiers) {
   KeyAction action;
-  if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !(modifiers & Qt::ShiftModifier)) {
-    action.clipKey = ClipKey::Enter;
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    action.clipKey = modifiers & Qt::ShiftModifier ? ClipKey::RunLink : ClipKey::Enter;
   } else if (key == Qt::Key_Insert && !(modifiers & (Qt::ShiftModifier | Qt::ControlModifier))) {
     action.clipKey = ClipKey::Insert;
   } else if (modifiers & Qt::AltModifier) {
@@ -29,6 +29,8 @@ KeyAction keyActionFor(int key, Qt::KeyboardModifiers modifiers) {
       action.command = BoardCommand::ScrollDown;
       break;
     default:
+      if (key >= Qt::Key_1 && key <= Qt::Key_9) action.shortcutSlot = key - Qt::Key_0;
+      if (key == Qt::Key_0) action.shortcutSlot = 10;
       break;
     }
   }

@@ -44,16 +44,19 @@ enum class BoardCommand {
   PutBoardAway,   // minimise: hide to the tray, or minimise
   BringBoardBack, // the tray menu's restore item
   ToggleBoard,    // a double-click on the tray icon
+  ChooseClipFromList,
 };
 
 // What a key pressed on a clip (or on the header or tab standing in for it)
 // asks for: a command of the board, or a key the current clip's kind answers
-// (Enter edits a label's text, Insert switches view-only mode).
-enum class ClipKey { None, Enter, Insert };
+// (Enter edits a label's text, Insert switches view-only mode, Shift+Enter
+// runs the clip's link).
+enum class ClipKey { None, Enter, Insert, RunLink };
 struct KeyAction {
   ClipKey clipKey = ClipKey::None;
   std::optional<BoardCommand> command;
-  bool isNone() const { return clipKey == ClipKey::None && !command; }
+  int shortcutSlot = 0; // Alt+1 .. Alt+9: 1..9, Alt+0: 10
+  bool isNone() const { return clipKey == ClipKey::None && !command && shortcutSlot == 0; }
 };
 KeyAction keyActionFor(int key, Qt::KeyboardModifiers modifiers);
 

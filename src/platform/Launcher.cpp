@@ -26,14 +26,14 @@ QUrl urlOf(const QString &target) {
 
 class DesktopLauncher final : public Launcher {
 public:
-  void open(const QString &file, const QString &arguments, const QString &directory) override {
+  void open(const QString &file, const QStringList &arguments, const QString &directory) override {
     if (file.isEmpty()) return;
     if (isProgramFile(file)) {
       if (QFileInfo(file).suffix().compare(QLatin1String("desktop"), Qt::CaseInsensitive) == 0) {
         QProcess::startDetached(QStringLiteral("gio"), {QStringLiteral("launch"), file}, directory);
         return;
       }
-      QProcess::startDetached(file, QProcess::splitCommand(arguments), directory);
+      QProcess::startDetached(file, arguments, directory);
       return;
     }
     QDesktopServices::openUrl(urlOf(file));

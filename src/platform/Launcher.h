@@ -10,10 +10,10 @@ namespace corkle {
 class Launcher {
 public:
   virtual ~Launcher() = default;
-  // "file" is a program (started with the arguments, split as a shell would
-  // split them but never through a shell), or a document or address opened
-  // with the desktop's handler. Failures are not reported.
-  virtual void open(const QString &file, const QString &arguments, const QString &directory) = 0;
+  // "file" is a program, started with the arguments in the directory and
+  // never through a shell, or a document or address opened with the
+  // desktop's handler (which takes no arguments). Failures are not reported.
+  virtual void open(const QString &file, const QStringList &arguments, const QString &directory) = 0;
   // Starts a program with these arguments as they are (no splitting).
   virtual void startProgram(const QString &program, const QStringList &arguments) = 0;
 };

@@ -6,6 +6,8 @@
 #include "Launcher.h"
 #include "TrayIcon.h"
 
+#include <QStringList>
+
 class NoBackground : public corkle::DesktopBackground {
 public:
   QString wallpaper() override { return {}; }
@@ -14,7 +16,7 @@ public:
 
 class NoLauncher : public corkle::Launcher {
 public:
-  void open(const QString &, const QString &, const QString &) override {}
+  void open(const QString &, const QStringList &, const QString &) override {}
   void startProgram(const QString &, const QStringList &) override {}
 };
 
@@ -64,4 +66,21 @@ public:
 private:
   bool m_available;
   QMenu *m_menu = nullptr;
+};
+
+// Keeps every launch instead of starting anything.
+class RecordingLauncher : public corkle::Launcher {
+public:
+  struct Launch {
+    QString file;
+    QStringList arguments;
+    QString directory;
+  };
+  QList<Launch> launches;
+  void open(const QString &file, const QStringList &arguments, const QString &directory) override {
+    launches.append({file, arguments, directory});
+  }
+  void startProgram(const QString &program, const QStringList &arguments) override {
+    launches.append({program, arguments, QString()});
+  }
 };

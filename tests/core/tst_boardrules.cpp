@@ -7,6 +7,7 @@
 #include "Geometry.h"
 #include "Interaction.h"
 #include "PageWallpaper.h"
+#include "Shortcuts.h"
 #include "WholeNumbers.h"
 
 #include <QTemporaryDir>
@@ -33,6 +34,10 @@ private Q_SLOTS:
   void currentClip();
   void keyMap_data();
   void keyMap();
+  void shortcutKeys();
+  void shortcutBindings();
+  void jumpPages();
+  void clipList();
   void doubleClickPolicy();
   void headerCommit_data();
   void headerCommit();
@@ -219,7 +224,8 @@ void TestBoardRules::keyMap_data() {
   const int none = -1, noKey = int(ClipKey::None);
   QTest::newRow("Enter") << int(Qt::Key_Return) << 0 << int(ClipKey::Enter) << none;
   QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << 0 << int(ClipKey::Enter) << none;
-  QTest::newRow("Shift+Enter types") << int(Qt::Key_Return) << int(Qt::ShiftModifier) << noKey << none;
+  QTest::newRow("Shift+Enter runs the link")
+      << int(Qt::Key_Return) << int(Qt::ShiftModifier) << int(ClipKey::RunLink) << none;
   QTest::newRow("Insert") << int(Qt::Key_Insert) << 0 << int(ClipKey::Insert) << none;
   QTest::newRow("Ctrl+Insert copies") << int(Qt::Key_Insert) << int(Qt::ControlModifier) << noKey << none;
   QTest::newRow("Shift+Insert pastes") << int(Qt::Key_Insert) << int(Qt::ShiftModifier) << noKey << none;
@@ -233,6 +239,14 @@ void TestBoardRules::keyMap_data() {
   QTest::newRow("Alt+X") << int(Qt::Key_X) << int(Qt::AltModifier) << noKey << int(BoardCommand::ScrollDown);
   QTest::newRow("plain F types") << int(Qt::Key_F) << 0 << noKey << none;
   QTest::newRow("Alt+Q is nothing") << int(Qt::Key_Q) << int(Qt::AltModifier) << noKey << none;
+}
+
+void TestBoardRules::shortcutKeys() {
+  QCOMPARE(keyActionFor(Qt::Key_1, Qt::AltModifier).shortcutSlot, 1);
+  QCOMPARE(keyActionFor(Qt::Key_9, Qt::AltModifier).shortcutSlot, 9);
+  QCOMPARE(keyActionFor(Qt::Key_0, Qt::AltModifier).shortcutSlot, 10);
+  QCOMPARE(keyActionFor(Qt::Key_3, Qt::NoModifier).shortcutSlot, 0); // typed
+  QVERIFY(!keyActionFor(Qt::Key_3, Qt::AltModifier).isNone());
 }
 
 void TestBoardRules::keyMap() {
@@ -325,6 +339,59 @@ void TestBoardRules::desktopExecArguments() {
   QFETCH(QString, argument);
   QFETCH(QString, line);
   QCOMPARE(desktopExecArgument(argument), line);
+}
+
+void TestBoardRules::shortcutBindings() {
+  BoardModel b;
+  // Alt+1 then Alt+3 for A: both keys; B takes Alt+3 from A.
+  bindShortcut(b, "A", 1);
+  bindShortcut(b, "A", 3);
+  QCOMPARE(shortcutSlotOf(b, "A"), 1);
+  QCOMPARE(b.shortcuts[3], QStringLiteral("A"));
+  bindShortcut(b, "B", 3);
+  QCOMPARE(b.shortcuts[3], QStringLiteral("B"));
+  // "設定なし" frees the lowest slot only.
+  bindShortcut(b, "B", 10);
+  bindShortcut(b, "B", 0);
+  QCOMPARE(b.shortcuts[3], QStringLiteral("----"));
+  QCOMPARE(b.shortcuts[10], QStringLiteral("B"));
+  QCOMPARE(shortcutSlotOf(b, "C"), 0);
+  bindShortcut(b, "C", 0); // nothing to free
+  QCOMPARE(b.shortcuts[0], QStringLiteral("----"));
+}
+
+void TestBoardRules::jumpPages() {
+  BoardModel b;
+  ClipRecord *m = b.appendClip(ClipKind::Memo);
+  m->layer = 2 | 8; // pages 2 and 4
+  QCOMPARE(jumpPageFor(b, m->name()), std::optional<int>(1));
+  b.settings.showLayer = 3;
+  QCOMPARE(jumpPageFor(b, m->name()), std::optional<int>(3));
+  m->layer = kClosedLayer;
+  QCOMPARE(jumpPageFor(b, m->name()), std::nullopt);
+  QCOMPARE(jumpPageFor(b, "----"), std::nullopt);
+}
+
+void TestBoardRules::clipList() {
+  BoardModel b;
+  auto *memo = static_cast<MemoRecord *>(b.appendClip(ClipKind::Memo));
+  memo->layer = 1 | 4;
+  memo->text = "first\r\nsecond";
+  auto *label = b.appendClip(ClipKind::Label);
+  label->layer = 2048; // page 12 only
+  label->comment = "c";
+  label->link = "/home/u/notes.txt";
+  QList<ClipListEntry> page = clipListEntries(b, false);
+  QCOMPARE(page.size(), 1);
+  QCOMPARE(page[0].line, QStringLiteral("Memo1 / first"));
+  QCOMPARE(page[0].detail, QStringLiteral("PAGE 1 3 / Local"));
+  QList<ClipListEntry> all = clipListEntries(b, true);
+  QCOMPARE(all.size(), 2);
+  const ClipListEntry &l = all[0].name == "Label1" ? all[0] : all[1];
+  QCOMPARE(l.line, QStringLiteral("Label1 / c"));
+  QCOMPARE(l.detail, QStringLiteral("PAGE 12 / notes.txt"));
+  QCOMPARE(firstPageOfDetail(l.detail), std::optional<int>(11));
+  QCOMPARE(firstPageOfDetail(page[0].detail), std::optional<int>(0));
 }
 
 QTEST_GUILESS_MAIN(TestBoardRules)

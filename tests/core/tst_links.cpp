@@ -43,6 +43,8 @@ private Q_SLOTS:
   void pageJumpWaitsForTheQueue();
   void tableRowLink();
   void settingsDialogFields();
+  void argumentsArePlainWords_data();
+  void argumentsArePlainWords();
 
 private:
   QTemporaryDir m_dir;
@@ -270,6 +272,21 @@ void TestLinks::settingsDialogFields() {
   QCOMPARE(directoryOfChosenFile(m_dir.filePath("doc.txt")), m_dir.path() + '/');
   QVERIFY(!hasLinkFields(ClipKind::WebPage));
   QVERIFY(hasLinkFields(ClipKind::Table));
+}
+
+void TestLinks::argumentsArePlainWords_data() {
+  QTest::addColumn<QString>("arguments");
+  QTest::addColumn<QStringList>("expected");
+  QTest::newRow("quotes keep blanks") << R"(-o "my file.txt" x)" << QStringList{"-o", "my file.txt", "x"};
+  QTest::newRow("no shell") << R"(a; rm -rf / $(id) `id` > out | b)"
+                            << QStringList{"a;", "rm", "-rf", "/", "$(id)", "`id`", ">", "out", "|", "b"};
+  QTest::newRow("empty") << "" << QStringList{};
+}
+
+void TestLinks::argumentsArePlainWords() {
+  QFETCH(QString, arguments);
+  QFETCH(QStringList, expected);
+  QCOMPARE(launchArguments(arguments), expected);
 }
 
 QTEST_GUILESS_MAIN(TestLinks)

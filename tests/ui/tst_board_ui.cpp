@@ -37,8 +37,8 @@ public:
 class FakeLauncher : public Launcher {
 public:
   QStringList opened;
-  void open(const QString &file, const QString &args, const QString &) override {
-    opened << file + "|" + args;
+  void open(const QString &file, const QStringList &args, const QString &) override {
+    opened << file + "|" + args.join(",");
   }
   void startProgram(const QString &program, const QStringList &args) override {
     opened << program + "|" + args.join(",");
@@ -352,7 +352,6 @@ void TestBoardUi::menuOpeningRules() {
   QVERIFY(!m_f->form->menuAction("PopupMemo", "KA1")->isEnabled());
   QVERIFY(m_f->form->menuAction("PopupMemo", "R7")->isChecked());
   QVERIFY(!m_f->form->menuAction("PopupMemo", "T1")->isEnabled());
-  QVERIFY(!m_f->form->menuAction("PopupMemo", "K8")->isEnabled()); // shortcuts come with their own feature
   // Each menu has its own items: the same name in two menus is two items.
   QAction *editPaste = m_f->form->menuAction("PopupEdit", "Paste2");
   QAction *imagePaste = m_f->form->menuAction("PopupImage", "Paste2");

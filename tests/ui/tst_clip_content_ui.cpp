@@ -116,8 +116,13 @@ void TestClipContentUi::editedTextKeepsNoBreakSpaces() {
   memo->moveCursor(QTextCursor::End);
   QTest::keyClicks(memo, "x");
   QCOMPARE(b.board().clipAs<MemoRecord>("Memo1")->text, kNbsp + "x");
-  // Shift+Enter breaks the line as Enter does: a line break the file holds.
-  QTest::keyClick(memo, Qt::Key_Return, Qt::ShiftModifier);
+  // Shift+Enter in a memo without a link breaks the line as Enter does (a
+  // line break the file holds), without a word about the missing link.
+  {
+    ModalWatcher linkMessage;
+    QTest::keyClick(memo, Qt::Key_Return, Qt::ShiftModifier);
+    QVERIFY(linkMessage.messages.isEmpty());
+  }
   QTest::keyClicks(memo, "y");
   QCOMPARE(b.board().clipAs<MemoRecord>("Memo1")->text, kNbsp + "x\ny");
 

@@ -29,10 +29,10 @@ using namespace corkle;
 
 namespace {
 
-class RecordingLauncher : public NoLauncher {
+class OpenedFiles : public NoLauncher {
 public:
   QStringList opened;
-  void open(const QString &file, const QString &, const QString &) override { opened << file; }
+  void open(const QString &file, const QStringList &, const QString &) override { opened << file; }
 };
 
 const char *kBoard = "[General]\r\nMemoNum=1\r\n[Window]\r\nGridEnable=0\r\n"
@@ -41,7 +41,7 @@ const char *kBoard = "[General]\r\nMemoNum=1\r\n[Window]\r\nGridEnable=0\r\n"
 struct Fixture {
   QTemporaryDir tmp;
   FakeTrayIcon *tray = nullptr;
-  RecordingLauncher *launcher = nullptr;
+  OpenedFiles *launcher = nullptr;
   std::unique_ptr<BoardWindow> form;
 
   explicit Fixture(bool trayAvailable = true) {
@@ -49,7 +49,7 @@ struct Fixture {
     QVERIFY(testfiles::writeBytes(tmp.filePath("LocalDoc/Memo1.TXT"), "memo"));
     auto t = std::make_unique<FakeTrayIcon>(trayAvailable);
     tray = t.get();
-    auto l = std::make_unique<RecordingLauncher>();
+    auto l = std::make_unique<OpenedFiles>();
     launcher = l.get();
     form = std::make_unique<BoardWindow>(
         tmp.path(), true,

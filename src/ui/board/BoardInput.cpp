@@ -5,6 +5,7 @@
 #include "ClipController.h"
 #include "ClipViews.h"
 #include "CommandDispatcher.h"
+#include "GroupMenu.h"
 #include "Interaction.h"
 #include "Overlays.h"
 #include "PageNavigator.h"
@@ -93,9 +94,7 @@ void BoardInput::finishDrag() {
   m_parts.overlays->refreshClipTab(board.currentClipName);
   m_parts.overlays->refreshHeader();
   m_parts.overlays->raise();
-  // A jump to the page already shown lays it out again.
-  const int page = board.settings.showLayer;
-  if (runPendingPageJump(board) && board.settings.showLayer == page) m_parts.pages->refreshPageVisibility();
+  m_parts.pages->runPendingPageJump();
 }
 
 // One drag step, started on the clip, its header or its tab: the header and
@@ -208,6 +207,10 @@ bool BoardInput::clipKey(const QString &name, QKeyEvent *event) {
     m_parts.commands->run(*action.command);
     return true;
   }
+  if (action.shortcutSlot > 0) {
+    m_parts.pages->jumpToClip(board.shortcuts[static_cast<size_t>(action.shortcutSlot)]);
+    return true;
+  }
   if (action.clipKey == ClipKey::None) return false;
   ClipRecord *c = board.currentClip();
   if (!c) return false;
@@ -221,6 +224,11 @@ void BoardInput::openClipMenu(const QString &name, QPoint globalPos, bool editin
   ClipRecord *c = m_parts.board->clip(name);
   if (!c) return;
   m_parts.board->lastPopupPoint = globalPos;
+  // In group mode the group menu stands in for every clip's own.
+  if (m_parts.board->groupMode) {
+    m_parts.groups->open(globalPos);
+    return;
+  }
   if (ClipController *controller = m_parts.controllers->of(*c)) controller->openMenu(*c, globalPos, editing);
 }
 

@@ -18,6 +18,7 @@ class BoardWindow;
 class ClipControllers;
 class ClipViews;
 class CommandDispatcher;
+class GroupMenu;
 class Launcher;
 class PageNavigator;
 
@@ -37,6 +38,7 @@ struct BoardParts {
   CommandDispatcher *commands = nullptr;
   ClipArrivals *arrivals = nullptr;
   ClosedClips *closed = nullptr;
+  GroupMenu *groups = nullptr;
 };
 
 } // namespace corkle

@@ -11,6 +11,7 @@
 #include "ClosedClips.h"
 #include "CommandDispatcher.h"
 #include "DesktopBackground.h"
+#include "GroupMenu.h"
 #include "ImageController.h"
 #include "Interaction.h"
 #include "LabelController.h"
@@ -103,6 +104,8 @@ BoardWindow::BoardWindow(const QString &workspaceDir, bool hideIcon, Services se
   m_parts.controllers = m_controllers.get();
   m_commands = std::make_unique<CommandDispatcher>(m_parts);
   m_parts.commands = m_commands.get();
+  m_groups = std::make_unique<GroupMenu>(m_parts);
+  m_parts.groups = m_groups.get();
   m_views = std::make_unique<ClipViews>(m_parts);
   m_parts.views = m_views.get();
   m_input = std::make_unique<BoardInput>(m_parts);
@@ -123,6 +126,7 @@ BoardWindow::BoardWindow(const QString &workspaceDir, bool hideIcon, Services se
 
   m_commands->buildMainMenu();
   m_commands->buildTrayMenu();
+  m_groups->buildMenu();
   m_controllers->forEach([](ClipController &c) { c.buildMenus(); });
   followBoard();
 }
@@ -140,6 +144,7 @@ QMenu *BoardWindow::popupMain() const {
 
 QAction *BoardWindow::menuAction(const QString &menuName, const QString &itemName) const {
   if (m_commands->mainMenu()->objectName() == menuName) return m_commands->mainActions().find(itemName);
+  if (m_groups->menu()->objectName() == menuName) return m_groups->actions().find(itemName);
   QAction *found = nullptr;
   m_controllers->forEach([&](const ClipController &c) {
     if (!found) found = c.menuAction(menuName, itemName);
@@ -421,7 +426,11 @@ void BoardWindow::mouseReleaseEvent(QMouseEvent *event) {
 
 void BoardWindow::contextMenuEvent(QContextMenuEvent *event) {
   recordPopupPoint(event->pos());
-  m_commands->mainMenu()->popup(event->globalPos());
+  // In group mode the group menu stands in for every menu.
+  if (m_board.groupMode)
+    m_groups->open(event->globalPos());
+  else
+    m_commands->mainMenu()->popup(event->globalPos());
 }
 
 void BoardWindow::mouseDoubleClickEvent(QMouseEvent *event) {

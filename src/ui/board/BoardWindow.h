@@ -61,6 +61,7 @@ public:
   ClipArrivals &arrivals() const { return *m_arrivals; }
   ClosedClips &closedClips() const { return *m_closed; }
   BoardTray &tray() const { return *m_tray; }
+  GroupMenu &groups() const { return *m_groups; }
   QMenu *popupMain() const;
   // An item of a menu, by the menu's object name and the item's.
   QAction *menuAction(const QString &menuName, const QString &itemName) const;
@@ -144,6 +145,7 @@ private:
   BoardParts m_parts;
   std::unique_ptr<ClipControllers> m_controllers;
   std::unique_ptr<CommandDispatcher> m_commands;
+  std::unique_ptr<GroupMenu> m_groups;
   std::unique_ptr<ClipViews> m_views;
   std::unique_ptr<BoardInput> m_input;
   std::unique_ptr<PageNavigator> m_pages;

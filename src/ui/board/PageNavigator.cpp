@@ -3,14 +3,17 @@
 #include "BoardInput.h"
 #include "BoardOverlays.h"
 #include "BoardWindow.h"
+#include "ClipListDialog.h"
 #include "ClipPagesDialog.h"
 #include "ClipViews.h"
 #include "CommandDispatcher.h"
 #include "Interaction.h"
 #include "Overlays.h"
 #include "PageJumpDialog.h"
+#include "Shortcuts.h"
 
 #include <QAction>
+#include <QCheckBox>
 
 namespace corkle {
 
@@ -54,6 +57,52 @@ void PageNavigator::refreshPageVisibility() {
   m_parts.window->update(); // the page's wallpaper
   m_parts.views->repaintCovers();
   if (m_parts.window->isVisible()) selectClip(QString());
+}
+
+void PageNavigator::jumpToClip(const QString &name) {
+  BoardModel &board = *m_parts.board;
+  const std::optional<int> page = jumpPageFor(board, name);
+  if (!page) return;
+  if (*page != board.settings.showLayer) {
+    // Laying out the page selects the current clip.
+    makeCurrent(board, name, RememberOnPage::No);
+    goToPage(board, *page);
+    return;
+  }
+  makeCurrent(board, name);
+  ClipRecord *c = board.clip(name);
+  if (board.settings.gridEnable) {
+    snapClip(board, *c);
+    board.announceChanged(c, ClipChange::Geometry);
+  }
+  m_parts.overlays->refreshHeader();
+  m_parts.overlays->refreshHint(name);
+  m_parts.overlays->focusCurrentClip();
+  selectClip(QStringLiteral("L"));
+}
+
+void PageNavigator::chooseClipFromList() {
+  BoardModel &board = *m_parts.board;
+  leaveGroupMode(board);
+  ClipListDialog dialog(m_parts.window, board);
+  dialog.placeAt(board.lastPopupPoint);
+  if (dialog.exec() != QDialog::Accepted) return;
+  const std::optional<ClipListEntry> picked = dialog.picked();
+  if (!picked) return;
+  board.setCurrentClip(picked->name);
+  if (dialog.allPages()->isChecked()) {
+    const int before = board.settings.showLayer;
+    if (const std::optional<int> page = firstPageOfDetail(picked->detail)) goToPage(board, *page);
+    if (board.settings.showLayer == before) refreshPageVisibility();
+  }
+  makeCurrent(board, picked->name);
+  selectClip(QString());
+}
+
+void PageNavigator::runPendingPageJump() {
+  BoardModel &board = *m_parts.board;
+  const int page = board.settings.showLayer;
+  if (corkle::runPendingPageJump(board) && board.settings.showLayer == page) refreshPageVisibility();
 }
 
 void PageNavigator::selectClip(const QString &step) {

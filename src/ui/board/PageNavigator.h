@@ -16,6 +16,14 @@ public:
   void chooseClipPages();
   // Shows the clips of the current page and selects the page's clip.
   void refreshPageVisibility();
+  // Makes the clip current, turning to a page it is on when the page shown
+  // is not one of them (Alt+1 .. Alt+0).
+  void jumpToClip(const QString &name);
+  // "クリップ選択": picks a clip from the list of the page or of every page.
+  void chooseClipFromList();
+  // Runs one page jump a link queued; a jump to the page already shown (or
+  // to no page) lays the page out again.
+  void runPendingPageJump();
   // Selects a clip of the page: the remembered one ("" or "L"), the next
   // ("F") or the previous ("B"); "L" leaves the press alone.
   void selectClip(const QString &step);

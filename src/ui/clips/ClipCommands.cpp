@@ -1,18 +1,24 @@
 #include "ClipCommands.h"
 
+#include "ClipArrivals.h"
 #include "BoardOverlays.h"
 #include "BoardWindow.h"
 #include "ClipController.h"
 #include "ClipConversion.h"
 #include "ClipDefaults.h"
+#include "ClipLinks.h"
 #include "ClipViews.h"
 #include "CommandDispatcher.h"
 #include "FileDialogs.h"
 #include "Interaction.h"
 #include "Launcher.h"
+#include "LinkSettingsDialog.h"
 #include "Messages.h"
 #include "Overlays.h"
 #include "PageNavigator.h"
+#include "ShortcutDialog.h"
+#include "Shortcuts.h"
+#include "WholeNumbers.h"
 #include "Workspace.h"
 
 #include <QFileInfo>
@@ -70,7 +76,7 @@ void openElsewhere(BoardParts &parts, const QString &path, const QString &progra
   if (!program.isEmpty() && QFileInfo(program).isFile())
     parts.launcher->startProgram(program, {path});
   else
-    parts.launcher->open(path, QString(), QString());
+    parts.launcher->open(path, {}, QString());
 }
 
 void closeClip(BoardParts &parts, const QString &name) {
@@ -94,6 +100,52 @@ void focusClip(BoardParts &parts, const ClipRecord &clip) {
   } else if (parts.overlays->clipTab()->isVisible()) {
     parts.overlays->clipTab()->selEdit()->setFocus();
   }
+}
+
+void runClipLink(BoardParts &parts, ClipRecord &clip) {
+  BoardModel &board = *parts.board;
+  const ClipController *controller = parts.controllers->of(clip);
+  QString notWhole;
+  const std::optional<ClipLink> link =
+      linkToRun(clip, controller ? controller->linkRow(clip) : -1, &notWhole);
+  if (!link) {
+    showError(parts.window, notAnIntegerMessage(notWhole));
+    return;
+  }
+  const LinkAction action = resolveClipLink(board, *link, existingFileIn(parts.paths->dir));
+  switch (action.kind) {
+  case LinkAction::Kind::Nothing:
+    break;
+  case LinkAction::Kind::Launch:
+    parts.launcher->open(action.path, launchArguments(action.arguments), action.directory);
+    break;
+  case LinkAction::Kind::Message:
+    showMessage(parts.window, action.message);
+    break;
+  case LinkAction::Kind::PageJump:
+    queuePageJump(board, action);
+    break;
+  case LinkAction::Kind::LoadTable: {
+    ClipRecord *target = board.clip(action.target);
+    if (ClipController *tables = target ? parts.controllers->of(*target) : nullptr)
+      tables->openFile(*target, action.path);
+    break;
+  }
+  case LinkAction::Kind::OpenAsClip: {
+    const QString kindWord = parts.arrivals->openFileAsClip(action.path);
+    if (!placeOpenedClip(board, kindWord, action)) showError(parts.window, notAnIntegerMessage(action.notWhole));
+    break;
+  }
+  case LinkAction::Kind::LoadWebPage:
+    // Web pages are not offered yet; the page stays where it is.
+    showMessage(parts.window, QStringLiteral("将来装備"));
+    break;
+  }
+}
+
+void runLinkNow(BoardParts &parts, ClipRecord &clip) {
+  runClipLink(parts, clip);
+  parts.pages->runPendingPageJump();
 }
 
 namespace {
@@ -223,6 +275,31 @@ MenuEntry SharedEntries::mainMenu(const QString &name) const {
   BoardParts &parts = m_parts;
   return {name, QStringLiteral("メインメニュー(&M)"),
           [&parts] { parts.commands->run(BoardCommand::OpenMainMenu); }};
+}
+
+MenuEntry SharedEntries::runLink(const QString &name) const {
+  BoardParts &parts = m_parts;
+  return {name, QStringLiteral("リンク実行(&G)"),
+          onCurrent([&parts](ClipRecord &c) { runLinkNow(parts, c); })};
+}
+
+MenuEntry SharedEntries::linkSettings(const QString &name) const {
+  BoardParts &parts = m_parts;
+  return {name, QStringLiteral("リンク設定(&L)"), onCurrent([&parts](ClipRecord &c) {
+            LinkSettingsDialog dialog(parts.window, linkFieldsOf(c));
+            dialog.placeAt(parts.board->lastPopupPoint);
+            if (dialog.exec() != QDialog::Accepted || !parts.board->clip(c.name())) return;
+            setLinkFields(*parts.board, c, dialog.link());
+          })};
+}
+
+MenuEntry SharedEntries::shortcut(const QString &name) const {
+  BoardParts &parts = m_parts;
+  return {name, QStringLiteral("ショートカット設定(&K)"), onCurrent([&parts](ClipRecord &c) {
+            ShortcutDialog dialog(parts.window, *parts.board, c.name());
+            dialog.placeAt(parts.board->lastPopupPoint);
+            if (dialog.exec() == QDialog::Accepted) bindShortcut(*parts.board, c.name(), dialog.chosenSlot());
+          })};
 }
 
 MenuEntry SharedEntries::notYet(const QString &name, const QString &caption) {

@@ -36,6 +36,11 @@ void showNewClip(BoardParts &parts, ClipRecord &clip);
 // The label (memo) that takes the memo's (label's) place; the old clip closes.
 void convertMemoToLabel(BoardParts &parts, MemoRecord &memo);
 void convertLabelToMemo(BoardParts &parts, LabelRecord &label);
+// Runs the clip's link: launches its program or document, shows why it
+// cannot, or carries out its built-in command. A page jump waits in the
+// queue; `runLinkNow` runs it at once, as menus and keys do.
+void runClipLink(BoardParts &parts, ClipRecord &clip);
+void runLinkNow(BoardParts &parts, ClipRecord &clip);
 // Focus for the current clip: its own control, or the tab's hidden edit.
 void focusClip(BoardParts &parts, const ClipRecord &clip);
 
@@ -67,6 +72,9 @@ public:
   // attribute file beside it is offered.
   using ChooseFile = std::function<QString(const QString &preset)>;
   MenuEntry open(const QString &name, ChooseFile choose) const;
+  MenuEntry runLink(const QString &name) const;
+  MenuEntry linkSettings(const QString &name) const;
+  MenuEntry shortcut(const QString &name) const;
   // Items whose feature is not offered yet show disabled.
   static MenuEntry notYet(const QString &name, const QString &caption);
 

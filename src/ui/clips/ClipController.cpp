@@ -1,6 +1,8 @@
 #include "ClipController.h"
 
 #include "AttributeCommands.h"
+#include "ClipCommands.h"
+#include "ClipLinks.h"
 #include "Interaction.h"
 #include "MenuState.h"
 
@@ -14,6 +16,12 @@ QAction *ClipController::menuAction(const QString &menuName, const QString &item
 
 void ClipController::prepareMenu(const ClipRecord &clip) const {
   applyMenuState(actions(), menuStateFor(clip, MenuContext{clipcommands::clipboardHoldsAttributes(m_parts)}));
+}
+
+bool ClipController::clipKey(ClipRecord &clip, ClipKey key) {
+  if (key != ClipKey::RunLink || !hasLinkFields(clip.kind)) return false;
+  clipcommands::runLinkNow(m_parts, clip);
+  return true;
 }
 
 void ClipController::openMenu(ClipRecord &clip, QPoint globalPos, bool) {

@@ -58,8 +58,11 @@ public:
   virtual void fitToText(ClipRecord &) {}
 
   virtual void doubleClick(ClipRecord &) {}
-  // Enter or Insert on the clip; false when the kind has no use for it.
-  virtual bool clipKey(ClipRecord &, ClipKey) { return false; }
+  // The row whose cells give the link, for kinds that take it from a row.
+  virtual int linkRow(const ClipRecord &) const { return -1; }
+  // Enter, Insert or Shift+Enter on the clip; false when the kind has no use
+  // for it. Every kind with a link runs it on Shift+Enter.
+  virtual bool clipKey(ClipRecord &clip, ClipKey key);
   // The end of a drag that started on the clip or its header.
   virtual void dragReleased(ClipRecord &) {}
   // Opens the clip's menu; `editing` asks for the text-editing menu where

@@ -118,6 +118,9 @@ void CommandDispatcher::run(BoardCommand command) {
   case BoardCommand::ToggleBoard:
     p.tray->toggle();
     break;
+  case BoardCommand::ChooseClipFromList:
+    p.pages->chooseClipFromList();
+    break;
   }
 }
 
@@ -136,7 +139,7 @@ void CommandDispatcher::showHelp() {
     showMessage(m_parts.window, QStringLiteral("ヘルプファイルが見つかりません\r\n") + help);
     return;
   }
-  m_parts.launcher->open(help, QString(), QFileInfo(help).absolutePath());
+  m_parts.launcher->open(help, {}, QFileInfo(help).absolutePath());
 }
 
 void CommandDispatcher::buildMainMenu() {
@@ -189,7 +192,7 @@ void CommandDispatcher::buildMainMenu() {
               {item("P3", "頁を指定して移動(&P)", BoardCommand::ChoosePage, "Ctrl+J"),
                item("F5", "次頁に移動(&F)", BoardCommand::NextPage, "Ctrl+F"),
                item("B2", "前頁に移動(&B)", BoardCommand::PreviousPage, "Ctrl+B")}),
-      later("L3", "クリップ選択(&L)", "Ctrl+L"),
+      item("L3", "クリップ選択(&L)", BoardCommand::ChooseClipFromList, "Ctrl+L"),
       MenuEntry::separator(),
       item("K12", "ヘルプ(&H)", BoardCommand::ShowHelp),
       MenuEntry::separator(),

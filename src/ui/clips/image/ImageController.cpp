@@ -119,7 +119,9 @@ void ImageController::doubleClick(ClipRecord &clip) {
   case DoubleClickAction::EditElsewhere:
     editElsewhere(img);
     break;
-  case DoubleClickAction::RunLink: // the clip's link runs it
+  case DoubleClickAction::RunLink:
+    runClipLink(m_parts, img);
+    break;
   case DoubleClickAction::Nothing:
     break;
   }
@@ -254,11 +256,11 @@ void ImageController::buildMenus() {
          parts.board->announceChanged(&i, ClipChange::Geometry | ClipChange::Style);
        })},
       MenuEntry::separator(),
-      SharedEntries::notYet(QStringLiteral("N38"), QStringLiteral("リンク実行(&G)")),
-      SharedEntries::notYet(QStringLiteral("L9"), QStringLiteral("リンク設定(&L)")),
+      shared.runLink(QStringLiteral("N38")),
+      shared.linkSettings(QStringLiteral("L9")),
       shared.pages(QStringLiteral("P9")),
       shared.comment(QStringLiteral("C6")),
-      SharedEntries::notYet(QStringLiteral("K10"), QStringLiteral("ショートカット設定(&K)")),
+      shared.shortcut(QStringLiteral("K10")),
       MenuEntry::separator(),
       shared.mainMenu(QStringLiteral("M3")),
   };

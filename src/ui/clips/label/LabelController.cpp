@@ -114,8 +114,8 @@ void LabelController::buildMenus() {
       {QStringLiteral("A2"), QStringLiteral("サイズ自動調整(&A)"),
        cmd([this](LabelRecord &l) { autoSize(l); })},
       MenuEntry::separator(),
-      SharedEntries::notYet(QStringLiteral("N44"), QStringLiteral("リンク実行(&G)")),
-      SharedEntries::notYet(QStringLiteral("L7"), QStringLiteral("リンク設定(&L)")),
+      shared.runLink(QStringLiteral("N44")),
+      shared.linkSettings(QStringLiteral("L7")),
       shared.pages(QStringLiteral("P8")),
       {QStringLiteral("N50"), QStringLiteral("透過表示(&T)"), cmd([restyled](LabelRecord &l) {
          l.transparent = !l.transparent;
@@ -161,7 +161,7 @@ void LabelController::buildMenus() {
       shared.comment(QStringLiteral("N47")),
       shared.storeDefaults(QStringLiteral("N48")),
       shared.loadDefaults(QStringLiteral("N49"), ClipChange::Geometry | ClipChange::Style),
-      SharedEntries::notYet(QStringLiteral("K9"), QStringLiteral("ショートカット設定(&K)")),
+      shared.shortcut(QStringLiteral("K9")),
       MenuEntry::separator(),
       shared.mainMenu(QStringLiteral("M2")),
   };
@@ -217,8 +217,13 @@ bool LabelController::saveFile(LabelRecord &label, const QString &path) {
   return writeClipFile(m_parts, label, path, labelFileBytes(label));
 }
 
+// A label is a launcher button: a double-click always runs its link.
+void LabelController::doubleClick(ClipRecord &clip) {
+  runClipLink(m_parts, clip);
+}
+
 bool LabelController::clipKey(ClipRecord &clip, ClipKey key) {
-  if (key != ClipKey::Enter) return false;
+  if (key != ClipKey::Enter) return ClipController::clipKey(clip, key);
   editText(static_cast<LabelRecord &>(clip));
   return true;
 }

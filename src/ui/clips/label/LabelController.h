@@ -18,6 +18,7 @@ public:
   void applyRecord(ClipRecord &clip, const ClipViewParts &view) override;
   void newClip(bool fromFile) override;
   bool openFile(ClipRecord &clip, const QString &path) override;
+  void doubleClick(ClipRecord &clip) override;
   bool clipKey(ClipRecord &clip, ClipKey key) override;
   void fitToText(ClipRecord &clip) override { autoSize(static_cast<LabelRecord &>(clip)); }
 

@@ -100,8 +100,8 @@ void MemoController::buildMenus() {
          if (auto *v = parts.views->viewAs<MemoView>(m.name())) v->moveCursor(QTextCursor::Start);
        })},
       MenuEntry::separator(),
-      SharedEntries::notYet(QStringLiteral("G3"), QStringLiteral("リンク実行(&G)")),
-      SharedEntries::notYet(QStringLiteral("N9"), QStringLiteral("リンク設定(&L)")),
+      shared.runLink(QStringLiteral("G3")),
+      shared.linkSettings(QStringLiteral("N9")),
       shared.pages(QStringLiteral("P2")),
       {QStringLiteral("KB1"), QStringLiteral("背景色変更(&B)"), cmd([&parts, restyled](MemoRecord &m) {
          const QColor c = QColorDialog::getColor(toQColor(m.color), parts.window);
@@ -115,7 +115,7 @@ void MemoController::buildMenus() {
       shared.comment(QStringLiteral("C1")),
       shared.storeDefaults(QStringLiteral("D1")),
       shared.loadDefaults(QStringLiteral("R1"), ClipChange::Geometry | ClipChange::Style),
-      SharedEntries::notYet(QStringLiteral("K8"), QStringLiteral("ショートカット設定(&K)")),
+      shared.shortcut(QStringLiteral("K8")),
       MenuEntry::separator(),
       shared.mainMenu(QStringLiteral("Main1")),
   };
@@ -216,13 +216,21 @@ void MemoController::doubleClick(ClipRecord &clip) {
   case DoubleClickAction::EditElsewhere:
     editElsewhere(memo);
     break;
-  case DoubleClickAction::RunLink: // the clip's link runs it
+  case DoubleClickAction::RunLink:
+    runClipLink(m_parts, memo);
+    break;
   case DoubleClickAction::Nothing:
     break;
   }
 }
 
 bool MemoController::clipKey(ClipRecord &clip, ClipKey key) {
+  if (key == ClipKey::RunLink) {
+    // Shift+Enter is also how text is typed: only a memo with a link runs it
+    // (no message for a memo without one), and the line breaks all the same.
+    if (!clip.execFile.isEmpty() || !clip.execDoc.isEmpty()) ClipController::clipKey(clip, key);
+    return false;
+  }
   if (key != ClipKey::Insert) return false;
   auto &memo = static_cast<MemoRecord &>(clip);
   memo.readOnly = !memo.readOnly;

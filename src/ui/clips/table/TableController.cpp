@@ -89,10 +89,29 @@ void TableController::toggleReadOnly(TableRecord &t) {
 }
 
 bool TableController::clipKey(ClipRecord &clip, ClipKey key) {
-  if (key != ClipKey::Insert) return false;
-  board().refreshKindCurrents();
-  toggleReadOnly(static_cast<TableRecord &>(clip));
-  return true;
+  auto &table = static_cast<TableRecord &>(clip);
+  switch (key) {
+  case ClipKey::Insert:
+    board().refreshKindCurrents();
+    toggleReadOnly(table);
+    return true;
+  case ClipKey::Enter:
+    // A table shown for reading is a launcher list: Enter runs the row's link.
+    if (!table.readOnly) return false;
+    runLinkNow(m_parts, table);
+    return true;
+  default:
+    return ClipController::clipKey(clip, key);
+  }
+}
+
+void TableController::doubleClick(ClipRecord &clip) {
+  runClipLink(m_parts, clip);
+}
+
+int TableController::linkRow(const ClipRecord &clip) const {
+  const auto *view = m_parts.views->viewAs<TableView>(clip.name());
+  return view ? view->currentIndex().row() : -1;
 }
 
 void TableController::buildMenus() {
@@ -217,8 +236,8 @@ void TableController::buildMenus() {
       shared.sendToBack(QStringLiteral("L12")),
       shared.lock(QStringLiteral("S12")),
       MenuEntry::separator(),
-      SharedEntries::notYet(QStringLiteral("G8"), QStringLiteral("リンク実行(&G)")),
-      SharedEntries::notYet(QStringLiteral("L13"), QStringLiteral("リンク設定(&L)")),
+      shared.runLink(QStringLiteral("G8")),
+      shared.linkSettings(QStringLiteral("L13")),
       shared.pages(QStringLiteral("P14")),
       {QStringLiteral("B3"), QStringLiteral("背景色変更(&B)"),
        cmd([&parts, reshow](TableRecord &t, TableView *) {
@@ -231,7 +250,7 @@ void TableController::buildMenus() {
       shared.storeDefaults(QStringLiteral("D3")),
       shared.loadDefaults(QStringLiteral("R13"),
                           ClipChange::Geometry | ClipChange::Content | ClipChange::Style),
-      SharedEntries::notYet(QStringLiteral("K11"), QStringLiteral("ショートカット設定(&K)")),
+      shared.shortcut(QStringLiteral("K11")),
       MenuEntry::separator(),
       shared.mainMenu(QStringLiteral("M4")),
   };

@@ -24,6 +24,8 @@ public:
   void newClip(bool fromFile) override;
   bool openFile(ClipRecord &clip, const QString &path) override;
   bool clipKey(ClipRecord &clip, ClipKey key) override;
+  void doubleClick(ClipRecord &clip) override;
+  int linkRow(const ClipRecord &clip) const override;
 
   bool saveFile(TableRecord &table, const QString &path);
   // A typed key of the prefix search; false when the key was refused.

@@ -1,0 +1,163 @@
+// The keyboard and the clip list (offscreen): Alt+digit keys bound in the
+// shortcut dialog jump to their clip across pages, and the clip list picks
+// a clip of the page or of every page.
+#include "BoardAccess.h"
+#include "BoardWindow.h"
+#include "ClipListDialog.h"
+#include "MemoView.h"
+#include "ShortcutDialog.h"
+#include "TestFiles.h"
+#include "UiFakes.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <utility>
+
+using namespace corkle;
+
+namespace {
+
+// Hands the next dialog that opens to `onDialog` (once); message boxes are
+// recorded and closed.
+struct ModalWatcher {
+  QStringList messages;
+  std::function<void(QDialog *)> onDialog;
+  QTimer timer;
+  ModalWatcher() {
+    timer.setInterval(20);
+    QObject::connect(&timer, &QTimer::timeout, [this] {
+      QWidget *w = QApplication::activeModalWidget();
+      if (auto *box = qobject_cast<QMessageBox *>(w)) {
+        messages << box->text();
+        box->accept();
+      } else if (auto *dialog = qobject_cast<QDialog *>(w)) {
+        auto handler = std::exchange(onDialog, nullptr);
+        if (handler)
+          handler(dialog);
+        else
+          dialog->reject();
+      }
+    });
+    timer.start();
+  }
+};
+
+// Memo1 on page 1, Memo2 on pages 2 and 4, Memo3 on page 12 only.
+struct Board {
+  QTemporaryDir tmp;
+  std::unique_ptr<BoardWindow> form;
+
+  void start() {
+    for (int n = 1; n <= 3; ++n)
+      QVERIFY(testfiles::writeBytes(tmp.filePath(QStringLiteral("LocalDoc/Memo%1.TXT").arg(n)),
+                                    "text " + QByteArray::number(n)));
+    QString ini = "[General]\nMemoNum=3\n[Window]\nGridEnable=0\n"
+                  "[Memo1]\nLeft=20\nTop=40\nWidth=100\nHeight=60\nLayer=1\n"
+                  "[Memo2]\nLeft=300\nTop=40\nWidth=120\nHeight=60\nLayer=10\nComment=second\n"
+                  "[Memo3]\nLeft=160\nTop=200\nWidth=80\nHeight=60\nLayer=2048\n";
+    QVERIFY(testfiles::writeBytes(tmp.filePath("Corkle.INI"), ini.replace("\n", "\r\n").toUtf8()));
+    form = std::make_unique<BoardWindow>(
+        tmp.path(), true,
+        BoardWindow::Services{std::make_unique<NoBackground>(), std::make_unique<NoLauncher>(), nullptr});
+    form->loadAndShow();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+  }
+  BoardModel &board() { return form->board(); }
+  MemoView *memo(const char *name) { return form->views().viewAs<MemoView>(QString::fromLatin1(name)); }
+  void bind(const char *clip, int row) {
+    ModalWatcher watcher;
+    watcher.onDialog = [row](QDialog *d) {
+      auto *dialog = qobject_cast<ShortcutDialog *>(d);
+      dialog->listBox()->setCurrentRow(row);
+      d->accept();
+    };
+    board().currentClipName = QString::fromLatin1(clip);
+    board().refreshKindCurrents();
+    form->menuAction("PopupMemo", "K8")->trigger();
+  }
+};
+
+} // namespace
+
+class TestKeysUi : public QObject {
+  Q_OBJECT
+private Q_SLOTS:
+  void altDigitJumpsAcrossPages();
+  void clipListPicksFromEveryPage();
+};
+
+void TestKeysUi::altDigitJumpsAcrossPages() {
+  Board b;
+  b.start();
+  b.bind("Memo2", 3);
+  QCOMPARE(b.board().shortcuts[3], QStringLiteral("Memo2"));
+
+  // The dialog opens on the clip's key and shows what each key holds.
+  QString shownName, shownContent;
+  {
+    ModalWatcher watcher;
+    watcher.onDialog = [&](QDialog *d) {
+      auto *dialog = qobject_cast<ShortcutDialog *>(d);
+      shownName = d->findChild<QLabel *>("Label3")->text();
+      QCOMPARE(dialog->listBox()->currentRow(), 3);
+      dialog->listBox()->setCurrentRow(1);
+      shownContent = dialog->slotContent()->text();
+      d->reject();
+    };
+    b.board().currentClipName = "Memo2";
+    b.board().refreshKindCurrents();
+    b.form->menuAction("PopupMemo", "K8")->trigger();
+  }
+  QCOMPARE(shownName, QStringLiteral("Memo2"));
+  QCOMPARE(shownContent, QStringLiteral("----"));
+
+  QTest::keyClick(b.memo("Memo1"), Qt::Key_3, Qt::AltModifier);
+  QCOMPARE(b.board().settings.showLayer, 1);
+  QCOMPARE(b.board().currentClipName, QStringLiteral("Memo2"));
+  QVERIFY(b.memo("Memo2")->isVisible());
+  QCOMPARE(b.memo("Memo1")->toPlainText(), QStringLiteral("text 1")); // the key typed nothing
+
+  // An unbound key does nothing; "設定なし" frees the key.
+  QTest::keyClick(b.memo("Memo2"), Qt::Key_5, Qt::AltModifier);
+  QCOMPARE(b.board().currentClipName, QStringLiteral("Memo2"));
+  b.bind("Memo2", 0);
+  QCOMPARE(b.board().shortcuts[3], QStringLiteral("----"));
+}
+
+void TestKeysUi::clipListPicksFromEveryPage() {
+  Board b;
+  b.start();
+  QAction *list = b.form->menuAction("PopupMain", "L3");
+  QCOMPARE(list->shortcut(), QKeySequence("Ctrl+L"));
+
+  ModalWatcher watcher;
+  QStringList pageLines;
+  watcher.onDialog = [&](QDialog *d) {
+    auto *dialog = qobject_cast<ClipListDialog *>(d);
+    for (int i = 0; i < dialog->listBox()->count(); ++i)
+      pageLines << dialog->listBox()->item(i)->text();
+    dialog->allPages()->setChecked(true);
+    const auto items = dialog->listBox()->findItems("Memo3 / text 3", Qt::MatchExactly);
+    QCOMPARE(items.size(), 1);
+    dialog->listBox()->setCurrentItem(items.first());
+    QCOMPARE(dialog->detail()->text(), QStringLiteral("PAGE 12 / Local"));
+    dialog->okButton()->click();
+  };
+  list->trigger();
+  QCOMPARE(pageLines, QStringList{"Memo1 / text 1"});
+  QCOMPARE(b.board().settings.showLayer, 11);
+  QCOMPARE(b.board().currentClipName, QStringLiteral("Memo3"));
+  QCOMPARE(b.board().pageActiveClip[11], QStringLiteral("Memo3"));
+  QVERIFY(watcher.messages.isEmpty());
+}
+
+QTEST_MAIN(TestKeysUi)
+#include "tst_keys_ui.moc"

@@ -1,0 +1,262 @@
+// Links on the board (offscreen): the link settings dialog stores what is
+// typed, a double-click, a menu item or a key runs the link through the
+// launcher with its arguments as plain words, and a page jump waits for the
+// mouse button's release.
+#include "BoardAccess.h"
+#include "BoardWindow.h"
+#include "ClipLinks.h"
+#include "MenuNames.h"
+#include "TableView.h"
+#include "TestFiles.h"
+#include "UiFakes.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace corkle;
+
+namespace {
+
+// Answers every modal window that opens while it lives: message boxes are
+// recorded and closed, other dialogs go to `onDialog` (or are rejected).
+struct ModalWatcher {
+  QStringList messages;
+  std::function<void(QDialog *)> onDialog;
+  QTimer timer;
+  ModalWatcher() {
+    timer.setInterval(20);
+    QObject::connect(&timer, &QTimer::timeout, [this] {
+      QWidget *w = QApplication::activeModalWidget();
+      if (auto *box = qobject_cast<QMessageBox *>(w)) {
+        messages << box->text();
+        box->accept();
+      } else if (auto *dialog = qobject_cast<QDialog *>(w)) {
+        if (onDialog)
+          onDialog(dialog);
+        else
+          dialog->reject();
+      }
+    });
+    timer.start();
+  }
+};
+
+// A label on pages 1 and 3, a memo and a table on page 1.
+struct Board {
+  QTemporaryDir tmp;
+  RecordingLauncher *launcher = nullptr;
+  std::unique_ptr<BoardWindow> form;
+
+  void start() {
+    QVERIFY(testfiles::writeBytes(local("Memo1.TXT"), "memo"));
+    QVERIFY(testfiles::writeBytes(local("Label1.TXT"), "label"));
+    QVERIFY(testfiles::writeBytes(local("Table1.CSV"), "tool.sh,/srv,\"x y\"\r\nother.sh,,\r\n"));
+    QString ini = "[General]\nMemoNum=1\nLabelNum=1\nTableNum=1\n[Window]\nGridEnable=0\n"
+                  "[Memo1]\nLeft=20\nTop=20\nWidth=200\nHeight=100\nLayer=1\n"
+                  "[Label1]\nLeft=20\nTop=200\nWidth=200\nHeight=60\nLayer=5\n"
+                  "[Table1]\nLeft=300\nTop=200\nWidth=300\nHeight=100\nLayer=1\n";
+    QVERIFY(testfiles::writeBytes(tmp.filePath("Corkle.INI"), ini.replace("\n", "\r\n").toUtf8()));
+    auto l = std::make_unique<RecordingLauncher>();
+    launcher = l.get();
+    form = std::make_unique<BoardWindow>(
+        tmp.path(), true, BoardWindow::Services{std::make_unique<NoBackground>(), std::move(l), nullptr});
+    form->loadAndShow();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+  }
+  QString local(const QString &name) { return tmp.filePath(QStringLiteral("LocalDoc/") + name); }
+  BoardModel &board() { return form->board(); }
+  void select(const QString &name) {
+    board().currentClipName = name;
+    board().refreshKindCurrents();
+  }
+  void setLink(const QString &name, const ClipLink &link) {
+    setLinkFields(board(), *board().clip(name), link);
+  }
+  void trigger(const QString &clip, const char *item) {
+    select(clip);
+    QAction *action = form->menuAction(clipMenuName(clip), QString::fromLatin1(item));
+    QVERIFY(action && action->isEnabled());
+    action->trigger();
+  }
+  // A program in the workspace folder, named relative to it in links.
+  void addProgram(const char *name) {
+    QVERIFY(testfiles::writeBytes(tmp.filePath(QString::fromLatin1(name)), "#!/bin/sh\n"));
+    QFile(tmp.filePath(QString::fromLatin1(name))).setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+  }
+  void doubleClickLabel() { QTest::mouseDClick(frameOf(form, "Label1"), Qt::LeftButton, {}, QPoint(10, 10)); }
+};
+
+} // namespace
+
+class TestLinksUi : public QObject {
+  Q_OBJECT
+private Q_SLOTS:
+  void settingsDialogStoresWhatIsTyped();
+  void linkRunsEverywhereWithPlainArguments();
+  void linkOutcomes_data();
+  void linkOutcomes();
+  void pageJumpWaitsForTheRelease();
+  void readOnlyTableRunsTheRowLink();
+};
+
+void TestLinksUi::settingsDialogStoresWhatIsTyped() {
+  Board b;
+  b.start();
+  b.setLink("Memo1", {"old", "d", "a"});
+  ModalWatcher watcher;
+  QStringList shown;
+  watcher.onDialog = [&](QDialog *d) {
+    QCOMPARE(d->windowTitle(), QStringLiteral("リンク設定"));
+    auto edit = [d](const char *name) { return d->findChild<QLineEdit *>(QString::fromLatin1(name)); };
+    shown = {edit("Edit1")->text(), edit("Edit2")->text(), edit("Edit3")->text()};
+    edit("Edit1")->setText("!page");
+    edit("Edit2")->setText(" ");
+    edit("Edit3")->setText("2");
+    d->reject();
+  };
+  b.trigger("Memo1", "N9");
+  QCOMPARE(shown, (QStringList{"old", "d", "a"}));
+  QCOMPARE(linkFieldsOf(*b.board().clip("Memo1")), (ClipLink{"old", "d", "a"})); // cancelled
+
+  watcher.onDialog = [](QDialog *d) {
+    d->findChild<QLineEdit *>("Edit1")->setText("!page");
+    d->findChild<QLineEdit *>("Edit2")->setText(" ");
+    d->findChild<QLineEdit *>("Edit3")->setText("2");
+    d->accept();
+  };
+  b.trigger("Memo1", "N9");
+  QCOMPARE(linkFieldsOf(*b.board().clip("Memo1")), (ClipLink{"!page", " ", "2"})); // as typed
+  b.trigger("Table1", "L13");
+  QCOMPARE(linkFieldsOf(*b.board().clip("Table1")), (ClipLink{"!page", " ", "2"}));
+  QVERIFY(watcher.messages.isEmpty());
+}
+
+// A double-click on a label, the menus' "リンク実行" and Shift+Enter all run
+// the link; the arguments reach the program as words, never through a shell.
+void TestLinksUi::linkRunsEverywhereWithPlainArguments() {
+  Board b;
+  b.start();
+  b.addProgram("tool.sh");
+  const QString program = QFileInfo(b.tmp.filePath("tool.sh")).absoluteFilePath();
+  const QStringList words = {"-o", "my file.txt", ";", "rm", "-rf", "$(id)", "`id`"};
+  b.setLink("Label1", {"tool.sh", "/work dir", R"(-o "my file.txt" ; rm -rf $(id) `id`)"});
+
+  b.doubleClickLabel();
+  QCOMPARE(b.launcher->launches.size(), 1);
+  QCOMPARE(b.launcher->launches[0].file, program);
+  QCOMPARE(b.launcher->launches[0].arguments, words);
+  QCOMPARE(b.launcher->launches[0].directory, QStringLiteral("/work dir"));
+
+  b.trigger("Label1", "N44");
+  QTest::keyClick(b.form->overlays().clipTab()->selEdit(), Qt::Key_Return, Qt::ShiftModifier);
+  b.setLink("Memo1", {"", "", "tool.sh"}); // a document to open, without arguments
+  b.trigger("Memo1", "G3");
+  QCOMPARE(b.launcher->launches.size(), 4);
+  QCOMPARE(b.launcher->launches[1].arguments, words);
+  QCOMPARE(b.launcher->launches[2].arguments, words);
+  QCOMPARE(b.launcher->launches[3].file, program);
+  QCOMPARE(b.launcher->launches[3].arguments, QStringList());
+}
+
+void TestLinksUi::linkOutcomes_data() {
+  QTest::addColumn<QString>("file");
+  QTest::addColumn<QString>("arguments");
+  QTest::addColumn<QString>("message");
+  QTest::newRow("nothing set") << ""
+                               << ""
+                               << "実行の前にまず設定を!!";
+  QTest::newRow("missing program") << "nothere.sh"
+                                   << "; rm -rf ~"
+                                   << "指定したファイルは存在しません";
+  QTest::newRow("folder") << "LocalDoc"
+                          << ""
+                          << "指定したファイルは存在しません";
+  QTest::newRow("open as clip") << "!open"
+                                << "Memo1.TXT"
+                                << "将来装備";
+  QTest::newRow("unknown word") << "!dance"
+                                << "x"
+                                << "";
+}
+
+// Links that launch nothing: the message says why, and no clip or file changes.
+void TestLinksUi::linkOutcomes() {
+  QFETCH(QString, file);
+  QFETCH(QString, arguments);
+  QFETCH(QString, message);
+  Board b;
+  b.start();
+  b.setLink("Label1", {file, QString(), arguments});
+  const int memoSlots = b.board().slotCount(ClipKind::Memo);
+  ModalWatcher watcher;
+  b.doubleClickLabel();
+  QCOMPARE(watcher.messages, message.isEmpty() ? QStringList() : QStringList{message});
+  QVERIFY(b.launcher->launches.isEmpty());
+  QCOMPARE(b.board().slotCount(ClipKind::Memo), memoSlots);
+}
+
+void TestLinksUi::pageJumpWaitsForTheRelease() {
+  Board b;
+  b.start();
+  b.setLink("Label1", {"! Page ", QString(), "3"});
+  QWidget *frame = frameOf(b.form, "Label1");
+  QTest::mouseClick(frame, Qt::LeftButton, {}, QPoint(10, 10));
+  QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(10, 10), frame->mapToGlobal(QPointF(10, 10)),
+                  Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(frame, &dbl);
+  QCOMPARE(b.board().settings.showLayer, 0); // not before the button comes up
+  QTest::mouseRelease(frame, Qt::LeftButton, {}, QPoint(10, 10));
+  QCOMPARE(b.board().settings.showLayer, 2);
+  QVERIFY(b.form->views().viewOf("Memo1")->isHidden());
+
+  // From the menu the jump comes at once; a page that does not exist leaves
+  // the page as it is.
+  b.setLink("Label1", {"!PAGE", QString(), "1"});
+  b.trigger("Label1", "N44");
+  QCOMPARE(b.board().settings.showLayer, 0);
+  b.setLink("Label1", {"!PAGE", QString(), "16"});
+  b.trigger("Label1", "N44");
+  QCOMPARE(b.board().settings.showLayer, 0);
+  QVERIFY(b.board().pendingLinkCommands.empty());
+}
+
+void TestLinksUi::readOnlyTableRunsTheRowLink() {
+  Board b;
+  b.start();
+  b.addProgram("tool.sh");
+  b.addProgram("other.sh");
+  auto *table = b.board().clipAs<TableRecord>("Table1");
+  table->rowLink = true;
+  table->fileCol = "1", table->dirCol = "2", table->docCol = "3";
+  auto *view = b.form->views().viewAs<TableView>("Table1");
+  b.select("Table1");
+  view->setFocus();
+  view->setCurrentIndex(view->model()->index(1, 0));
+
+  // While the table is edited, Enter is the grid's own.
+  QTest::keyClick(view, Qt::Key_Return);
+  QVERIFY(b.launcher->launches.isEmpty());
+  table->readOnly = true;
+  b.board().announceChanged(table, ClipChange::Content);
+  view->setCurrentIndex(view->model()->index(1, 0));
+  QTest::keyClick(view, Qt::Key_Return);
+  QCOMPARE(b.launcher->launches.size(), 1);
+  QCOMPARE(QFileInfo(b.launcher->launches[0].file).fileName(), QStringLiteral("other.sh"));
+
+  view->setCurrentIndex(view->model()->index(0, 0));
+  QTest::keyClick(view, Qt::Key_Return, Qt::ShiftModifier);
+  QCOMPARE(b.launcher->launches.size(), 2);
+  QCOMPARE(b.launcher->launches[1].arguments, (QStringList{"x", "y"})); // the cell's text, split
+  QCOMPARE(b.launcher->launches[1].directory, QStringLiteral("/srv"));
+}
+
+QTEST_MAIN(TestLinksUi)
+#include "tst_links_ui.moc"
