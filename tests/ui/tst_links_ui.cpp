@@ -179,9 +179,9 @@ void TestLinksUi::linkOutcomes_data() {
   QTest::newRow("folder") << "LocalDoc"
                           << ""
                           << "指定したファイルは存在しません";
-  QTest::newRow("open as clip") << "!open"
-                                << "Memo1.TXT"
-                                << "将来装備";
+  QTest::newRow("open a missing file as a clip") << "!open"
+                                                 << "Memo1.TXT"
+                                                 << "ファイル Memo1.TXT を開けません";
   QTest::newRow("unknown word") << "!dance"
                                 << "x"
                                 << "";

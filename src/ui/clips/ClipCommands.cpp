@@ -1,8 +1,8 @@
 #include "ClipCommands.h"
 
-#include "ClipArrivals.h"
 #include "BoardOverlays.h"
 #include "BoardWindow.h"
+#include "ClipArrivals.h"
 #include "ClipController.h"
 #include "ClipConversion.h"
 #include "ClipDefaults.h"
@@ -133,7 +133,8 @@ void runClipLink(BoardParts &parts, ClipRecord &clip) {
   }
   case LinkAction::Kind::OpenAsClip: {
     const QString kindWord = parts.arrivals->openFileAsClip(action.path);
-    if (!placeOpenedClip(board, kindWord, action)) showError(parts.window, notAnIntegerMessage(action.notWhole));
+    if (!placeOpenedClip(board, kindWord, action))
+      showError(parts.window, notAnIntegerMessage(action.notWhole));
     break;
   }
   case LinkAction::Kind::LoadWebPage:
