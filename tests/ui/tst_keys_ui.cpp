@@ -92,6 +92,7 @@ class TestKeysUi : public QObject {
 private Q_SLOTS:
   void altDigitJumpsAcrossPages();
   void clipListPicksFromEveryPage();
+  void escapeOnTheBoardOpensItsMenu();
 };
 
 void TestKeysUi::altDigitJumpsAcrossPages() {
@@ -157,6 +158,22 @@ void TestKeysUi::clipListPicksFromEveryPage() {
   QCOMPARE(b.board().currentClipName, QStringLiteral("Memo3"));
   QCOMPARE(b.board().pageActiveClip[11], QStringLiteral("Memo3"));
   QVERIFY(watcher.messages.isEmpty());
+}
+
+void TestKeysUi::escapeOnTheBoardOpensItsMenu() {
+  Board b;
+  b.start();
+  QMenu *main = menuNamed(b.form, "PopupMain");
+  QTest::keyClick(b.form.get(), Qt::Key_Escape);
+  QVERIFY(main->isVisible());
+  main->hide();
+  // In group mode the group menu stands in for it.
+  b.board().groupMode = true;
+  b.board().groupMembers = QStringList{"Memo1"};
+  QTest::keyClick(b.form.get(), Qt::Key_Escape);
+  QVERIFY(!main->isVisible());
+  QVERIFY(menuNamed(b.form, "PopupGroup")->isVisible());
+  menuNamed(b.form, "PopupGroup")->hide();
 }
 
 QTEST_MAIN(TestKeysUi)

@@ -4,8 +4,8 @@
 #include "BoardInput.h"
 #include "BoardOverlays.h"
 #include "BoardScroller.h"
-#include "ClipArrivals.h"
 #include "BoardTray.h"
+#include "ClipArrivals.h"
 #include "ClipViews.h"
 #include "Clipboard.h"
 #include "ClosedClips.h"
@@ -32,6 +32,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
@@ -431,6 +432,19 @@ void BoardWindow::contextMenuEvent(QContextMenuEvent *event) {
     m_groups->open(event->globalPos());
   else
     m_commands->mainMenu()->popup(event->globalPos());
+}
+
+// Esc on the board itself: its menu (the group menu in group mode) at the
+// last popup point, as the right button gives it.
+void BoardWindow::keyPressEvent(QKeyEvent *event) {
+  if (event->key() != Qt::Key_Escape) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  if (m_board.groupMode)
+    m_groups->open(m_board.lastPopupPoint);
+  else
+    m_commands->mainMenu()->popup(m_board.lastPopupPoint);
 }
 
 void BoardWindow::mouseDoubleClickEvent(QMouseEvent *event) {

@@ -6,8 +6,8 @@
 
 #include "Board.h"
 #include "BoardParts.h"
-#include "Clipboard.h"
 #include "BoardPresence.h"
+#include "Clipboard.h"
 #include "PageWallpaper.h"
 #include "TrayIcon.h"
 #include "Workspace.h"
@@ -35,7 +35,7 @@ public:
   struct Services {
     std::unique_ptr<DesktopBackground> background;
     std::unique_ptr<Launcher> launcher;
-    std::unique_ptr<Clipboard> clipboard; // none: the desktop's
+    std::unique_ptr<Clipboard> clipboard;     // none: the desktop's
     std::unique_ptr<TrayIcon> tray = nullptr; // none: a desktop without a notification area
   };
 
@@ -114,6 +114,7 @@ protected:
   void mouseMoveEvent(QMouseEvent *event) override;
   void mouseReleaseEvent(QMouseEvent *event) override;
   void contextMenuEvent(QContextMenuEvent *event) override;
+  void keyPressEvent(QKeyEvent *event) override;
   void dragEnterEvent(QDragEnterEvent *event) override;
   void dropEvent(QDropEvent *event) override;
   void changeEvent(QEvent *event) override;
