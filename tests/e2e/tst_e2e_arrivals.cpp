@@ -121,10 +121,14 @@ void TestE2eArrivals::textFromAnotherProgramIsPastedAsAMemo() {
 
 void TestE2eArrivals::closedMemoIsRestoredAndSavedAgain() {
   QTemporaryDir ws;
-  writeBytes(ws.filePath("Corkle.INI"), "[General]\r\nMemoNum=1\r\n[Window]\r\nGridEnable=0\r\n"
+  // After the close the label is current and takes the keys through the clip
+  // tab's hidden edit: Ctrl+U must still reach the board.
+  writeBytes(ws.filePath("Corkle.INI"), "[General]\r\nMemoNum=1\r\nLabelNum=1\r\n[Window]\r\nGridEnable=0\r\n"
                                         "[Memo1]\r\nLeft=103\r\nTop=79\r\nWidth=240\r\nHeight=120\r\n"
-                                        "Color=65535\r\nComment=keep me\r\n");
+                                        "Color=65535\r\nComment=keep me\r\n"
+                                        "[Label1]\r\nLeft=503\r\nTop=79\r\nWidth=160\r\nHeight=40\r\n");
   writeBytes(ws.filePath("LocalDoc/Memo1.TXT"), "precious text\r\n");
+  writeBytes(ws.filePath("LocalDoc/Label1.TXT"), "label");
   Board board(*m_x, ws.path());
   QVERIFY(board.start());
   QVERIFY(!board.waitForWindow().isEmpty());

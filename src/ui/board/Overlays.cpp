@@ -96,6 +96,12 @@ void ClipTab::contextMenuEvent(QContextMenuEvent *event) {
 }
 
 bool ClipTab::eventFilter(QObject *watched, QEvent *event) {
+  // SelEdit edits nothing: the board's shortcuts (Ctrl+U, Ctrl+S, ...) go
+  // before the line edit's own editing keys.
+  if (watched == m_selEdit && event->type() == QEvent::ShortcutOverride) {
+    event->ignore();
+    return true;
+  }
   if (watched == m_selEdit && event->type() == QEvent::KeyPress) {
     auto *e = static_cast<QKeyEvent *>(event);
     if (e->key() == Qt::Key_Escape) {
