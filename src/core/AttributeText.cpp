@@ -218,21 +218,8 @@ QStringList attributeKeysOf(ClipKind kind) {
 }
 
 QString attributeKindWord(ClipKind kind) {
-  switch (kind) {
-  case ClipKind::Memo:
-    return QStringLiteral("Memo");
-  case ClipKind::Label:
-    return QStringLiteral("Label");
-  case ClipKind::Image:
-    return QStringLiteral("Image");
-  case ClipKind::EmbeddedDoc:
-    return QStringLiteral("OLE");
-  case ClipKind::WebPage:
-    return QStringLiteral("HTML");
-  case ClipKind::Table:
-    return QStringLiteral("Table");
-  }
-  return {};
+  // The kind's own prefix, but embedded documents go by the short word.
+  return kind == ClipKind::EmbeddedDoc ? QStringLiteral("OLE") : kindPrefix(kind);
 }
 
 std::optional<ClipKind> kindOfAttributeWord(const QString &w) {

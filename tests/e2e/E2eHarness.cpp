@@ -127,3 +127,12 @@ int Board::terminate(int signal, int timeoutMs) {
   if (!m_process.waitForFinished(timeoutMs)) return -1;
   return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
 }
+
+QString keyOf(const QByteArray &ini, const QString &section, const QString &key) {
+  const QString text = QString::fromLatin1(ini);
+  const qsizetype at = text.indexOf(QStringLiteral("[%1]\r\n").arg(section));
+  if (at < 0) return {};
+  const QRegularExpression re(QStringLiteral("\r\n%1=([^\r]*)\r\n").arg(key));
+  const auto m = re.match(text, at);
+  return m.hasMatch() ? m.captured(1) : QString();
+}

@@ -48,3 +48,7 @@ private:
 };
 
 QString corkleBinary();
+
+// A key's value in a section of a workspace file as saved (CR LF lines);
+// empty when the section or the key is missing.
+QString keyOf(const QByteArray &ini, const QString &section, const QString &key);

@@ -13,15 +13,6 @@ namespace {
 
 using testfiles::readAll;
 
-QString keyOf(const QByteArray &ini, const QString &section, const QString &key) {
-  const QString text = QString::fromLatin1(ini);
-  const qsizetype at = text.indexOf(QStringLiteral("[%1]\r\n").arg(section));
-  if (at < 0) return {};
-  const QRegularExpression re(QStringLiteral("\r\n%1=([^\r]*)\r\n").arg(key));
-  const auto m = re.match(text, at);
-  return m.hasMatch() ? m.captured(1) : QString();
-}
-
 const QByteArray kBoard = "[General]\r\nMemoNum=1\r\nLabelNum=1\r\n[Window]\r\nGridEnable=0\r\n"
                           "[Memo1]\r\nLeft=103\r\nTop=79\r\nWidth=240\r\nHeight=120\r\n"
                           "[Label1]\r\nLeft=503\r\nTop=79\r\nWidth=160\r\nHeight=40\r\n";

@@ -13,15 +13,6 @@ namespace {
 
 using testfiles::readAll;
 
-QString keyOf(const QByteArray &ini, const QString &section, const QString &key) {
-  const QString text = QString::fromLatin1(ini);
-  const qsizetype at = text.indexOf(QStringLiteral("[%1]\r\n").arg(section));
-  if (at < 0) return {};
-  const QRegularExpression re(QStringLiteral("\r\n%1=([^\r]*)\r\n").arg(key));
-  const auto m = re.match(text, at);
-  return m.hasMatch() ? m.captured(1) : QString();
-}
-
 } // namespace
 
 class TestE2eLinks : public QObject {

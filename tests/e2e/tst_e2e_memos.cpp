@@ -17,15 +17,6 @@ void writeBytes(const QString &path, const QByteArray &bytes) {
 
 using testfiles::readAll;
 
-QString keyOf(const QByteArray &ini, const QString &section, const QString &key) {
-  const QString text = QString::fromLatin1(ini);
-  const qsizetype at = text.indexOf(QStringLiteral("[%1]\r\n").arg(section));
-  if (at < 0) return {};
-  const QRegularExpression re(QStringLiteral("\r\n%1=([^\r]*)\r\n").arg(key));
-  const auto m = re.match(text, at);
-  return m.hasMatch() ? m.captured(1) : QString();
-}
-
 // Memo1 and Memo2 on page 1, Memo3 on page 2, all on the 8-pixel grid.
 void writeBoard(const QString &dir) {
   const QByteArray ini = "[General]\r\nVersion=0.96\r\nMemoNum=3\r\n[Window]\r\nLayerTitle2=second\r\n"
