@@ -1,6 +1,7 @@
 // Links on the real board under Xvfb: a label's double-click runs a script
 // with its arguments (quotes kept together, shell characters as plain
-// words) in its folder, and a "!PAGE" link turns the page after the release.
+// words) in its folder, a "!PAGE" link turns the page after the release, and
+// Alt+digit jumps to the clip bound to it on another page.
 #include "E2eHarness.h"
 #include "TestFiles.h"
 
@@ -23,6 +24,7 @@ private Q_SLOTS:
     QVERIFY2(m_x->ok(), "Xvfb did not start");
   }
   void labelRunsItsScript();
+  void altDigitJumpsToItsClip();
 
 private:
   void xdo(const QStringList &args) { m_x->run(QStringLiteral("xdotool"), args); }
@@ -62,6 +64,34 @@ void TestE2eLinks::labelRunsItsScript() {
   QTest::qWait(800);
   QCOMPARE(board.terminate(SIGTERM), 0);
   QCOMPARE(keyOf(readAll(ws.filePath("Corkle.INI")), "Window", "ShowLayer"), QStringLiteral("2"));
+}
+
+void TestE2eLinks::altDigitJumpsToItsClip() {
+  QTemporaryDir ws;
+  // Memo2 is on pages 3 and 4 and bound to Alt+3; page 1 is shown.
+  const QByteArray ini = "[General]\r\nMemoNum=2\r\n[Window]\r\nGridEnable=0\r\n"
+                         "[Memo1]\r\nLeft=100\r\nTop=40\r\nWidth=200\r\nHeight=100\r\nLayer=1\r\n"
+                         "[Memo2]\r\nLeft=400\r\nTop=300\r\nWidth=200\r\nHeight=100\r\nLayer=12\r\n"
+                         "[ShortCut]\r\nALT+3=Memo2\r\n";
+  QVERIFY(testfiles::writeBytes(ws.filePath("Corkle.INI"), ini));
+  QVERIFY(testfiles::writeBytes(ws.filePath("LocalDoc/Memo1.TXT"), "one"));
+  QVERIFY(testfiles::writeBytes(ws.filePath("LocalDoc/Memo2.TXT"), "two"));
+  Board board(*m_x, ws.path());
+  QVERIFY(board.start());
+  const QString window = board.waitForWindow();
+  QVERIFY(!window.isEmpty());
+  QTest::qWait(300);
+  const QPoint origin = board.geometry(window).topLeft();
+  // Focus Memo1, then the key the board binds.
+  xdo({"mousemove", QString::number(origin.x() + 200), QString::number(origin.y() + 90), "click", "1"});
+  QTest::qWait(200);
+  xdo({"key", "alt+3"});
+  QTest::qWait(400);
+  QCOMPARE(board.terminate(SIGTERM), 0);
+  const QByteArray saved = readAll(ws.filePath("Corkle.INI"));
+  QCOMPARE(keyOf(saved, "Window", "ShowLayer"), QStringLiteral("3"));
+  QCOMPARE(keyOf(saved, "Window", "ActiveClip_3"), QStringLiteral("Memo2"));
+  QCOMPARE(keyOf(saved, "ShortCut", "ALT+3"), QStringLiteral("Memo2"));
 }
 
 QTEST_GUILESS_MAIN(TestE2eLinks)
