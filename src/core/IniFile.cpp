@@ -47,8 +47,8 @@ QString cleanName(const QString &name) {
   return t.size() == one.size() ? one : t.toString();
 }
 
-QString foldName(const QString &name) {
-  return name.toCaseFolded();
+CaselessName foldName(const QString &name) {
+  return CaselessName{name};
 }
 
 QStringView unquote(QStringView v) {
@@ -71,6 +71,24 @@ int digitValue(char16_t c, int base) {
 }
 
 } // namespace
+
+size_t qHash(const CaselessName &name, size_t seed) noexcept {
+  // Folded as the case-insensitive comparison folds: by code point.
+  size_t h = seed;
+  const QStringView v(name.text);
+  for (qsizetype i = 0; i < v.size(); ++i) {
+    char32_t c = v[i].unicode();
+    if (c < 0x80) {
+      if (c >= u'A' && c <= u'Z') c += u'a' - u'A';
+    } else {
+      if (QChar::isHighSurrogate(c) && i + 1 < v.size() && v[i + 1].isLowSurrogate())
+        c = QChar::surrogateToUcs4(char16_t(c), v[++i].unicode());
+      c = QChar::toCaseFolded(c);
+    }
+    h = (h ^ c) * 1099511628211ULL;
+  }
+  return h;
+}
 
 bool parseProfileInt(const QString &text, int *value) {
   const qsizetype n = text.size();
@@ -139,7 +157,7 @@ IniFile IniFile::parse(const QByteArray &bytes) {
       const qsizetype close = line.lastIndexOf(u']');
       const QString name = trimBlanks(close > 0 ? line.mid(1, close - 1) : line.mid(1)).toString();
       // A repeated section stays in the file but the first one is read.
-      const QString folded = foldName(name);
+      const CaselessName folded = foldName(name);
       if (!ini.m_index.contains(folded)) ini.m_index.insert(folded, int(ini.m_sections.size()));
       ini.m_sections.push_back(Section{name, {}});
       inSection = true;
@@ -217,9 +235,9 @@ QStringList IniFile::keys(const QString &section) const {
   QStringList names;
   const int i = m_index.value(foldName(cleanName(section)), -1);
   if (i < 0) return names;
-  QSet<QString> seen;
+  QSet<CaselessName> seen;
   for (const Entry &e : m_sections[size_t(i)].entries) {
-    const QString folded = foldName(e.key);
+    const CaselessName folded = foldName(e.key);
     if (seen.contains(folded)) continue;
     seen.insert(folded);
     names.append(e.key);
@@ -273,7 +291,7 @@ void IniFile::writeBool(const QString &section, const QString &key, bool value) 
 }
 
 void IniFile::eraseSection(const QString &section) {
-  const QString folded = foldName(cleanName(section));
+  const CaselessName folded = foldName(cleanName(section));
   if (!m_index.contains(folded)) return;
   // Duplicates go too, or the next one would take the erased section's place.
   m_sections.erase(std::remove_if(m_sections.begin(), m_sections.end(),
@@ -281,7 +299,7 @@ void IniFile::eraseSection(const QString &section) {
                    m_sections.end());
   m_index.clear();
   for (int i = 0; i < int(m_sections.size()); ++i) {
-    const QString f = foldName(m_sections[size_t(i)].name);
+    const CaselessName f = foldName(m_sections[size_t(i)].name);
     if (!m_index.contains(f)) m_index.insert(f, i);
   }
 }
@@ -303,7 +321,7 @@ int IniFile::Section::indexOf(const QString &cleanKey) const {
   if (!indexed && entries.size() > 16) {
     keyIndex.reserve(qsizetype(entries.size()));
     for (size_t i = 0; i < entries.size(); ++i) {
-      const QString folded = foldName(entries[i].key);
+      const CaselessName folded = foldName(entries[i].key);
       if (!keyIndex.contains(folded)) keyIndex.insert(folded, int(i));
     }
     indexed = true;
@@ -316,7 +334,7 @@ int IniFile::Section::indexOf(const QString &cleanKey) const {
 
 void IniFile::Section::append(Entry entry) {
   if (indexed) {
-    const QString folded = foldName(entry.key);
+    const CaselessName folded = foldName(entry.key);
     if (!keyIndex.contains(folded)) keyIndex.insert(folded, int(entries.size()));
   }
   entries.push_back(std::move(entry));
@@ -324,7 +342,7 @@ void IniFile::Section::append(Entry entry) {
 
 IniFile::Section &IniFile::sectionFor(const QString &section) {
   const QString name = cleanName(section);
-  const QString folded = foldName(name);
+  const CaselessName folded = foldName(name);
   const int i = m_index.value(folded, -1);
   if (i >= 0) return m_sections[size_t(i)];
   m_index.insert(folded, int(m_sections.size()));

@@ -14,6 +14,16 @@
 
 namespace corkle {
 
+// A section or key name compared and hashed without regard to case, with
+// no folded copy made for each look-up.
+struct CaselessName {
+  QString text;
+  bool operator==(const CaselessName &other) const {
+    return text.compare(other.text, Qt::CaseInsensitive) == 0;
+  }
+};
+size_t qHash(const CaselessName &name, size_t seed = 0) noexcept;
+
 class IniFile {
 public:
   IniFile() = default;
@@ -57,7 +67,7 @@ private:
     std::vector<Entry> entries;
     // Folded key -> first entry with it; built on the first look-up of a
     // long section so that thousands of keys stay fast.
-    mutable QHash<QString, int> keyIndex;
+    mutable QHash<CaselessName, int> keyIndex;
     mutable bool indexed = false;
     int indexOf(const QString &cleanKey) const;
     void append(Entry entry);
@@ -66,7 +76,7 @@ private:
   Section &sectionFor(const QString &section);
 
   std::vector<Section> m_sections;
-  QHash<QString, int> m_index; // lower-cased section name -> index
+  QHash<CaselessName, int> m_index; // section name -> index of its first section
 };
 
 // Parses an integer as the profile reader does: optional sign, decimal, or
