@@ -54,7 +54,9 @@ bool readText(Reader &r, int limit, QString *out, QString *error) {
   if (size > static_cast<quint32>(limit)) return fail(error, "text field too long");
   QByteArray raw;
   if (!r.take(size, &raw)) return fail(error, "truncated");
-  QStringDecoder utf8(QStringDecoder::Utf8);
+  // Stateless: a character cut off at the end of the field is an error, not
+  // a wait for more bytes.
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
   *out = utf8.decode(raw);
   if (utf8.hasError()) return fail(error, "text field is not UTF-8");
   return true;

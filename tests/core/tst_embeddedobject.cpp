@@ -107,6 +107,8 @@ private slots:
     QTest::newRow("huge name length") << QByteArray("CORKLEOB\x01\0", 10) + le32(0xFFFFFFFFu);
     QTest::newRow("huge data length")
         << QByteArray("CORKLEOB\x01\0", 10) + le32(1) + "a" + le32(0) + le64(0xFFFFFFFFFFFFFFFFull) + "abc";
+    QTest::newRow("name ends inside a character")
+        << QByteArray("CORKLEOB\x01\0", 10) + le32(2) + "a\xf4" + le32(0) + le64(0);
     QTest::newRow("name not UTF-8") << QByteArray("CORKLEOB\x01\0", 10) + le32(2) + "\xff\xfe" + le32(0) +
                                            le64(0);
   }
