@@ -34,6 +34,7 @@ targets=(
   "fuzz_codec          4096"
   "fuzz_workspace      4096 -dict=$root/fuzz/workspace.dict"
   "fuzz_attributes     4096"
+  "fuzz_embeddedobject 4096"
 )
 failed=()
 for target_spec in "${targets[@]}"; do

@@ -20,6 +20,8 @@ void BoardModel::resetSlots() {
   for (auto &list : m_closed)
     list.clear();
   m_zOrder.clear();
+  dormantEmbeddedSections.clear();
+  dormantEmbeddedCount = 0;
   // The nine browser slots always exist; they are in use by their mask.
   auto &html = m_slots[static_cast<size_t>(kindIndex(ClipKind::WebPage))];
   for (int i = 1; i <= kHtmlSlots; ++i) {

@@ -130,6 +130,19 @@ public:
   // restore. The restore list starts on it.
   QString lastClosedClip;
 
+  // Embedded documents switched off at load: their sections as read, key by
+  // key, and the slot count, written back unchanged by every save so that
+  // the next start with them switched on finds them all.
+  struct DormantSection {
+    QString name;
+    QList<std::pair<QString, QString>> keys;
+  };
+  QList<DormantSection> dormantEmbeddedSections;
+  int dormantEmbeddedCount = 0;
+  bool hasDormantEmbeddedDocs() const {
+    return dormantEmbeddedCount > 0 || !dormantEmbeddedSections.isEmpty();
+  }
+
   // Drag state.
   QString dragControl;
   QPoint dragAnchor;

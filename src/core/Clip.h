@@ -5,6 +5,7 @@
 
 #include "ClipKind.h"
 #include "ClipText.h"
+#include "EmbeddedObject.h"
 #include "TextCodec.h"
 
 #include <QList>
@@ -109,7 +110,10 @@ struct ImageRecord : ClipRecord {
 struct EmbeddedDocRecord : ClipRecord {
   explicit EmbeddedDocRecord(int n) : ClipRecord(ClipKind::EmbeddedDoc, n) {}
   int mode = 0; // 0 clip, otherwise scale
-  QByteArray objectBytes;
+  // The object: embedded, it lives here and in its LocalDoc file; linked,
+  // it is what the linked file held when it was last read.
+  EmbeddedObject object;
+  bool holdsObject() const { return !object.name.isEmpty() || !object.bytes.isEmpty() || !isLocal(); }
 };
 
 struct WebPageRecord : ClipRecord {

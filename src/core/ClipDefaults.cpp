@@ -74,7 +74,8 @@ void applyTable(TableRecord &t, const TableDefaults &d) {
 } // namespace
 
 bool hasClipDefaults(ClipKind kind) {
-  return kind == ClipKind::Memo || kind == ClipKind::Label || kind == ClipKind::Table;
+  return kind == ClipKind::Memo || kind == ClipKind::Label || kind == ClipKind::Table ||
+         kind == ClipKind::EmbeddedDoc;
 }
 
 void storeAsDefaults(const ClipRecord &clip, BoardSettings &settings) {
@@ -87,6 +88,11 @@ void storeAsDefaults(const ClipRecord &clip, BoardSettings &settings) {
     break;
   case ClipKind::Table:
     storeTable(static_cast<const TableRecord &>(clip), settings.tableDefault);
+    break;
+  case ClipKind::EmbeddedDoc:
+    settings.oleDefault.width = clip.width;
+    settings.oleDefault.height = clip.height;
+    settings.oleDefault.mode = static_cast<const EmbeddedDocRecord &>(clip).mode != 0 ? 1 : 0;
     break;
   default:
     break;
@@ -103,6 +109,11 @@ void applyDefaults(ClipRecord &clip, const BoardSettings &settings) {
     break;
   case ClipKind::Table:
     applyTable(static_cast<TableRecord &>(clip), settings.tableDefault);
+    break;
+  case ClipKind::EmbeddedDoc:
+    clip.width = settings.oleDefault.width;
+    clip.height = settings.oleDefault.height;
+    static_cast<EmbeddedDocRecord &>(clip).mode = settings.oleDefault.mode == 1 ? 1 : 0;
     break;
   default:
     break;

@@ -45,6 +45,7 @@ enum class BoardCommand {
   BringBoardBack, // the tray menu's restore item
   ToggleBoard,    // a double-click on the tray icon
   ChooseClipFromList,
+  NewEmbeddedDoc,
 };
 
 // What a key pressed on a clip (or on the header or tab standing in for it)

@@ -437,6 +437,16 @@ TableRecord *addTableClip(BoardModel &b) {
   return t;
 }
 
+EmbeddedDocRecord *addEmbeddedDocClip(BoardModel &b) {
+  auto *o = static_cast<EmbeddedDocRecord *>(b.appendClip(ClipKind::EmbeddedDoc));
+  const EmbeddedDocDefaults &d = b.settings.oleDefault;
+  o->mode = d.mode == 1 ? 1 : 0;
+  o->comment = o->name();
+  placeNewClip(b, *o, d.width, d.height, true);
+  b.announceAdded(o);
+  return o;
+}
+
 // --- memos -------------------------------------------------------------------
 
 MemoRecord *addMemoClip(BoardModel &b) {

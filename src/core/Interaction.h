@@ -95,6 +95,9 @@ void closeClipOnBoard(BoardModel &board, const QString &name);
 LabelRecord *addLabelClip(BoardModel &board);
 ImageRecord *addPictureClip(BoardModel &board);
 TableRecord *addTableClip(BoardModel &board);
+// An empty embedded-document clip at the last popup point: the default size
+// and mode, its own name as the comment.
+EmbeddedDocRecord *addEmbeddedDocClip(BoardModel &board);
 
 // Memos.
 inline constexpr qint64 kMemoFileLimit = 32000;

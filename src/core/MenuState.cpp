@@ -87,7 +87,19 @@ MenuState tableState(const TableRecord &t) {
       .take();
 }
 
+MenuState embeddedDocState(const EmbeddedDocRecord &o) {
+  const bool clipped = o.mode == 0;
+  return StateBuilder()
+      .caption("OLE1", QStringLiteral("// OLEオブジェクト [OLE%1]").arg(o.number))
+      .check("S4", o.isLocked())
+      .check("N66", clipped)
+      .enable("A3", !o.isLocked())
+      .enable("N66", !o.isLocked())
+      .take();
+}
+
 MenuState kindState(const ClipRecord &clip) {
+  if (auto *o = dynamic_cast<const EmbeddedDocRecord *>(&clip)) return embeddedDocState(*o);
   if (auto *m = dynamic_cast<const MemoRecord *>(&clip)) return memoState(*m);
   if (auto *l = dynamic_cast<const LabelRecord *>(&clip)) return labelState(*l);
   if (auto *i = dynamic_cast<const ImageRecord *>(&clip)) return imageState(*i);
@@ -104,10 +116,8 @@ struct AttributePasteItem {
   bool always;
 };
 constexpr AttributePasteItem kAttributePasteItems[] = {
-    {ClipKind::Memo, "N12", false},
-    {ClipKind::Label, "Q4", false},
-    {ClipKind::Image, "Q5", false},
-    {ClipKind::Table, "Q6", true},
+    {ClipKind::Memo, "N12", false},       {ClipKind::Label, "Q4", false}, {ClipKind::Image, "Q5", false},
+    {ClipKind::EmbeddedDoc, "S2", false}, {ClipKind::Table, "Q6", true},
 };
 
 } // namespace
@@ -120,12 +130,19 @@ MenuState menuStateFor(const ClipRecord &clip, const MenuContext &context) {
   return state;
 }
 
+bool embeddedDocsAvailable(const BoardModel &board) {
+  return board.settings.oleDefault.enabled && !board.hasDormantEmbeddedDocs();
+}
+
 MenuState mainMenuState(const BoardModel &board, const MenuContext &context) {
   MenuState state;
   // "削除クリップの復活(&U)"
   state[QStringLiteral("U2")].enabled = !board.closedClips().isEmpty();
   // "クリップボードデータ属性貼り付け(&Q)"
   state[QStringLiteral("Q1")].enabled = context.clipboardHoldsAttributes;
+  // "OLEオブジェクト貼り付け(&O)": off with the switch, and for the rest of a
+  // run that started with it off, whose stored objects wait for the next start.
+  state[QStringLiteral("O1")].enabled = embeddedDocsAvailable(board);
   return state;
 }
 

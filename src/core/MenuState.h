@@ -30,5 +30,8 @@ MenuState menuStateFor(const ClipRecord &clip, const MenuContext &context = {});
 // attributes as a new clip needs attribute text on the clipboard.
 class BoardModel;
 MenuState mainMenuState(const BoardModel &board, const MenuContext &context);
+// Embedded documents can be made: switched on, and not switched off when
+// the board was loaded (their stored clips then wait for the next start).
+bool embeddedDocsAvailable(const BoardModel &board);
 
 } // namespace corkle

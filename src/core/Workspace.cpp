@@ -1,6 +1,7 @@
 #include "Workspace.h"
 
 #include "ClipSections.h"
+#include "EmbeddedObject.h"
 #include "ImageRules.h"
 #include "IniFile.h"
 #include "Interaction.h"
@@ -197,6 +198,26 @@ struct Loader {
   std::vector<int> candidates(ClipKind kind, const QString &localExt) const {
     const QString prefix = kindPrefix(kind);
     std::set<int> numbers;
+    const int limit = std::max(ini.readInteger(kGeneral, kindCountKey(kind), 0),
+                               highestFileNumber(kind, localExt, &numbers));
+    for (const QString &sec : ini.sections()) {
+      if (const int n = sectionNumber(prefix, sec)) numbers.insert(n);
+    }
+    std::vector<int> out;
+    for (int n : numbers)
+      if (n <= limit) out.push_back(n);
+    return out;
+  }
+
+  static int sectionNumber(const QString &prefix, const QString &sec) {
+    if (!sec.startsWith(prefix, Qt::CaseInsensitive)) return 0;
+    bool ok = false;
+    const int n = sec.mid(prefix.size()).toInt(&ok);
+    return ok && n >= 1 && sec.mid(prefix.size()) == QString::number(n) ? n : 0;
+  }
+
+  int highestFileNumber(ClipKind kind, const QString &localExt, std::set<int> *numbers) const {
+    const QString prefix = kindPrefix(kind);
     int highestFile = 0;
     for (const QString &name : localDoc.fileNames()) {
       if (!name.startsWith(prefix, Qt::CaseInsensitive)) continue;
@@ -206,20 +227,28 @@ struct Loader {
       bool ok = false;
       const int n = name.mid(prefix.size(), dot - prefix.size()).toInt(&ok);
       if (!ok || n < 1) continue;
-      numbers.insert(n);
+      numbers->insert(n);
       highestFile = std::max(highestFile, n);
     }
-    const int limit = std::max(ini.readInteger(kGeneral, kindCountKey(kind), 0), highestFile);
+    return highestFile;
+  }
+
+  // Embedded documents switched off: nothing is made of them, but their
+  // sections and files stay for a start with them switched on.
+  void keepDormantEmbeddedDocs() {
+    const ClipKind kind = ClipKind::EmbeddedDoc;
+    std::set<int> numbers;
+    const int limit = std::max(ini.readInteger(kGeneral, kindCountKey(kind), 0),
+                               highestFileNumber(kind, kindDataExtension(kind), &numbers));
+    board.dormantEmbeddedCount = std::max(0, limit);
     for (const QString &sec : ini.sections()) {
-      if (!sec.startsWith(prefix, Qt::CaseInsensitive)) continue;
-      bool ok = false;
-      const int n = sec.mid(prefix.size()).toInt(&ok);
-      if (ok && n >= 1 && sec.mid(prefix.size()) == QString::number(n)) numbers.insert(n);
+      const int n = sectionNumber(kindPrefix(kind), sec);
+      if (n == 0 || n > limit) continue;
+      BoardModel::DormantSection kept{sec, {}};
+      for (const QString &key : ini.keys(sec))
+        kept.keys.emplaceBack(key, ini.readString(sec, key, QString()));
+      board.dormantEmbeddedSections.append(kept);
     }
-    std::vector<int> out;
-    for (int n : numbers)
-      if (n <= limit) out.push_back(n);
-    return out;
   }
 
   // Where each name stands in the stacking list, so that renaming thousands
@@ -256,7 +285,10 @@ struct Loader {
   void loadGrowingKind(ClipKind kind) {
     const QString prefix = kindPrefix(kind);
     const QString ext = kind == ClipKind::Image ? QString() : kindDataExtension(kind);
-    if (kind == ClipKind::EmbeddedDoc && !board.settings.oleDefault.enabled) return;
+    if (kind == ClipKind::EmbeddedDoc && !board.settings.oleDefault.enabled) {
+      keepDormantEmbeddedDocs();
+      return;
+    }
     int k = 0;
     for (int i : candidates(kind, ext)) {
       const QString s = prefix + QString::number(i);
@@ -306,7 +338,7 @@ struct Loader {
       readBounds(ini, s, ctx, st.oleDefault.width, st.oleDefault.height, &l, &t, &w, &h);
       setBounds(c, l, t, w, h);
       readOleKeys(ini, s, o);
-      readBinaryData(c, dataPath);
+      readEmbeddedObject(o, dataPath);
       readClipFields(ini, s, c, false);
       break;
     }
@@ -371,8 +403,6 @@ struct Loader {
     c.dataUnreadable = !ok;
     if (auto *img = dynamic_cast<ImageRecord *>(&c))
       img->pictureBytes = bytes;
-    else if (auto *o = dynamic_cast<EmbeddedDocRecord *>(&c))
-      o->objectBytes = bytes;
     else if (auto *t = dynamic_cast<TableRecord *>(&c)) {
       // The board's own file loads whole: the size limit is for opening files.
       if (ok)
@@ -380,6 +410,25 @@ struct Loader {
       else
         normaliseCells(*t);
     }
+  }
+
+  // An embedded object from its LocalDoc file, or a linked one from its
+  // file. A damaged LocalDoc file is reported and left as it is.
+  void readEmbeddedObject(EmbeddedDocRecord &o, const QString &path) {
+    QFile f(path);
+    QByteArray bytes;
+    if (f.open(QIODevice::ReadOnly)) bytes = f.readAll();
+    bool ok = f.isOpen() && f.error() == QFileDevice::NoError;
+    if (ok && o.isLocal()) {
+      std::optional<EmbeddedObject> object = decodeEmbeddedObject(bytes);
+      ok = object.has_value();
+      if (ok) o.object = std::move(*object);
+    } else if (ok) {
+      const QString name = QFileInfo(path).fileName();
+      o.object = EmbeddedObject{name, embeddedTypeForName(name), bytes};
+    }
+    o.dataUnreadable = !ok;
+    if (!ok) report.unreadableFiles << path;
   }
 
   void loadHtml() {
@@ -565,10 +614,17 @@ IniFile buildWorkspaceProfile(const BoardModel &board) {
   writeImageDefault(ini, s.imageDefault);
 
   writeOleDefault(ini, s.oleDefault);
-  for (int n = 1; n <= board.slotCount(ClipKind::EmbeddedDoc); ++n)
-    if (auto *c = saved(ClipKind::EmbeddedDoc, n))
-      writeOleSection(ini, static_cast<const EmbeddedDocRecord &>(*c));
-  count(ClipKind::EmbeddedDoc);
+  if (board.slotCount(ClipKind::EmbeddedDoc) == 0 && board.hasDormantEmbeddedDocs()) {
+    for (const BoardModel::DormantSection &sec : board.dormantEmbeddedSections)
+      for (const auto &[key, value] : sec.keys)
+        ini.writeString(sec.name, key, value);
+    ini.writeInteger(kGeneral, kindCountKey(ClipKind::EmbeddedDoc), board.dormantEmbeddedCount);
+  } else {
+    for (int n = 1; n <= board.slotCount(ClipKind::EmbeddedDoc); ++n)
+      if (auto *c = saved(ClipKind::EmbeddedDoc, n))
+        writeOleSection(ini, static_cast<const EmbeddedDocRecord &>(*c));
+    count(ClipKind::EmbeddedDoc);
+  }
 
   writeHtmlDefault(ini, s.htmlDefault);
   int j = 0;
@@ -614,7 +670,7 @@ std::optional<QByteArray> dataBytesOf(const ClipRecord &c) {
     return static_cast<const ImageRecord &>(c).pictureBytes;
   case ClipKind::EmbeddedDoc:
     if (!c.isLocal()) return std::nullopt;
-    return static_cast<const EmbeddedDocRecord &>(c).objectBytes;
+    return encodeEmbeddedObject(static_cast<const EmbeddedDocRecord &>(c).object);
   case ClipKind::WebPage:
     return std::nullopt;
   }
@@ -728,7 +784,7 @@ SaveReport saveWorkspace(BoardModel &board, const WorkspacePaths &paths) {
   counts.memo = board.slotCount(ClipKind::Memo);
   counts.label = board.slotCount(ClipKind::Label);
   counts.image = board.slotCount(ClipKind::Image);
-  counts.ole = board.slotCount(ClipKind::EmbeddedDoc);
+  counts.ole = ini.readInteger(kGeneral, kindCountKey(ClipKind::EmbeddedDoc), 0);
   counts.table = board.slotCount(ClipKind::Table);
   counts.html = ini.readInteger(kGeneral, QStringLiteral("HTMLNum"), 0);
   localDoc.rescan();

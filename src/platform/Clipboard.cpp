@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QUrl>
 
 namespace corkle {
 
@@ -36,6 +37,24 @@ public:
     return {};
   }
   void setText(const QString &text) override { QGuiApplication::clipboard()->setText(text); }
+  QByteArray data(const QString &mimeType) const override {
+    const QMimeData *d = data();
+    return d && d->hasFormat(mimeType) ? d->data(mimeType) : QByteArray();
+  }
+  QStringList localFiles() const override {
+    const QMimeData *d = data();
+    QStringList files;
+    if (!d || !d->hasUrls()) return files;
+    for (const QUrl &url : d->urls())
+      if (url.isLocalFile()) files << url.toLocalFile();
+    return files;
+  }
+  void setFormats(const Formats &formats) override {
+    auto *mime = new QMimeData;
+    for (const auto &[type, bytes] : formats)
+      mime->setData(type, bytes);
+    QGuiApplication::clipboard()->setMimeData(mime);
+  }
 
 private:
   static const QMimeData *data() { return QGuiApplication::clipboard()->mimeData(); }

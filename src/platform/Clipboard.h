@@ -4,8 +4,11 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <memory>
+#include <utility>
 
 namespace corkle {
 
@@ -19,6 +22,13 @@ public:
   // Metafile bytes with their type ("EMF" or "WMF"); empty when none.
   virtual QByteArray metafile(QString *type) const = 0;
   virtual void setText(const QString &text) = 0;
+  // The data of one MIME type; empty when the clipboard has none.
+  virtual QByteArray data(const QString &mimeType) const = 0;
+  // The local files the clipboard names (text/uri-list).
+  virtual QStringList localFiles() const = 0;
+  // Replaces the clipboard with data under several MIME types at once.
+  using Formats = QList<std::pair<QString, QByteArray>>;
+  virtual void setFormats(const Formats &formats) = 0;
 };
 
 // The desktop's clipboard (X11 through Qt).

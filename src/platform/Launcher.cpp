@@ -39,6 +39,10 @@ public:
     QDesktopServices::openUrl(urlOf(file));
   }
 
+  void openDocument(const QString &path) override {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+  }
+
   void startProgram(const QString &program, const QStringList &arguments) override {
     QProcess::startDetached(program, arguments);
   }

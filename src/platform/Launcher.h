@@ -14,6 +14,9 @@ public:
   // never through a shell, or a document or address opened with the
   // desktop's handler (which takes no arguments). Failures are not reported.
   virtual void open(const QString &file, const QStringList &arguments, const QString &directory) = 0;
+  // Opens a file with the desktop's handler for its type, never as a
+  // program, whatever its name or mode.
+  virtual void openDocument(const QString &path) = 0;
   // Starts a program with these arguments as they are (no splitting).
   virtual void startProgram(const QString &program, const QStringList &arguments) = 0;
 };

@@ -17,6 +17,7 @@ public:
 class NoLauncher : public corkle::Launcher {
 public:
   void open(const QString &, const QStringList &, const QString &) override {}
+  void openDocument(const QString &) override {}
   void startProgram(const QString &, const QStringList &) override {}
 };
 
@@ -43,6 +44,20 @@ public:
     return metafileData;
   }
   void setText(const QString &t) override { putText(t); }
+  Formats formats;
+  QStringList files;
+  QByteArray data(const QString &mimeType) const override {
+    for (const auto &[type, bytes] : formats)
+      if (type == mimeType) return bytes;
+    return {};
+  }
+  QStringList localFiles() const override { return files; }
+  void setFormats(const Formats &f) override {
+    formats = f;
+    textHeld = false;
+    imageData = QImage();
+    metafileData.clear();
+  }
 };
 
 // A notification area the test clicks itself.
@@ -80,6 +95,8 @@ public:
   void open(const QString &file, const QStringList &arguments, const QString &directory) override {
     launches.append({file, arguments, directory});
   }
+  QStringList documents;
+  void openDocument(const QString &path) override { documents << path; }
   void startProgram(const QString &program, const QStringList &arguments) override {
     launches.append({program, arguments, QString()});
   }

@@ -40,6 +40,7 @@ public:
   void open(const QString &file, const QStringList &args, const QString &) override {
     opened << file + "|" + args.join(",");
   }
+  void openDocument(const QString &path) override { opened << path + "|"; }
   void startProgram(const QString &program, const QStringList &args) override {
     opened << program + "|" + args.join(",");
   }

@@ -164,8 +164,10 @@ void BoardOverlays::commitHeaderFileName(ClipRecord &c, const QString &s) {
   case HeaderFileAction::NotYetOffered:
     showMessage(m_parts.window, QStringLiteral("将来装備"));
     return;
-  case HeaderFileAction::PutBack:
   case HeaderFileAction::InsertObject:
+    if (ClipController *controller = m_parts.controllers->of(c)) controller->chooseContent(c);
+    break;
+  case HeaderFileAction::PutBack:
   case HeaderFileAction::Navigate:
     break;
   }

@@ -11,6 +11,7 @@
 #include "ClosedClips.h"
 #include "CommandDispatcher.h"
 #include "DesktopBackground.h"
+#include "EmbeddedDocController.h"
 #include "GroupMenu.h"
 #include "ImageController.h"
 #include "Interaction.h"
@@ -102,6 +103,7 @@ BoardWindow::BoardWindow(const QString &workspaceDir, bool hideIcon, Services se
   m_controllers->add(std::make_unique<LabelController>(m_parts));
   m_controllers->add(std::make_unique<ImageController>(m_parts));
   m_controllers->add(std::make_unique<TableController>(m_parts));
+  m_controllers->add(std::make_unique<EmbeddedDocController>(m_parts));
   m_parts.controllers = m_controllers.get();
   m_commands = std::make_unique<CommandDispatcher>(m_parts);
   m_parts.commands = m_commands.get();

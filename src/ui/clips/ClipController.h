@@ -54,6 +54,9 @@ public:
   // A new clip of the kind holding the file (a drop, a handed-over file);
   // nothing is made, and the user is told why, when the file is refused.
   virtual ClipRecord *newClipFromFile(const QString &) { return nullptr; }
+  // The kind's own dialog for what the clip holds, for a header commit whose
+  // typed name means nothing to the kind.
+  virtual void chooseContent(ClipRecord &) {}
   // Sizes the clip around its text, where the kind does that.
   virtual void fitToText(ClipRecord &) {}
 
@@ -76,8 +79,8 @@ protected:
   BoardModel &board() const { return *m_parts.board; }
 };
 
-// The controllers by kind. A kind without one (web pages and embedded
-// documents so far) is kept and saved, but shows nothing.
+// The controllers by kind. A kind without one (web pages so far) is kept
+// and saved, but shows nothing.
 class ClipControllers {
 public:
   void add(std::unique_ptr<ClipController> controller);

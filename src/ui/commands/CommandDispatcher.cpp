@@ -49,6 +49,9 @@ void CommandDispatcher::run(BoardCommand command) {
   case BoardCommand::NewTable:
     newClip(ClipKind::Table, false);
     break;
+  case BoardCommand::NewEmbeddedDoc:
+    newClip(ClipKind::EmbeddedDoc, true);
+    break;
   case BoardCommand::NewTableFromFile:
     newClip(ClipKind::Table, true);
     break;
@@ -169,7 +172,7 @@ void CommandDispatcher::buildMainMenu() {
       submenu("I1", "画像データ貼り付け(&I)",
               {item("N3", "新規作成(&N)", BoardCommand::NewPicture),
                item("F2", "ファイル指定(&F)", BoardCommand::NewPictureFromFile, nullptr, true)}),
-      later("O1", "OLEオブジェクト貼り付け(&O)"),
+      item("O1", "OLEオブジェクト貼り付け(&O)", BoardCommand::NewEmbeddedDoc),
       submenu("H1", "HTMLデータ貼り付け(&H)",
               {later("N4", "新規作成(&N)"), later("F3", "ファイル指定(&F)"),
                [&] {

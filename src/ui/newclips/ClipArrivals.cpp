@@ -2,13 +2,19 @@
 
 #include "BoardWindow.h"
 #include "ClipChoiceDialog.h"
+#include "ClipCommands.h"
 #include "ClipController.h"
 #include "Clipboard.h"
+#include "EmbeddedDocController.h"
 #include "ImageController.h"
+#include "Interaction.h"
 #include "LabelController.h"
 #include "Launcher.h"
+#include "MenuState.h"
 #include "Messages.h"
 #include "NewClips.h"
+#include "PageNavigator.h"
+#include "PasteObjectDialog.h"
 #include "TableCodec.h"
 #include "TextCodec.h"
 #include "Workspace.h"
@@ -34,8 +40,7 @@ void ClipArrivals::pasteClipboardAsNewClip() {
   content.hasBitmap = clipboard.hasImage();
   QString metafileType;
   content.hasMetafile = !clipboard.metafile(&metafileType).isEmpty();
-  // Embedded documents cannot be made from the clipboard here.
-  content.objectPastable = false;
+  content.objectPastable = embeddedDocsAvailable(board) && clipboardObject(clipboard).any();
   const QList<ClipboardOffer> offers = clipboardOffers(content);
   std::optional<ClipboardOffer> offer;
   if (offers.size() >= 2) {
@@ -75,8 +80,19 @@ void ClipArrivals::pasteClipboardAsNewClip() {
     }
     break;
   }
-  case ClipboardOffer::Object:
+  case ClipboardOffer::Object: {
+    auto *objects = static_cast<EmbeddedDocController *>(controllers.of(ClipKind::EmbeddedDoc));
+    EmbeddedDocRecord *record = objects->newEmptyClip();
+    if (!objects->pasteSpecial(*record)) {
+      clipcommands::closeClip(m_parts, record->name());
+      break;
+    }
+    if (board.settings.gridEnable) snapClip(board, *record);
+    board.announceChanged(record, ClipChange::Geometry);
+    m_parts.pages->selectClip(QStringLiteral("L"));
+    clipcommands::focusClip(m_parts, *record);
     break;
+  }
   }
 }
 

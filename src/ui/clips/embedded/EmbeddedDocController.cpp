@@ -1,0 +1,193 @@
+#include "EmbeddedDocController.h"
+
+#include "BoardInput.h"
+#include "BoardWindow.h"
+#include "ClipCommands.h"
+#include "ClipInput.h"
+#include "ClipViews.h"
+#include "Clipboard.h"
+#include "EmbeddedDocView.h"
+#include "InsertObjectDialog.h"
+#include "Interaction.h"
+#include "Launcher.h"
+#include "Messages.h"
+#include "ObjectEditSessions.h"
+#include "PageNavigator.h"
+#include "PasteObjectDialog.h"
+
+#include <QFileInfo>
+#include <QMenu>
+#include <QUrl>
+
+namespace corkle {
+
+using namespace clipcommands;
+
+EmbeddedDocController::EmbeddedDocController(BoardParts &parts)
+    : ClipController(parts), m_sessions(std::make_unique<ObjectEditSessions>(*parts.board, *parts.launcher)) {
+}
+
+EmbeddedDocController::~EmbeddedDocController() = default;
+
+EmbeddedDocRecord *EmbeddedDocController::current() const {
+  return board().clipAs<EmbeddedDocRecord>(board().currentOf(ClipKind::EmbeddedDoc));
+}
+
+void EmbeddedDocController::take(EmbeddedDocRecord &record, const InsertedObject &inserted) {
+  m_sessions->forget(record.name());
+  record.object = inserted.object;
+  record.link = inserted.linkPath.isEmpty() ? QStringLiteral("Local") : inserted.linkPath;
+  record.dataUnreadable = false;
+  m_sessions->follow(record);
+  board().announceChanged(&record, ClipChange::Content | ClipChange::Link);
+}
+
+void EmbeddedDocController::chooseObject(EmbeddedDocRecord &record, OnCancel onCancel) {
+  InsertObjectDialog dialog(m_parts.window);
+  const bool inserted = dialog.exec() == QDialog::Accepted;
+  if (!inserted) {
+    // A clip just made for the dialog goes again; one with an object stays.
+    if (onCancel == OnCancel::CloseEmpty && !record.holdsObject() && !record.dataUnreadable)
+      closeClip(m_parts, record.name());
+    return;
+  }
+  const InsertedObject result = dialog.result();
+  take(record, result);
+  // A new document is empty: it opens at once for the user to fill.
+  if (result.isNew) activate(record);
+}
+
+void EmbeddedDocController::chooseContent(ClipRecord &clip) {
+  chooseObject(static_cast<EmbeddedDocRecord &>(clip), OnCancel::Keep);
+}
+
+void EmbeddedDocController::activate(EmbeddedDocRecord &record) {
+  if (record.dataUnreadable) {
+    showMessage(m_parts.window, QStringLiteral("読み込めないデータです"));
+    return;
+  }
+  if (!record.holdsObject()) return;
+  if (!record.isLocal() && !QFileInfo(record.link).isFile()) {
+    showMessage(m_parts.window, QStringLiteral("ファイルが見つかりません"));
+    return;
+  }
+  if (!m_sessions->open(record)) showMessage(m_parts.window, QStringLiteral("一時ファイルを作成できません"));
+}
+
+void EmbeddedDocController::copy(EmbeddedDocRecord &record) {
+  if (record.dataUnreadable || !record.holdsObject()) return;
+  Clipboard::Formats formats{{embeddedObjectMimeType(), encodeEmbeddedObject(record.object)}};
+  // File managers and other programs take the object as a file.
+  const QString file = record.isLocal() ? m_sessions->writeTemporaryFile(record) : record.link;
+  if (!file.isEmpty())
+    formats.emplaceBack(QStringLiteral("text/uri-list"),
+                        QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()).toEncoded() + "\r\n");
+  m_parts.clipboard->setFormats(formats);
+}
+
+bool EmbeddedDocController::pasteSpecial(EmbeddedDocRecord &record) {
+  const ClipboardObject offer = clipboardObject(*m_parts.clipboard);
+  if (!offer.any()) return false;
+  PasteObjectDialog dialog(m_parts.window, offer);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  take(record, dialog.result());
+  return true;
+}
+
+void EmbeddedDocController::fitToObject(EmbeddedDocRecord &record) {
+  if (record.isLocked()) return;
+  auto *view = qobject_cast<EmbeddedDocView *>(m_parts.views->viewOf(record.name()));
+  if (!view || view->objectExtent().isEmpty()) return;
+  // The frame takes a pixel on each side.
+  record.width = view->objectExtent().width() + 2;
+  record.height = view->objectExtent().height() + 2;
+  record.mode = 0;
+  board().announceChanged(&record, ClipChange::Geometry | ClipChange::Style);
+  m_parts.pages->selectClip(QStringLiteral("L"));
+}
+
+void EmbeddedDocController::doubleClick(ClipRecord &clip) {
+  activate(static_cast<EmbeddedDocRecord &>(clip));
+}
+
+void EmbeddedDocController::buildMenus() {
+  BoardParts &parts = m_parts;
+  const SharedEntries shared(parts, [this] { return current(); });
+  auto cmd = [this](auto f) {
+    return std::function<void()>([this, f] {
+      if (EmbeddedDocRecord *o = current()) f(*o);
+    });
+  };
+  const std::vector<MenuEntry> entries = {
+      shared.title(QStringLiteral("OLE1"), QStringLiteral("// OLEオブジェクト")),
+      MenuEntry::separator(),
+      {QStringLiteral("Open2"), QStringLiteral("開く(&O)"),
+       cmd([this](EmbeddedDocRecord &o) { chooseObject(o); })},
+      shared.close(QStringLiteral("Close2")),
+      MenuEntry::separator(),
+      shared.attributeLoad(QStringLiteral("P13")),
+      {QStringLiteral("G5"), QStringLiteral("サーバを起動して編集(&G)"),
+       cmd([this](EmbeddedDocRecord &o) { activate(o); })},
+      MenuEntry::separator(),
+      {QStringLiteral("N34"), QStringLiteral("コピー(&C)"), cmd([this](EmbeddedDocRecord &o) { copy(o); })},
+      {QStringLiteral("Paste4"), QStringLiteral("貼り付け(&P)"),
+       cmd([this](EmbeddedDocRecord &o) { pasteSpecial(o); })},
+      shared.attributeCopy(QStringLiteral("R4")),
+      shared.attributePaste(QStringLiteral("S2")),
+      MenuEntry::separator(),
+      shared.bringToFront(QStringLiteral("KU2")),
+      shared.sendToBack(QStringLiteral("KL2")),
+      shared.lock(QStringLiteral("S4")),
+      {QStringLiteral("A3"), QStringLiteral("サイズ自動調整(&A)"),
+       cmd([this](EmbeddedDocRecord &o) { fitToObject(o); })},
+      {QStringLiteral("N66"), QStringLiteral("オブジェクト等倍表示(&E)"), cmd([this](EmbeddedDocRecord &o) {
+         if (o.isLocked()) return;
+         o.mode = o.mode == 0 ? 1 : 0;
+         board().announceChanged(&o, ClipChange::Style);
+       })},
+      MenuEntry::separator(),
+      shared.pages(QStringLiteral("P4")),
+      shared.comment(QStringLiteral("C2")),
+      shared.storeDefaults(QStringLiteral("D3")),
+      shared.loadDefaults(QStringLiteral("R3"), ClipChange::Geometry | ClipChange::Style),
+      shared.shortcut(QStringLiteral("K11")),
+      MenuEntry::separator(),
+      shared.mainMenu(QStringLiteral("KM2")),
+  };
+  m_menu = buildMenu(parts.window, QStringLiteral("PopupOLEContainer"), entries, m_actions, nullptr);
+  markCheckable(m_actions, menuStateFor(EmbeddedDocRecord(0)));
+}
+
+ClipViewParts EmbeddedDocController::createView(ClipRecord &clip) {
+  auto *record = static_cast<EmbeddedDocRecord *>(&clip);
+  auto *view = new EmbeddedDocView(m_parts.window, m_parts.input, record);
+  new ClipInput(m_parts.input, view, view, record->name());
+  view->setContextMenuPolicy(Qt::CustomContextMenu);
+  QObject::connect(view, &QWidget::customContextMenuRequested, view,
+                   [this, view, name = record->name()](QPoint p) {
+                     m_parts.input->openClipMenu(name, view->mapToGlobal(p));
+                   });
+  m_sessions->follow(*record);
+  return {view, nullptr};
+}
+
+void EmbeddedDocController::applyRecord(ClipRecord &, const ClipViewParts &view) {
+  view.view->update();
+}
+
+void EmbeddedDocController::reloadContent(ClipRecord &, const ClipViewParts &view) {
+  static_cast<EmbeddedDocView *>(view.view)->reloadObject();
+}
+
+EmbeddedDocRecord *EmbeddedDocController::newEmptyClip() {
+  EmbeddedDocRecord *record = addEmbeddedDocClip(board());
+  showNewClip(m_parts, *record);
+  return record;
+}
+
+void EmbeddedDocController::newClip(bool) {
+  EmbeddedDocRecord *record = newEmptyClip();
+  chooseObject(*record);
+}
+
+} // namespace corkle

@@ -1,0 +1,101 @@
+#include "InsertObjectDialog.h"
+
+#include "Messages.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace corkle {
+
+InsertObjectDialog::InsertObjectDialog(QWidget *parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("InsertObjectDialog"));
+  setWindowTitle(QStringLiteral("オブジェクトの挿入"));
+  auto *layout = new QGridLayout(this);
+
+  m_new = new QRadioButton(QStringLiteral("新規作成(&N)"), this);
+  m_new->setObjectName(QStringLiteral("NewObject"));
+  m_types = new QListWidget(this);
+  m_types->setObjectName(QStringLiteral("ObjectTypes"));
+  for (const NewDocumentType &t : newDocumentTypes())
+    m_types->addItem(t.caption);
+  m_types->setCurrentRow(0);
+
+  m_fromFile = new QRadioButton(QStringLiteral("ファイルから作成(&F)"), this);
+  m_fromFile->setObjectName(QStringLiteral("FromFile"));
+  m_file = new QLineEdit(this);
+  m_file->setObjectName(QStringLiteral("ObjectFile"));
+  auto *browse = new QPushButton(QStringLiteral("参照(&B)..."), this);
+  m_browse = browse;
+  m_link = new QCheckBox(QStringLiteral("リンク(&L)"), this);
+  m_link->setObjectName(QStringLiteral("LinkToFile"));
+
+  auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("キャンセル"));
+
+  layout->addWidget(m_new, 0, 0, 1, 2);
+  layout->addWidget(m_types, 1, 0, 1, 2);
+  layout->addWidget(m_fromFile, 2, 0, 1, 2);
+  layout->addWidget(m_file, 3, 0);
+  layout->addWidget(browse, 3, 1);
+  layout->addWidget(m_link, 4, 0, 1, 2);
+  layout->addWidget(buttons, 5, 0, 1, 2);
+  m_new->setChecked(true);
+
+  connect(m_new, &QRadioButton::toggled, this, &InsertObjectDialog::updateEnabled);
+  connect(browse, &QPushButton::clicked, this, [this] {
+    const QString path =
+        QFileDialog::getOpenFileName(this, QStringLiteral("ファイルから作成"), m_file->text());
+    if (!path.isEmpty()) m_file->setText(path);
+  });
+  connect(m_types, &QListWidget::itemDoubleClicked, this, &InsertObjectDialog::accept);
+  connect(buttons, &QDialogButtonBox::accepted, this, &InsertObjectDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  updateEnabled();
+  resize(360, 320);
+}
+
+void InsertObjectDialog::updateEnabled() {
+  const bool fresh = m_new->isChecked();
+  m_types->setEnabled(fresh);
+  m_file->setEnabled(!fresh);
+  m_browse->setEnabled(!fresh);
+  m_link->setEnabled(!fresh);
+}
+
+void InsertObjectDialog::accept() {
+  InsertedObject r;
+  if (m_new->isChecked()) {
+    const int row = m_types->currentRow();
+    if (row < 0 || row >= newDocumentTypes().size()) return;
+    r.object = newEmptyDocument(newDocumentTypes().at(row));
+    r.isNew = true;
+  } else {
+    const QString path = m_file->text().trimmed();
+    QFile f(path);
+    if (path.isEmpty() || !QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly)) {
+      showMessage(this, QStringLiteral("ファイルが見つかりません"));
+      return;
+    }
+    const QString name = QFileInfo(path).fileName();
+    r.object = EmbeddedObject{name, embeddedTypeForName(name), f.readAll()};
+    if (f.error() != QFileDevice::NoError) {
+      showMessage(this, QStringLiteral("ファイル %1 を読み込めません").arg(path));
+      return;
+    }
+    if (m_link->isChecked()) r.linkPath = path;
+  }
+  m_result = r;
+  QDialog::accept();
+}
+
+} // namespace corkle

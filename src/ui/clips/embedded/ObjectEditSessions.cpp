@@ -1,0 +1,124 @@
+#include "ObjectEditSessions.h"
+
+#include "Board.h"
+#include "Launcher.h"
+#include "Workspace.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace corkle {
+
+namespace {
+// Programs save by writing a new file and renaming it over the old one, or
+// in several writes: the object is read back once the file has settled.
+constexpr int kSettleMs = 300;
+} // namespace
+
+ObjectEditSessions::ObjectEditSessions(BoardModel &board, Launcher &launcher, QObject *parent)
+    : QObject(parent), m_board(board), m_launcher(launcher), m_watcher(new QFileSystemWatcher(this)) {
+  connect(m_watcher, &QFileSystemWatcher::fileChanged, this, &ObjectEditSessions::fileTouched);
+  connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, [this](const QString &dir) {
+    for (auto it = m_files.cbegin(); it != m_files.cend(); ++it)
+      if (QFileInfo(*it).absolutePath() == QFileInfo(dir).absoluteFilePath()) fileTouched(*it);
+  });
+}
+
+ObjectEditSessions::~ObjectEditSessions() = default;
+
+QString ObjectEditSessions::writeTemporaryFile(EmbeddedDocRecord &record) {
+  if (!m_dir) {
+    m_dir = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("corkle-objects-XXXXXX")));
+    if (!m_dir->isValid()) {
+      m_dir.reset();
+      return {};
+    }
+  }
+  // One folder per clip, so that two objects of the same name never meet.
+  const QString folder = m_dir->filePath(record.name());
+  if (!QDir().mkpath(folder)) return {};
+  const QString path = QDir(folder).filePath(safeEmbeddedName(record.object.name));
+  QFile f(path);
+  // Readable and writable by the user only, and never executable: the file
+  // is opened as a document whatever it holds.
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+      f.write(record.object.bytes) != record.object.bytes.size())
+    return {};
+  f.close();
+  f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  return path;
+}
+
+bool ObjectEditSessions::open(EmbeddedDocRecord &record) {
+  QString path;
+  if (record.isLocal()) {
+    forget(record.name());
+    path = writeTemporaryFile(record);
+    if (path.isEmpty()) return false;
+    m_files.insert(record.name(), path);
+    m_watcher->addPath(path);
+    m_watcher->addPath(QFileInfo(path).absolutePath());
+  } else {
+    if (!QFileInfo(record.link).isFile()) return false;
+    follow(record);
+    path = record.link;
+  }
+  m_launcher.openDocument(path);
+  return true;
+}
+
+void ObjectEditSessions::follow(EmbeddedDocRecord &record) {
+  if (record.isLocal() || !QFileInfo(record.link).isFile()) return;
+  const QString path = QFileInfo(record.link).absoluteFilePath();
+  if (m_files.value(record.name()) == path) return;
+  forget(record.name());
+  m_files.insert(record.name(), path);
+  m_watcher->addPath(path);
+  m_watcher->addPath(QFileInfo(path).absolutePath());
+}
+
+void ObjectEditSessions::forget(const QString &clipName) {
+  const QString path = m_files.take(clipName);
+  if (path.isEmpty()) return;
+  m_watcher->removePath(path);
+  bool folderShared = false;
+  for (const QString &other : std::as_const(m_files))
+    folderShared = folderShared || QFileInfo(other).absolutePath() == QFileInfo(path).absolutePath();
+  if (!folderShared) m_watcher->removePath(QFileInfo(path).absolutePath());
+  delete m_pending.take(clipName);
+}
+
+void ObjectEditSessions::fileTouched(const QString &path) {
+  for (auto it = m_files.cbegin(); it != m_files.cend(); ++it) {
+    if (*it != path) continue;
+    const QString name = it.key();
+    QTimer *&timer = m_pending[name];
+    if (!timer) {
+      timer = new QTimer(this);
+      timer->setSingleShot(true);
+      connect(timer, &QTimer::timeout, this, [this, name] { takeBack(name); });
+    }
+    timer->start(kSettleMs);
+  }
+}
+
+void ObjectEditSessions::takeBack(const QString &clipName) {
+  const QString path = m_files.value(clipName);
+  // A file replaced by a rename is a new file to the watcher.
+  if (QFileInfo::exists(path) && !m_watcher->files().contains(path)) m_watcher->addPath(path);
+  auto *record = m_board.clipAs<EmbeddedDocRecord>(clipName);
+  if (!record || record->isClosed()) return;
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return; // gone for a moment while being replaced
+  const QByteArray bytes = f.readAll();
+  if (f.error() != QFileDevice::NoError || bytes == record->object.bytes) return;
+  record->object.bytes = bytes;
+  record->dataUnreadable = false;
+  m_board.announceChanged(record, ClipChange::Content);
+}
+
+} // namespace corkle

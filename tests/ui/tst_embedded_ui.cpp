@@ -1,0 +1,260 @@
+// Embedded documents on the board (offscreen): the board menu and the insert
+// dialog, cancelling, opening in the desktop's program and taking the edit
+// back, the size modes, and copy and paste through the clipboard.
+#include "BoardAccess.h"
+#include "BoardWindow.h"
+#include "EmbeddedDocController.h"
+#include "EmbeddedDocView.h"
+#include "InsertObjectDialog.h"
+#include "PasteObjectDialog.h"
+#include "TestFiles.h"
+#include "UiFakes.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBuffer>
+#include <QCheckBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+using namespace corkle;
+
+namespace {
+
+// Acts on the next modal dialog once it shows.
+void answerNextModal(std::function<void(QWidget *)> act) {
+  QTimer::singleShot(50, [act] {
+    if (QWidget *w = QApplication::activeModalWidget()) act(w);
+  });
+}
+
+void insertFromFile(const QString &path, bool link) {
+  answerNextModal([path, link](QWidget *w) {
+    auto *d = qobject_cast<InsertObjectDialog *>(w);
+    QVERIFY(d);
+    d->fromFileButton()->setChecked(true);
+    d->fileEdit()->setText(path);
+    d->linkBox()->setChecked(link);
+    d->accept();
+  });
+}
+
+void cancelNextDialog() {
+  answerNextModal([](QWidget *w) { static_cast<QDialog *>(w)->reject(); });
+}
+
+struct Board {
+  QTemporaryDir tmp;
+  FakeClipboard *clipboard = nullptr;
+  RecordingLauncher *launcher = nullptr;
+  std::unique_ptr<BoardWindow> form;
+  void start(const QString &ini = QStringLiteral("[Window]\nGridEnable=0\n")) {
+    QString t = ini;
+    QVERIFY(testfiles::writeBytes(tmp.filePath("Corkle.INI"), t.replace("\n", "\r\n").toUtf8()));
+    auto fakeClipboard = std::make_unique<FakeClipboard>();
+    auto fakeLauncher = std::make_unique<RecordingLauncher>();
+    clipboard = fakeClipboard.get();
+    launcher = fakeLauncher.get();
+    form = std::make_unique<BoardWindow>(tmp.path(), true,
+                                         BoardWindow::Services{std::make_unique<NoBackground>(),
+                                                               std::move(fakeLauncher),
+                                                               std::move(fakeClipboard)});
+    form->loadAndShow();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+  }
+  BoardModel &board() { return form->board(); }
+  QAction *main(const char *item) { return form->menuAction("PopupMain", QString::fromLatin1(item)); }
+  void run(const char *item) { form->menuAction("PopupOLEContainer", QString::fromLatin1(item))->trigger(); }
+  EmbeddedDocRecord *clip(int n) {
+    return board().clipAs<EmbeddedDocRecord>("OLEContainer" + QString::number(n));
+  }
+  EmbeddedDocView *view(int n) {
+    return form->views().viewAs<EmbeddedDocView>("OLEContainer" + QString::number(n));
+  }
+  QString file(const QString &name, const QByteArray &bytes) {
+    const QString path = tmp.filePath("files/" + name);
+    testfiles::writeBytes(path, bytes);
+    return path;
+  }
+};
+
+QByteArray png(int w, int h) {
+  QImage image(w, h, QImage::Format_RGB32);
+  image.fill(Qt::green);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return bytes;
+}
+
+} // namespace
+
+class TestEmbeddedUi : public QObject {
+  Q_OBJECT
+private Q_SLOTS:
+  void boardMenuEmbedsAndLinks();
+  void cancelClosesOnlyAnEmptyClip();
+  void switchedOffDisablesTheBoardItem();
+  void newDocumentOpensAndEditsComeBack();
+  void sizeModes_data();
+  void sizeModes();
+  void fitAndActualSize();
+  void copyThenPasteAsNewClip();
+};
+
+void TestEmbeddedUi::boardMenuEmbedsAndLinks() {
+  Board b;
+  b.start();
+  const QString path = b.file("plan.txt", "step one\nstep two\n");
+  QVERIFY(b.main("O1")->isEnabled());
+  insertFromFile(path, false);
+  b.main("O1")->trigger();
+  EmbeddedDocRecord *embedded = b.clip(1);
+  QVERIFY(embedded);
+  QVERIFY(embedded->isLocal());
+  QCOMPARE(embedded->object, (EmbeddedObject{"plan.txt", "text/plain", "step one\nstep two\n"}));
+  QCOMPARE(embedded->comment, QString("OLEContainer1"));
+  QCOMPARE(b.view(1)->preview().isNull(), false);
+
+  insertFromFile(path, true);
+  b.main("O1")->trigger();
+  QCOMPARE(b.clip(2)->link, path);
+  QVERIFY(b.launcher->documents.isEmpty()); // an object from a file is not opened by itself
+
+  // The title names the clip by its number.
+  b.form->controllers().of(ClipKind::EmbeddedDoc)->prepareMenu(*b.clip(2));
+  QCOMPARE(b.form->menuAction("PopupOLEContainer", "OLE1")->text(), QString("// OLEオブジェクト [OLE2]"));
+}
+
+void TestEmbeddedUi::cancelClosesOnlyAnEmptyClip() {
+  Board b;
+  b.start();
+  cancelNextDialog();
+  b.main("O1")->trigger();
+  QVERIFY(b.clip(1)->isClosed());
+  QVERIFY(!b.board().clipsOnPage().contains("OLEContainer1"));
+
+  const QString path = b.file("keep.txt", "kept");
+  insertFromFile(path, false);
+  b.main("O1")->trigger();
+  QVERIFY(!b.clip(2)->isClosed());
+  cancelNextDialog();
+  b.run("Open2");
+  QVERIFY(!b.clip(2)->isClosed());
+  QCOMPARE(b.clip(2)->object.bytes, QByteArray("kept"));
+  QVERIFY(b.clip(2)->isLocal());
+}
+
+void TestEmbeddedUi::switchedOffDisablesTheBoardItem() {
+  Board b;
+  b.start("[OLEContainerDefault]\nEnabled=0\n");
+  b.form->findChild<QMenu *>("PopupMain")->aboutToShow();
+  QVERIFY(!b.main("O1")->isEnabled());
+}
+
+void TestEmbeddedUi::newDocumentOpensAndEditsComeBack() {
+  Board b;
+  b.start();
+  answerNextModal([](QWidget *w) {
+    auto *d = qobject_cast<InsertObjectDialog *>(w);
+    QVERIFY(d);
+    d->typeList()->setCurrentRow(0); // a text document
+    d->accept();
+  });
+  b.main("O1")->trigger();
+  EmbeddedDocRecord *o = b.clip(1);
+  QVERIFY(o && !o->isClosed());
+  QCOMPARE(o->object.type, QString("text/plain"));
+  // The new document went to the desktop's program as a file of its own.
+  QCOMPARE(b.launcher->documents.size(), 1);
+  const QString temp = b.launcher->documents.first();
+  QVERIFY(temp.endsWith(o->object.name));
+  QVERIFY(!(QFile::permissions(temp) & (QFileDevice::ExeOwner | QFileDevice::ReadOther)));
+  QVERIFY(testfiles::writeBytes(temp, "typed in the editor\n"));
+  QTRY_COMPARE(o->object.bytes, QByteArray("typed in the editor\n"));
+  // A second opening writes what the clip holds now.
+  b.run("G5");
+  QCOMPARE(b.launcher->documents.size(), 2);
+  QCOMPARE(testfiles::readAll(b.launcher->documents.last()), QByteArray("typed in the editor\n"));
+}
+
+void TestEmbeddedUi::sizeModes_data() {
+  QTest::addColumn<QSize>("preview");
+  QTest::addColumn<QSize>("clip");
+  QTest::addColumn<int>("mode");
+  QTest::addColumn<QRect>("expected");
+  QTest::newRow("own size, cut") << QSize(400, 300) << QSize(200, 100) << 0 << QRect(0, 0, 400, 300);
+  QTest::newRow("scaled down, wide clip")
+      << QSize(400, 300) << QSize(200, 100) << 1 << QRect(33, 0, 133, 100);
+  QTest::newRow("scaled up, tall clip") << QSize(40, 20) << QSize(100, 200) << 1 << QRect(0, 75, 100, 50);
+  QTest::newRow("nothing to show") << QSize() << QSize(100, 100) << 1 << QRect(0, 0, -1, -1);
+}
+
+void TestEmbeddedUi::sizeModes() {
+  QFETCH(QSize, preview);
+  QFETCH(QSize, clip);
+  QFETCH(int, mode);
+  QFETCH(QRect, expected);
+  QCOMPARE(previewPlacement(preview, clip, mode), expected);
+}
+
+void TestEmbeddedUi::fitAndActualSize() {
+  Board b;
+  b.start();
+  insertFromFile(b.file("wide.png", png(120, 40)), false);
+  b.main("O1")->trigger();
+  EmbeddedDocRecord *o = b.clip(1);
+  QCOMPARE(b.view(1)->objectExtent(), QSize(120, 40));
+  b.run("N66"); // actual size off: scaled
+  QCOMPARE(o->mode, 1);
+  b.run("A3");
+  QCOMPARE(QSize(o->width, o->height), QSize(122, 42));
+  QCOMPARE(o->mode, 0);
+  // A locked clip keeps its size and mode.
+  b.run("S4");
+  b.run("N66");
+  QCOMPARE(o->mode, 0);
+}
+
+void TestEmbeddedUi::copyThenPasteAsNewClip() {
+  Board b;
+  b.start();
+  insertFromFile(b.file("memo.txt", "copied"), false);
+  b.main("O1")->trigger();
+  b.run("N34");
+  QVERIFY(!b.clipboard->data(embeddedObjectMimeType()).isEmpty());
+  // Another program would find the object as a file.
+  const QByteArray uris = b.clipboard->data("text/uri-list");
+  QVERIFY(uris.startsWith("file://"));
+  b.clipboard->files = {QUrl::fromEncoded(uris.trimmed()).toLocalFile()};
+  QCOMPARE(testfiles::readAll(b.clipboard->files.first()), QByteArray("copied"));
+
+  answerNextModal([](QWidget *w) {
+    auto *d = qobject_cast<PasteObjectDialog *>(w);
+    QVERIFY(d);
+    // The temporary copy is no file to link to.
+    QVERIFY(!d->linkButton()->isEnabled());
+    d->accept();
+  });
+  b.main("P1")->trigger();
+  EmbeddedDocRecord *pasted = b.clip(2);
+  QVERIFY(pasted && !pasted->isClosed());
+  QCOMPARE(pasted->object, b.clip(1)->object);
+  QVERIFY(pasted->isLocal());
+
+  // Cancelling the paste takes the new clip away again.
+  cancelNextDialog();
+  b.main("P1")->trigger();
+  QVERIFY(b.clip(3)->isClosed());
+}
+
+QTEST_MAIN(TestEmbeddedUi)
+#include "tst_embedded_ui.moc"
