@@ -132,7 +132,7 @@ QString keyOf(const QByteArray &ini, const QString &section, const QString &key)
   const QString text = QString::fromLatin1(ini);
   const qsizetype at = text.indexOf(QStringLiteral("[%1]\r\n").arg(section));
   if (at < 0) return {};
-  const QRegularExpression re(QStringLiteral("\r\n%1=([^\r]*)\r\n").arg(key));
+  const QRegularExpression re(QStringLiteral("\r\n%1=([^\r]*)\r\n").arg(QRegularExpression::escape(key)));
   const auto m = re.match(text, at);
   return m.hasMatch() ? m.captured(1) : QString();
 }

@@ -89,7 +89,8 @@ void TestE2eLinks::altDigitJumpsToItsClip() {
   QTest::qWait(400);
   QCOMPARE(board.terminate(SIGTERM), 0);
   const QByteArray saved = readAll(ws.filePath("Corkle.INI"));
-  QCOMPARE(keyOf(saved, "Window", "ShowLayer"), QStringLiteral("3"));
+  // Page 3, saved as its index.
+  QCOMPARE(keyOf(saved, "Window", "ShowLayer"), QStringLiteral("2"));
   QCOMPARE(keyOf(saved, "Window", "ActiveClip_3"), QStringLiteral("Memo2"));
   QCOMPARE(keyOf(saved, "ShortCut", "ALT+3"), QStringLiteral("Memo2"));
 }
