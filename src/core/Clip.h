@@ -6,6 +6,7 @@
 #include "ClipKind.h"
 #include "ClipText.h"
 #include "TextCodec.h"
+#include "WebHistory.h"
 
 #include <QList>
 #include <QString>
@@ -118,7 +119,7 @@ struct WebPageRecord : ClipRecord {
     comment = QStringLiteral("----");
     layer = 0;
   }
-  QStringList history;
+  WebHistory history;
   bool inUse() const { return (layer & kPageMaskBits) != 0; }
 };
 

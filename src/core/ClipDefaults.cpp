@@ -74,7 +74,8 @@ void applyTable(TableRecord &t, const TableDefaults &d) {
 } // namespace
 
 bool hasClipDefaults(ClipKind kind) {
-  return kind == ClipKind::Memo || kind == ClipKind::Label || kind == ClipKind::Table;
+  return kind == ClipKind::Memo || kind == ClipKind::Label || kind == ClipKind::Table ||
+         kind == ClipKind::WebPage;
 }
 
 void storeAsDefaults(const ClipRecord &clip, BoardSettings &settings) {
@@ -87,6 +88,10 @@ void storeAsDefaults(const ClipRecord &clip, BoardSettings &settings) {
     break;
   case ClipKind::Table:
     storeTable(static_cast<const TableRecord &>(clip), settings.tableDefault);
+    break;
+  case ClipKind::WebPage:
+    settings.htmlDefault.width = clip.width;
+    settings.htmlDefault.height = clip.height;
     break;
   default:
     break;
@@ -103,6 +108,10 @@ void applyDefaults(ClipRecord &clip, const BoardSettings &settings) {
     break;
   case ClipKind::Table:
     applyTable(static_cast<TableRecord &>(clip), settings.tableDefault);
+    break;
+  case ClipKind::WebPage:
+    clip.width = settings.htmlDefault.width;
+    clip.height = settings.htmlDefault.height;
     break;
   default:
     break;

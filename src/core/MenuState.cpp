@@ -87,11 +87,19 @@ MenuState tableState(const TableRecord &t) {
       .take();
 }
 
+MenuState webPageState(const WebPageRecord &w) {
+  return StateBuilder()
+      .caption("HTML10", titled(QStringLiteral("HTMLデータ"), w))
+      .check("S6", w.isLocked())
+      .take();
+}
+
 MenuState kindState(const ClipRecord &clip) {
   if (auto *m = dynamic_cast<const MemoRecord *>(&clip)) return memoState(*m);
   if (auto *l = dynamic_cast<const LabelRecord *>(&clip)) return labelState(*l);
   if (auto *i = dynamic_cast<const ImageRecord *>(&clip)) return imageState(*i);
   if (auto *t = dynamic_cast<const TableRecord *>(&clip)) return tableState(*t);
+  if (auto *w = dynamic_cast<const WebPageRecord *>(&clip)) return webPageState(*w);
   return {};
 }
 
@@ -104,10 +112,8 @@ struct AttributePasteItem {
   bool always;
 };
 constexpr AttributePasteItem kAttributePasteItems[] = {
-    {ClipKind::Memo, "N12", false},
-    {ClipKind::Label, "Q4", false},
-    {ClipKind::Image, "Q5", false},
-    {ClipKind::Table, "Q6", true},
+    {ClipKind::Memo, "N12", false}, {ClipKind::Label, "Q4", false},  {ClipKind::Image, "Q5", false},
+    {ClipKind::Table, "Q6", true},  {ClipKind::WebPage, "Q2", true},
 };
 
 } // namespace
@@ -126,6 +132,8 @@ MenuState mainMenuState(const BoardModel &board, const MenuContext &context) {
   state[QStringLiteral("U2")].enabled = !board.closedClips().isEmpty();
   // "クリップボードデータ属性貼り付け(&Q)"
   state[QStringLiteral("Q1")].enabled = context.clipboardHoldsAttributes;
+  // "HTMLデータ貼り付け(&H)"
+  state[QStringLiteral("HTMLH1")].enabled = board.settings.htmlDefault.enabled;
   return state;
 }
 

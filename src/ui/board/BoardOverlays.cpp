@@ -164,9 +164,11 @@ void BoardOverlays::commitHeaderFileName(ClipRecord &c, const QString &s) {
   case HeaderFileAction::NotYetOffered:
     showMessage(m_parts.window, QStringLiteral("将来装備"));
     return;
+  case HeaderFileAction::Navigate:
+    if (ClipController *controller = m_parts.controllers->of(c)) controller->openFile(c, s);
+    break;
   case HeaderFileAction::PutBack:
   case HeaderFileAction::InsertObject:
-  case HeaderFileAction::Navigate:
     break;
   }
   clipcommands::focusClip(m_parts, c);
