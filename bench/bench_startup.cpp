@@ -1,6 +1,7 @@
 // Start-up of the real program under a private Xvfb: the time from the
 // process start to the board's first paint, and the resident memory then,
-// for an empty workspace and for a board of 1,000 clips over fifteen pages.
+// for an empty workspace, for a board of 1,000 clips over fifteen pages, and
+// for nine web clips on the shown page or on another one.
 #include "BenchBoard.h"
 #include "Workspace.h"
 
@@ -12,8 +13,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <csignal>
+#include <map>
 #include <memory>
 #include <unistd.h>
 
@@ -71,6 +74,29 @@ QString workspaceWith(int clips) {
   return dir->path();
 }
 
+// Nine web clips showing a local page, on page 1 (shown) or page 2.
+QString workspaceWithWebClips(int page) {
+  static std::map<int, std::unique_ptr<QTemporaryDir>> dirs;
+  auto &dir = dirs[page];
+  if (!dir) {
+    dir = std::make_unique<QTemporaryDir>();
+    QFile html(dir->filePath(QStringLiteral("page.htm")));
+    if (!html.open(QIODevice::WriteOnly)) return {};
+    html.write("<html><head><title>Bench</title></head><body><h1>A page</h1><p>Some text.</p></body></html>");
+    html.close();
+    QByteArray ini = "[General]\r\nVersion=0.96\r\nHTMLNum=9\r\n";
+    for (int i = 1; i <= 9; ++i)
+      ini += "[HTML" + QByteArray::number(i) + "]\r\nLeft=" + QByteArray::number(40 + 100 * (i - 1)) +
+             "\r\nTop=" + QByteArray::number(40 + 50 * (i - 1)) +
+             "\r\nWidth=320\r\nHeight=240\r\nLayer=" + QByteArray::number(page == 1 ? 1 : 2) +
+             "\r\nLink=" + html.fileName().toUtf8() + "\r\n";
+    QFile file(dir->filePath(QStringLiteral("Corkle.INI")));
+    if (!file.open(QIODevice::WriteOnly)) return {};
+    file.write(ini);
+  }
+  return dir->path();
+}
+
 long residentKiB(qint64 pid) {
   QFile status(QStringLiteral("/proc/%1/status").arg(pid));
   if (!status.open(QIODevice::ReadOnly)) return -1;
@@ -79,9 +105,28 @@ long residentKiB(qint64 pid) {
   return -1;
 }
 
+// The process and every process it started (the web engine's helpers).
+long treeResidentKiB(qint64 pid) {
+  long total = std::max(0L, residentKiB(pid));
+  QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(pid));
+  if (children.open(QIODevice::ReadOnly))
+    for (const QByteArray &child : children.readAll().split(' '))
+      if (!child.trimmed().isEmpty()) total += treeResidentKiB(child.trimmed().toLongLong());
+  return total;
+}
+
+void runStart(benchmark::State &state, const QString &workspace);
+
 void BM_StartToFirstPaint(benchmark::State &state) {
-  const int clips = static_cast<int>(state.range(0));
-  const QString workspace = workspaceWith(clips);
+  runStart(state, workspaceWith(static_cast<int>(state.range(0))));
+}
+
+// Nine web clips: argument 1 puts them on the shown page, 2 on another.
+void BM_StartWithNineWebClips(benchmark::State &state) {
+  runStart(state, workspaceWithWebClips(static_cast<int>(state.range(0))));
+}
+
+void runStart(benchmark::State &state, const QString &workspace) {
   if (!display().ok() || workspace.isEmpty()) {
     state.SkipWithError("no Xvfb or no workspace");
     return;
@@ -90,7 +135,7 @@ void BM_StartToFirstPaint(benchmark::State &state) {
   env.insert(QStringLiteral("DISPLAY"), display().display());
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
   env.insert(QStringLiteral("CORKLE_STARTUP_PROBE"), QStringLiteral("1"));
-  double rssMiB = 0;
+  double rssMiB = 0, treeMiB = 0;
   for (auto _ : state) {
     QProcess board;
     board.setProcessEnvironment(env);
@@ -108,12 +153,17 @@ void BM_StartToFirstPaint(benchmark::State &state) {
       return;
     }
     rssMiB = static_cast<double>(residentKiB(board.processId())) / 1024.0;
+    // The web engine's helper processes have started by now, and pages load
+    // in under a second: the whole tree a moment later.
+    QThread::msleep(1500);
+    treeMiB = static_cast<double>(treeResidentKiB(board.processId())) / 1024.0;
     // Killed, not terminated: the benchmark's workspace is never rewritten.
     ::kill(static_cast<pid_t>(board.processId()), SIGKILL);
     board.waitForFinished();
     state.SetIterationTime(seconds);
   }
   state.counters["rss_MiB"] = rssMiB;
+  state.counters["tree_rss_MiB"] = treeMiB;
 }
 
 } // namespace
@@ -121,6 +171,14 @@ void BM_StartToFirstPaint(benchmark::State &state) {
 BENCHMARK(BM_StartToFirstPaint)
     ->Arg(0)
     ->Arg(1000)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", bench::fastest);
+
+BENCHMARK(BM_StartWithNineWebClips)
+    ->Arg(1)
+    ->Arg(2)
     ->UseManualTime()
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond)

@@ -7,6 +7,7 @@
 #include "SignalWatcher.h"
 #include "SingleInstance.h"
 #include "TrayIcon.h"
+#include "WebEngineView.h"
 #include "Workspace.h"
 #include "WorkspaceLocation.h"
 
@@ -55,6 +56,7 @@ int main(int argc, char *argv[]) {
   corkle::SignalWatcher signalWatcher;
   corkle::BoardWindow::Services services{corkle::makeDesktopBackground(), corkle::makeLauncher(),
                                          corkle::makeClipboard(), corkle::makeTrayIcon()};
+  services.webViews = corkle::makeWebEngineView;
   corkle::BoardWindow board(dir, hideIcon, std::move(services));
   board.useStartProfile(std::move(profile));
   QObject::connect(&signalWatcher, &corkle::SignalWatcher::terminationRequested, &board,

@@ -126,6 +126,9 @@ public:
   QStringList groupMembers;
   std::deque<std::pair<QString, QString>> pendingLinkCommands;
   QPoint lastPopupPoint;
+  // The web clip sections of the file read while web clips are switched
+  // off, key by key: the save writes them back as they were.
+  QList<std::pair<QString, QList<std::pair<QString, QString>>>> keptWebSections;
   // The clip that was current when a clip was last closed; empty after a
   // restore. The restore list starts on it.
   QString lastClosedClip;

@@ -7,6 +7,7 @@
 #include "ClipText.h"
 #include "EmbeddedObject.h"
 #include "TextCodec.h"
+#include "WebHistory.h"
 
 #include <QList>
 #include <QString>
@@ -122,7 +123,7 @@ struct WebPageRecord : ClipRecord {
     comment = QStringLiteral("----");
     layer = 0;
   }
-  QStringList history;
+  WebHistory history;
   bool inUse() const { return (layer & kPageMaskBits) != 0; }
 };
 

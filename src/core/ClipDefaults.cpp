@@ -75,7 +75,7 @@ void applyTable(TableRecord &t, const TableDefaults &d) {
 
 bool hasClipDefaults(ClipKind kind) {
   return kind == ClipKind::Memo || kind == ClipKind::Label || kind == ClipKind::Table ||
-         kind == ClipKind::EmbeddedDoc;
+         kind == ClipKind::EmbeddedDoc || kind == ClipKind::WebPage;
 }
 
 void storeAsDefaults(const ClipRecord &clip, BoardSettings &settings) {
@@ -93,6 +93,10 @@ void storeAsDefaults(const ClipRecord &clip, BoardSettings &settings) {
     settings.oleDefault.width = clip.width;
     settings.oleDefault.height = clip.height;
     settings.oleDefault.mode = static_cast<const EmbeddedDocRecord &>(clip).mode != 0 ? 1 : 0;
+    break;
+  case ClipKind::WebPage:
+    settings.htmlDefault.width = clip.width;
+    settings.htmlDefault.height = clip.height;
     break;
   default:
     break;
@@ -114,6 +118,10 @@ void applyDefaults(ClipRecord &clip, const BoardSettings &settings) {
     clip.width = settings.oleDefault.width;
     clip.height = settings.oleDefault.height;
     static_cast<EmbeddedDocRecord &>(clip).mode = settings.oleDefault.mode == 1 ? 1 : 0;
+    break;
+  case ClipKind::WebPage:
+    clip.width = settings.htmlDefault.width;
+    clip.height = settings.htmlDefault.height;
     break;
   default:
     break;

@@ -1,4 +1,5 @@
 #include "Interaction.h"
+#include "WebPages.h"
 
 #include "ClipDefaults.h"
 #include "ListHelpers.h"
@@ -421,6 +422,21 @@ ImageRecord *addPictureClip(BoardModel &b) {
   img->naturalHeight = img->height;
   b.announceAdded(img);
   return img;
+}
+
+WebPageRecord *addWebPageClip(BoardModel &b, const QString &address) {
+  WebPageRecord *w = freeWebSlot(b);
+  if (!w) return nullptr;
+  w->history.clear();
+  w->comment = QStringLiteral("----");
+  w->link = address;
+  w->locked = false;
+  w->flag = 0;
+  const WebPageDefaults &d = b.settings.htmlDefault;
+  placeNewClip(b, *w, d.width, d.height, false);
+  b.bringToFront(w->name()); // a slot keeps its place in the order until it is used again
+  b.announceAdded(w);
+  return w;
 }
 
 TableRecord *addTableClip(BoardModel &b) {

@@ -98,12 +98,20 @@ MenuState embeddedDocState(const EmbeddedDocRecord &o) {
       .take();
 }
 
+MenuState webPageState(const WebPageRecord &w) {
+  return StateBuilder()
+      .caption("HTML10", titled(QStringLiteral("HTMLデータ"), w))
+      .check("S6", w.isLocked())
+      .take();
+}
+
 MenuState kindState(const ClipRecord &clip) {
   if (auto *o = dynamic_cast<const EmbeddedDocRecord *>(&clip)) return embeddedDocState(*o);
   if (auto *m = dynamic_cast<const MemoRecord *>(&clip)) return memoState(*m);
   if (auto *l = dynamic_cast<const LabelRecord *>(&clip)) return labelState(*l);
   if (auto *i = dynamic_cast<const ImageRecord *>(&clip)) return imageState(*i);
   if (auto *t = dynamic_cast<const TableRecord *>(&clip)) return tableState(*t);
+  if (auto *w = dynamic_cast<const WebPageRecord *>(&clip)) return webPageState(*w);
   return {};
 }
 
@@ -117,7 +125,7 @@ struct AttributePasteItem {
 };
 constexpr AttributePasteItem kAttributePasteItems[] = {
     {ClipKind::Memo, "N12", false},       {ClipKind::Label, "Q4", false}, {ClipKind::Image, "Q5", false},
-    {ClipKind::EmbeddedDoc, "S2", false}, {ClipKind::Table, "Q6", true},
+    {ClipKind::EmbeddedDoc, "S2", false}, {ClipKind::Table, "Q6", true},  {ClipKind::WebPage, "Q2", true},
 };
 
 } // namespace
@@ -143,6 +151,8 @@ MenuState mainMenuState(const BoardModel &board, const MenuContext &context) {
   // "OLEオブジェクト貼り付け(&O)": off with the switch, and for the rest of a
   // run that started with it off, whose stored objects wait for the next start.
   state[QStringLiteral("O1")].enabled = embeddedDocsAvailable(board);
+  // "HTMLデータ貼り付け(&H)"
+  state[QStringLiteral("HTMLH1")].enabled = board.settings.htmlDefault.enabled;
   return state;
 }
 

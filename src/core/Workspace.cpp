@@ -431,9 +431,33 @@ struct Loader {
     if (!ok) report.unreadableFiles << path;
   }
 
+  // Web clips switched off are not shown, and not lost: their sections
+  // are kept for the save.
+  void keepHtmlSections() {
+    const int n = std::min(ini.readInteger(kGeneral, QStringLiteral("HTMLNum"), 0), kHtmlSlots);
+    for (int i = 1; i <= n; ++i) {
+      const QString s = QStringLiteral("HTML") + QString::number(i);
+      if (!ini.hasSection(s)) continue;
+      QList<std::pair<QString, QString>> keys;
+      for (const QString &key : ini.keys(s)) {
+        QString value = ini.readString(s, key, QString());
+        // The save writes the current version: an old page number becomes a mask.
+        if (key.compare(QLatin1String("Layer"), Qt::CaseInsensitive) == 0 && report.version <= 0.82)
+          value = QString::number(intPower(2, std::clamp(value.toInt(), 0, 31) - 1));
+        keys.append({key, value});
+      }
+      board.keptWebSections.append({s, keys});
+    }
+  }
+
   void loadHtml() {
     const WebPageDefaults &d = board.settings.htmlDefault;
-    int n = d.enabled ? ini.readInteger(kGeneral, QStringLiteral("HTMLNum"), 0) : 0;
+    board.keptWebSections.clear();
+    if (!d.enabled) {
+      keepHtmlSections();
+      return;
+    }
+    int n = ini.readInteger(kGeneral, QStringLiteral("HTMLNum"), 0);
     n = std::min(n, kHtmlSlots);
     for (int i = 1; i <= n; ++i) {
       const QString s = QStringLiteral("HTML") + QString::number(i);
@@ -457,8 +481,10 @@ struct Loader {
       if (!slot) break;
       board.lastPopupPoint = QPoint(l, t);
       slot->link = link;
-      slot->comment = QString();
-      slot->history = QStringList{link};
+      // The title the clip had stays until its page reports its own: a clip
+      // on a page nobody opens is saved as it was read.
+      slot->comment = ini.readString(s, QStringLiteral("Comment"), QString());
+      slot->history.clear();
       setBounds(*slot, l, t, w, h);
       slot->layer = layer;
       slot->locked = lockedFromText(ini.readString(s, QStringLiteral("Lock"), QStringLiteral("Free")));
@@ -628,6 +654,8 @@ IniFile buildWorkspaceProfile(const BoardModel &board) {
 
   writeHtmlDefault(ini, s.htmlDefault);
   int j = 0;
+  // Pages shown this run (only while web clips are on and kept), then the
+  // sections read while they were off, unchanged.
   if (s.htmlDefault.enabled && s.htmlDefault.restore) {
     for (int i = 1; i <= kHtmlSlots; ++i) {
       const auto *h = static_cast<const WebPageRecord *>(board.clipAt(ClipKind::WebPage, i));
@@ -635,6 +663,12 @@ IniFile buildWorkspaceProfile(const BoardModel &board) {
       ++j;
       writeHtmlSection(ini, QStringLiteral("HTML") + QString::number(j), *h);
     }
+  }
+  for (const auto &kept : board.keptWebSections) {
+    if (j >= kHtmlSlots) break;
+    const QString renamed = QStringLiteral("HTML") + QString::number(++j);
+    for (const auto &[key, value] : kept.second)
+      ini.writeString(renamed, key, value);
   }
   ini.writeInteger(kGeneral, QStringLiteral("HTMLNum"), j);
 

@@ -113,7 +113,8 @@ void TestClipRules::defaultsAreBroughtIntoRange() {
 
 void TestClipRules::kindsWithoutDefaultsAreLeftAlone() {
   BoardSettings s;
-  s.memoDefault.width = s.labelDefault.width = s.tableDefault.width = s.oleDefault.width = 999;
+  s.memoDefault.width = s.labelDefault.width = s.tableDefault.width = s.oleDefault.width =
+      s.htmlDefault.width = 999;
   for (ClipKind kind : kSaveOrder) {
     auto clip = makeClip(kind, 1);
     const int before = clip->width;

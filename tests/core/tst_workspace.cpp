@@ -79,6 +79,7 @@ private Q_SLOTS:
   void largeMemoIsNeverEmptied();
   void linkedMemoWritesItsOwnFile();
   void htmlSections();
+  void webClipsKeptUnshown();
   void imageShownSize();
   void failedSaveKeepsTheOldFile();
   void failedBackupStopsTheSave();
@@ -374,6 +375,34 @@ void TestWorkspace::htmlSections() {
   QCOMPARE(ini.readInteger("General", "HTMLNum", 0), 1);
   QCOMPARE(ini.readString("HTML1", "Link", ""), QStringLiteral("/tmp/page.htm"));
   QVERIFY(!ini.hasSection("HTML2"));
+}
+
+void TestWorkspace::webClipsKeptUnshown() {
+  // A clip whose page never showed keeps its title; web clips switched off
+  // keep every key, an old page number turned into a mask.
+  Workspace ws;
+  writeIni(ws.ini(), "[General]\nVersion=0.96\nHTMLNum=1\n"
+                     "[HTML1]\nLeft=5\nTop=5\nLayer=2\nComment=Old title\nLink=http://example.org/\n");
+  auto b = loaded(ws);
+  QVERIFY(saveWorkspace(*b, ws.paths).ok);
+  QCOMPARE(IniFile::load(ws.ini()).readString("HTML1", "Comment", ""), QStringLiteral("Old title"));
+
+  writeIni(ws.ini(), "[General]\nVersion=0.80\nHTMLNum=2\n[HTMLDefault]\nEnabled=0\n"
+                     "[HTML1]\nLeft=5\nTop=5\nLayer=3\nComment=Kept\nLink=https://a.example/\nLock=Lock\n"
+                     "[HTML2]\nLeft=6\nTop=6\nLayer=1\nLink=C:\\x.doc\n");
+  b = loaded(ws);
+  QCOMPARE(b->clipsOnAnyPage(), QStringList());
+  QVERIFY(saveWorkspace(*b, ws.paths).ok);
+  const IniFile ini = IniFile::load(ws.ini());
+  QCOMPARE(ini.readInteger("General", "HTMLNum", 0), 2);
+  QCOMPARE(ini.readString("HTML1", "Layer", ""), QStringLiteral("4"));
+  QCOMPARE(ini.readString("HTML1", "Comment", ""), QStringLiteral("Kept"));
+  QCOMPARE(ini.readString("HTML1", "Lock", ""), QStringLiteral("Lock"));
+  QCOMPARE(ini.readString("HTML2", "Link", ""), QStringLiteral("C:\\x.doc"));
+  // Read back with web clips still off: nothing is lost on the second save.
+  b = loaded(ws);
+  QVERIFY(saveWorkspace(*b, ws.paths).ok);
+  QCOMPARE(IniFile::load(ws.ini()).readString("HTML1", "Layer", ""), QStringLiteral("4"));
 }
 
 void TestWorkspace::imageShownSize() {

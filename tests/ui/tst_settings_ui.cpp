@@ -278,7 +278,11 @@ void TestSettingsUi::helpOpensTheHelpPage() {
   // The workspace's own copy comes before the shipped one.
   QVERIFY(testfiles::writeBytes(f.tmp.filePath("LocalDoc/Help/Corkle_Help.htm"), "<html></html>"));
   f.form->menuAction("PopupMain", "K12")->trigger();
-  QCOMPARE(f.launcher->opened, QStringList{f.tmp.filePath("LocalDoc/Help/Corkle_Help.htm")});
+  // It shows in a web clip on the board, not in another program.
+  QVERIFY(f.launcher->opened.isEmpty());
+  auto *page = f.form->board().clipAs<WebPageRecord>(f.form->board().currentClipName);
+  QVERIFY(page);
+  QCOMPARE(page->link, f.tmp.filePath("LocalDoc/Help/Corkle_Help.htm"));
 }
 
 void TestSettingsUi::loginEntryFollowsItsBox() {

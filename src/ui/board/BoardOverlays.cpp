@@ -167,8 +167,10 @@ void BoardOverlays::commitHeaderFileName(ClipRecord &c, const QString &s) {
   case HeaderFileAction::InsertObject:
     if (ClipController *controller = m_parts.controllers->of(c)) controller->chooseContent(c);
     break;
-  case HeaderFileAction::PutBack:
   case HeaderFileAction::Navigate:
+    if (ClipController *controller = m_parts.controllers->of(c)) controller->openFile(c, s);
+    break;
+  case HeaderFileAction::PutBack:
     break;
   }
   clipcommands::focusClip(m_parts, c);

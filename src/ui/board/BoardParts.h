@@ -3,6 +3,7 @@
 // share. The board window owns them; each part reaches the others here.
 
 #include "Board.h"
+#include "WebView.h"
 #include "Workspace.h"
 
 namespace corkle {
@@ -39,6 +40,7 @@ struct BoardParts {
   ClipArrivals *arrivals = nullptr;
   ClosedClips *closed = nullptr;
   GroupMenu *groups = nullptr;
+  const WebViewFactory *webViews = nullptr; // none: web clips show no page
 };
 
 } // namespace corkle

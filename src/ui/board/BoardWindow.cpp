@@ -24,6 +24,7 @@
 #include "SplashScreen.h"
 #include "TableController.h"
 #include "TrayIcon.h"
+#include "WebController.h"
 #include "X11Desktop.h"
 
 #include <QAction>
@@ -104,6 +105,8 @@ BoardWindow::BoardWindow(const QString &workspaceDir, bool hideIcon, Services se
   m_controllers->add(std::make_unique<ImageController>(m_parts));
   m_controllers->add(std::make_unique<TableController>(m_parts));
   m_controllers->add(std::make_unique<EmbeddedDocController>(m_parts));
+  m_parts.webViews = &m_services.webViews;
+  m_controllers->add(std::make_unique<WebController>(m_parts));
   m_parts.controllers = m_controllers.get();
   m_commands = std::make_unique<CommandDispatcher>(m_parts);
   m_parts.commands = m_commands.get();

@@ -37,6 +37,7 @@ public:
     std::unique_ptr<Launcher> launcher;
     std::unique_ptr<Clipboard> clipboard;     // none: the desktop's
     std::unique_ptr<TrayIcon> tray = nullptr; // none: a desktop without a notification area
+    WebViewFactory webViews = {};             // none: web clips show no page
   };
 
   BoardWindow(const QString &workspaceDir, bool hideIcon, Services services, QWidget *parent = nullptr);

@@ -137,10 +137,12 @@ void runClipLink(BoardParts &parts, ClipRecord &clip) {
       showError(parts.window, notAnIntegerMessage(action.notWhole));
     break;
   }
-  case LinkAction::Kind::LoadWebPage:
-    // Web pages are not offered yet; the page stays where it is.
-    showMessage(parts.window, QStringLiteral("将来装備"));
+  case LinkAction::Kind::LoadWebPage: {
+    ClipRecord *target = board.clip(action.target);
+    if (ClipController *pages = target ? parts.controllers->of(*target) : nullptr)
+      pages->openFile(*target, action.path);
     break;
+  }
   }
 }
 

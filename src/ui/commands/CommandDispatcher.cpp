@@ -15,6 +15,7 @@
 #include "Messages.h"
 #include "PageNavigator.h"
 #include "SettingsDialog.h"
+#include "WebController.h"
 #include "WorkspaceLocation.h"
 
 #include <QFileInfo>
@@ -136,13 +137,12 @@ void CommandDispatcher::openSettings() {
 }
 
 void CommandDispatcher::showHelp() {
-  // Shown by the desktop's browser; the workspace's own copy comes first.
-  const QString help = shippedFile(m_parts.paths->dir, QStringLiteral("Help/Corkle_Help.htm"));
-  if (!QFileInfo(help).isFile()) {
-    showMessage(m_parts.window, QStringLiteral("ヘルプファイルが見つかりません\r\n") + help);
-    return;
-  }
-  m_parts.launcher->open(help, {}, QFileInfo(help).absolutePath());
+  // Shown in a web clip on the board; the workspace's own copy comes first.
+  webClips().openInNewClip(shippedFile(m_parts.paths->dir, QStringLiteral("Help/Corkle_Help.htm")));
+}
+
+WebController &CommandDispatcher::webClips() const {
+  return *static_cast<WebController *>(m_parts.controllers->of(ClipKind::WebPage));
 }
 
 void CommandDispatcher::buildMainMenu() {
@@ -156,6 +156,9 @@ void CommandDispatcher::buildMainMenu() {
                      QString::fromUtf8(caption),
                      {},
                      keys ? QKeySequence(QString::fromLatin1(keys)) : QKeySequence()};
+  };
+  auto web = [this](const char *name, const char *caption, void (*run)(WebController &)) {
+    return MenuEntry{QString::fromLatin1(name), QString::fromUtf8(caption), [this, run] { run(webClips()); }};
   };
   auto submenu = [](const char *name, const char *caption, std::vector<MenuEntry> children) {
     MenuEntry e{QString::fromLatin1(name), QString::fromUtf8(caption), {}};
@@ -173,14 +176,16 @@ void CommandDispatcher::buildMainMenu() {
               {item("N3", "新規作成(&N)", BoardCommand::NewPicture),
                item("F2", "ファイル指定(&F)", BoardCommand::NewPictureFromFile, nullptr, true)}),
       item("O1", "OLEオブジェクト貼り付け(&O)", BoardCommand::NewEmbeddedDoc),
-      submenu("H1", "HTMLデータ貼り付け(&H)",
-              {later("N4", "新規作成(&N)"), later("F3", "ファイル指定(&F)"),
+      submenu("HTMLH1", "HTMLデータ貼り付け(&H)",
+              {web("New3", "新規作成(&N)", [](WebController &w) { w.newClip(false); }),
+               web("F6", "ファイル指定(&F)", [](WebController &w) { w.newClip(true); }),
                [&] {
-                 MenuEntry e = later("U1", "URL指定(&U)");
+                 MenuEntry e =
+                     web("URLU1", "URL指定(&U)", [](WebController &w) { w.askAddressForNewClip(); });
                  e.isDefault = true;
                  return e;
                }(),
-               later("B1", "ブックマークより選択(&B)")}),
+               later("B5", "ブックマークより選択(&B)")}),
       submenu("G2", "表形式データ貼り付け(&G)",
               {item("N6", "新規作成(&N)", BoardCommand::NewTable),
                item("F4", "ファイル指定(&F)", BoardCommand::NewTableFromFile, nullptr, true)}),

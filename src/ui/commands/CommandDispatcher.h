@@ -35,6 +35,7 @@ public:
 private:
   void openSettings();
   void showHelp();
+  class WebController &webClips() const;
 
   BoardParts &m_parts;
   QMenu *m_mainMenu = nullptr;

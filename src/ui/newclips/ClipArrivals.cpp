@@ -115,7 +115,7 @@ QString ClipArrivals::openFileAsClip(const QString &path, bool *ok) {
   ClipControllers &controllers = *m_parts.controllers;
   if (plan.memo) controllers.of(ClipKind::Memo)->newClipFromFile(path);
   if (plan.picture) controllers.of(ClipKind::Image)->newClipFromFile(path);
-  if (plan.webPage) webPagesNotYet(path);
+  if (plan.webPage) controllers.of(ClipKind::WebPage)->newClipFromFile(path);
   if (plan.linkOrLauncher) {
     if (m_parts.board->settings.dropMode == 1)
       makeLinkLabel(path);
@@ -152,12 +152,6 @@ bool ClipArrivals::addToLauncher(const QString &path) {
     return false;
   }
   return true;
-}
-
-void ClipArrivals::webPagesNotYet(const QString &path) {
-  // Web page clips are not offered yet: the file or address stays where it
-  // is, and the user is told so.
-  showMessage(m_parts.window, QStringLiteral("Webページのクリップはまだ作成できません\r\n%1").arg(path));
 }
 
 } // namespace corkle

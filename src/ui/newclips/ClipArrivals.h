@@ -31,7 +31,6 @@ public:
 
 private:
   void makeLinkLabel(const QString &path);
-  void webPagesNotYet(const QString &path);
 
   BoardParts &m_parts;
 };

@@ -1,0 +1,49 @@
+#include "WebPages.h"
+
+#include "Interaction.h"
+
+namespace corkle {
+
+WebPageRecord *freeWebSlot(const BoardModel &board) {
+  for (int n = 1; n <= kHtmlSlots; ++n) {
+    auto *slot = static_cast<WebPageRecord *>(board.clipAt(ClipKind::WebPage, n));
+    if (slot && !slot->inUse()) return slot;
+  }
+  return nullptr;
+}
+
+void webNavigationStarted(BoardModel &board, WebPageRecord &clip, const QString &address) {
+  clip.history.navigationStarted();
+  clip.link = address.isEmpty() ? QStringLiteral("Navigation Now") : address;
+  board.announceChanged(&clip, ClipChange::Link);
+}
+
+void webNavigationFinished(BoardModel &board, WebPageRecord &clip, const QString &address) {
+  clip.link = address;
+  clip.history.navigationFinished(address, clip.comment);
+  board.announceChanged(&clip, ClipChange::Link);
+}
+
+void webTitleChanged(BoardModel &board, WebPageRecord &clip, const QString &title) {
+  clip.comment = title;
+  clip.history.titleChanged(title);
+  board.announceChanged(&clip, ClipChange::Comment);
+}
+
+bool isUnchangedAddressPrompt(const QString &text) {
+  return text == QLatin1String("http://");
+}
+
+bool FocusGuard::admit(const QString &currentClip) {
+  if (++m_count >= 6) {
+    m_clip = currentClip;
+    return false;
+  }
+  return true;
+}
+
+void FocusGuard::tick(const QString &currentClip) {
+  if (m_count > 0 && currentClip != m_clip) m_count = 0;
+}
+
+} // namespace corkle

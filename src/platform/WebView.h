@@ -1,0 +1,45 @@
+#pragma once
+// A web page view as a web clip needs it: navigate, reload and stop, and
+// the events of a navigation. The real one runs the web engine; tests use
+// a fake behind the same interface.
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace corkle {
+
+class WebView : public QObject {
+  Q_OBJECT
+public:
+  using QObject::QObject;
+  // The widget that shows the page; owned by the widget given at creation.
+  virtual QWidget *widget() const = 0;
+  // A file path or a web address.
+  virtual void navigate(const QString &address) = 0;
+  virtual void reload() = 0;
+  virtual void stop() = 0;
+
+Q_SIGNALS:
+  // A navigation of the page itself begins (a link, a redirect, navigate()).
+  void navigationStarted(const QString &address);
+  // It completed, also with an error page: the address the page is at.
+  void navigationFinished(const QString &address);
+  void titleChanged(const QString &title);
+  void loadingStarted();
+  void loadingFinished();
+  // The page took the keyboard focus (a click into it).
+  void focusTaken();
+};
+
+// Makes a view whose widget is a child of `parent`.
+using WebViewFactory = std::function<std::unique_ptr<WebView>(QWidget *parent)>;
+
+// What an address typed or stored means to the engine: a web address as it
+// is, a file path as a file.
+QString addressAsUrlText(const QString &address);
+
+} // namespace corkle

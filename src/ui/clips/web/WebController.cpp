@@ -1,0 +1,320 @@
+#include "WebController.h"
+
+#include "AttributeCommands.h"
+#include "BoardInput.h"
+#include "BoardOverlays.h"
+#include "BoardWindow.h"
+#include "ClipCommands.h"
+#include "ClipViews.h"
+#include "FileDialogs.h"
+#include "Interaction.h"
+#include "Messages.h"
+#include "Overlays.h"
+#include "PageNavigator.h"
+#include "WebAddressDialog.h"
+#include "WebClipView.h"
+#include "WebHistoryDialog.h"
+#include "WorkspaceLocation.h"
+
+#include <QInputDialog>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTimer>
+
+namespace corkle {
+
+using namespace clipcommands;
+
+namespace {
+
+// The grab handle: a press makes the clip current; a drag moves it, or with
+// Shift sizes it from its top-left corner; the right button opens its menu.
+class HandleInput : public QObject {
+public:
+  HandleInput(BoardParts &parts, QWidget *handle, QString name)
+      : QObject(handle), m_parts(parts), m_handle(handle), m_name(std::move(name)) {
+    handle->installEventFilter(this);
+    handle->setMouseTracking(true);
+    // The menu comes from the handle's own context menu request, which
+    // would otherwise reach the board and open its menu as well.
+    handle->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(handle, &QWidget::customContextMenuRequested, this,
+            [this](QPoint p) { m_parts.input->openClipMenu(m_name, m_handle->mapToGlobal(p)); });
+  }
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (watched != m_handle) return false;
+    BoardModel &board = *m_parts.board;
+    ClipRecord *clip = board.clip(m_name);
+    if (!clip) return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+      auto *e = static_cast<QMouseEvent *>(event);
+      const QPoint pos = e->position().toPoint();
+      m_parts.input->clipPress(m_name, e->button(), e->modifiers(), pos, clip->width, clip->height);
+      const int dir = (e->modifiers() & Qt::ShiftModifier) ? -1 : 0;
+      board.resizeDx = dir;
+      board.resizeDy = dir;
+      m_handle->setCursor(dir ? Qt::SizeFDiagCursor : Qt::SizeAllCursor);
+      return true;
+    }
+    case QEvent::MouseMove: {
+      auto *e = static_cast<QMouseEvent *>(event);
+      if (!(e->buttons() & Qt::LeftButton)) {
+        m_parts.overlays->refreshHint(m_name);
+        return true;
+      }
+      if (!clip->isLocked()) {
+        const int dir = (e->modifiers() & Qt::ShiftModifier) ? -1 : 0;
+        board.resizeDx = dir;
+        board.resizeDy = dir;
+      }
+      // The handle's own coordinates are the clip's: it lies at its corner.
+      m_parts.input->clipMove(m_name, e->buttons(), e->position().toPoint(), clip->width, clip->height,
+                              m_handle);
+      return true;
+    }
+    case QEvent::MouseButtonRelease:
+      m_parts.input->clipRelease(m_name, static_cast<QMouseEvent *>(event)->position().toPoint());
+      m_handle->setCursor(Qt::SizeAllCursor);
+      return true;
+    case QEvent::MouseButtonDblClick:
+      return true;
+    default:
+      return false;
+    }
+  }
+
+private:
+  BoardParts &m_parts;
+  QWidget *m_handle;
+  QString m_name;
+};
+
+} // namespace
+
+WebController::WebController(BoardParts &parts) : ClipController(parts) {
+  m_focusTick = new QTimer(parts.window);
+  m_focusTick->setInterval(1000);
+  QObject::connect(m_focusTick, &QTimer::timeout, parts.window,
+                   [this] { m_focusGuard.tick(board().currentClipName); });
+  m_focusTick->start();
+  QObject::connect(parts.board, &BoardModel::clipClosed, parts.window,
+                   [this](ClipRecord *clip) { sendToBlankPage(clip); });
+}
+
+WebPageRecord *WebController::current() const {
+  return board().clipAs<WebPageRecord>(board().currentOf(ClipKind::WebPage));
+}
+
+WebClipView *WebController::viewOf(const WebPageRecord &clip) const {
+  return m_parts.views->viewAs<WebClipView>(clip.name());
+}
+
+QString WebController::defaultPage() const {
+  return shippedFile(m_parts.paths->dir, QStringLiteral("Default.htm"));
+}
+
+void WebController::sendToBlankPage(ClipRecord *clip) {
+  if (!clip || clip->kind != ClipKind::WebPage) return;
+  // A closed clip's page stops running; its slot is free for the next page.
+  if (WebClipView *view = viewOf(static_cast<WebPageRecord &>(*clip)))
+    view->navigate(shippedFile(m_parts.paths->dir, QStringLiteral("blank.htm")));
+}
+
+ClipViewParts WebController::createView(ClipRecord &clip) {
+  auto *web = static_cast<WebPageRecord *>(&clip);
+  auto *view = new WebClipView(m_parts.window, web, m_parts.webViews);
+  new HandleInput(m_parts, view->handle(), web->name());
+  QObject::connect(view, &WebClipView::pageCreated, view,
+                   [this, web, view](WebView *page) { connectPage(*web, view, page); });
+  return {view, nullptr};
+}
+
+void WebController::connectPage(WebPageRecord &clip, WebClipView *view, WebView *page) {
+  BoardModel &b = board();
+  QObject::connect(page, &WebView::navigationStarted, view,
+                   [&b, &clip](const QString &a) { webNavigationStarted(b, clip, a); });
+  QObject::connect(page, &WebView::navigationFinished, view, [this, &b, &clip](const QString &a) {
+    // A closed clip's last page is no page of its own.
+    if (clip.isClosed()) return;
+    webNavigationFinished(b, clip, a);
+    m_parts.overlays->refreshHeader();
+  });
+  QObject::connect(page, &WebView::titleChanged, view, [&b, &clip](const QString &t) {
+    if (!clip.isClosed()) webTitleChanged(b, clip, t);
+  });
+  QObject::connect(page, &WebView::loadingStarted, view, [view] { view->setLoading(true); });
+  QObject::connect(page, &WebView::loadingFinished, view, [view] { view->setLoading(false); });
+  QObject::connect(page, &WebView::focusTaken, view, [this, &clip] { pageTookFocus(clip); });
+}
+
+void WebController::pageTookFocus(WebPageRecord &clip) {
+  BoardModel &b = board();
+  if (clip.isClosed()) return;
+  makeCurrent(b, clip.name(), RememberOnPage::No);
+  if (!m_focusGuard.admit(b.currentClipName)) return;
+  // The board keeps the keyboard, so that its commands go on working.
+  if (m_parts.window->isVisible() && m_parts.overlays->clipTab()->isVisible())
+    m_parts.overlays->clipTab()->selEdit()->setFocus();
+  b.pageActiveClip[static_cast<size_t>(b.settings.showLayer)] = b.currentClipName;
+  m_parts.overlays->refreshClipTab(clip.name());
+  m_parts.overlays->refreshHeader();
+  m_parts.overlays->refreshHint(clip.name());
+  m_parts.pages->selectClip(QStringLiteral("L"));
+}
+
+void WebController::applyRecord(ClipRecord &, const ClipViewParts &) {}
+
+WebPageRecord *WebController::openInNewClip(const QString &address) {
+  WebPageRecord *clip = addWebPageClip(board(), address);
+  if (!clip) {
+    showMessage(m_parts.window, QString::fromUtf8(kNoFreeWebSlotMessage));
+    return nullptr;
+  }
+  // A slot used before has a page view already: it loads the new address.
+  // A new page view loads it as it first shows.
+  WebClipView *before = viewOf(*clip);
+  const bool hadPage = before && before->page();
+  showNewClip(m_parts, *clip);
+  // A slot used before shows again where the new clip is placed.
+  m_parts.views->applyRecord(*clip);
+  m_parts.overlays->refreshClipTab(clip->name());
+  if (WebClipView *view = viewOf(*clip)) {
+    if (hadPage) view->navigate(address);
+    if (m_parts.window->isVisible()) view->handle()->setFocus();
+  }
+  m_parts.pages->selectClip(QString());
+  return clip;
+}
+
+void WebController::navigate(WebPageRecord &clip, const QString &address) {
+  clip.link = address;
+  board().announceChanged(&clip, ClipChange::Link);
+  if (WebClipView *view = viewOf(clip)) view->navigate(address);
+  makeCurrent(board(), clip.name());
+  m_parts.overlays->refreshClipTab(clip.name());
+  m_parts.overlays->refreshHeader();
+}
+
+void WebController::openAddress(const QString &address) {
+  WebPageRecord *clip = current();
+  if (clip && clip->inUse() && board().isOnCurrentPage(*clip))
+    navigate(*clip, address);
+  else
+    openInNewClip(address);
+}
+
+void WebController::newClip(bool fromFile) {
+  QString address = defaultPage();
+  if (fromFile) {
+    const QString chosen = fileDialog(m_parts.window, false, QString(), 3);
+    if (!chosen.isEmpty()) address = chosen;
+  }
+  WebPageRecord *clip = openInNewClip(address);
+  if (clip && fromFile) offerCompanionAttributes(m_parts, *clip, address);
+}
+
+bool WebController::openFile(ClipRecord &clip, const QString &path) {
+  navigate(static_cast<WebPageRecord &>(clip), path);
+  return true;
+}
+
+ClipRecord *WebController::newClipFromFile(const QString &path) {
+  return openInNewClip(path);
+}
+
+void WebController::askAddressForNewClip() {
+  bool ok = false;
+  const QString text = QInputDialog::getText(m_parts.window, QStringLiteral("URL指定"), QStringLiteral("URL"),
+                                             QLineEdit::Normal, QStringLiteral("http://"), &ok);
+  // Cancelling leaves the preset, as leaving it unchanged does.
+  if (!ok || isUnchangedAddressPrompt(text)) return;
+  openInNewClip(text);
+}
+
+void WebController::askAddress(WebPageRecord &clip) {
+  WebAddressDialog dialog(m_parts.window, clip.history);
+  dialog.placeAt(board().lastPopupPoint);
+  dialog.exec();
+  const QString text = dialog.address();
+  if (isUnchangedAddressPrompt(text) || !board().clip(clip.name())) return;
+  navigate(clip, text);
+}
+
+void WebController::chooseFromHistory(WebPageRecord &clip) {
+  WebHistoryDialog dialog(m_parts.window, clip.history);
+  dialog.placeAt(board().lastPopupPoint);
+  dialog.exec();
+  if (dialog.chosenEntry() < 0) return;
+  navigate(clip, clip.history.jumpTo(dialog.chosenEntry()));
+}
+
+void WebController::stepHistory(WebPageRecord &clip, int direction) {
+  QString refusal;
+  const QString address = clip.history.step(direction, &refusal);
+  if (address.isEmpty()) {
+    showMessage(m_parts.window, refusal);
+    return;
+  }
+  navigate(clip, address);
+}
+
+void WebController::buildMenus() {
+  BoardParts &parts = m_parts;
+  const SharedEntries shared(parts, [this] { return current(); });
+  auto cmd = [this](auto f) {
+    return std::function<void()>([this, f] {
+      if (WebPageRecord *w = current()) f(*w);
+    });
+  };
+  auto page = [this, cmd](auto action) {
+    return cmd([this, action](WebPageRecord &w) {
+      if (WebClipView *view = viewOf(w); view && view->page()) action(*view->page());
+    });
+  };
+  const std::vector<MenuEntry> entries = {
+      shared.title(QStringLiteral("HTML10"), QStringLiteral("// HTMLデータ")),
+      MenuEntry::separator(),
+      {QStringLiteral("Open1"), QStringLiteral("ファイルより開く(&F)"), cmd([this, &parts](WebPageRecord &w) {
+         const QString path = fileDialog(parts.window, false, QString(), 3);
+         if (path.isEmpty()) return;
+         navigate(w, path);
+         offerCompanionAttributes(parts, w, path);
+       })},
+      {QStringLiteral("URLU2"), QStringLiteral("URLより開く(&U)"),
+       cmd([this](WebPageRecord &w) { askAddress(w); })},
+      {QStringLiteral("H1"), QStringLiteral("履歴より開く(&H)"),
+       cmd([this](WebPageRecord &w) { chooseFromHistory(w); })},
+      SharedEntries::notYet(QStringLiteral("B4"), QStringLiteral("ブックマークより開く(&B)")),
+      MenuEntry::separator(),
+      shared.close(QStringLiteral("Close1")),
+      MenuEntry::separator(),
+      shared.attributeLoad(QStringLiteral("P14")),
+      shared.attributeCopy(QStringLiteral("R5")),
+      shared.attributePaste(QStringLiteral("Q2")),
+      MenuEntry::separator(),
+      shared.bringToFront(QStringLiteral("U1")),
+      shared.sendToBack(QStringLiteral("L4")),
+      shared.lock(QStringLiteral("S6")),
+      shared.pages(QStringLiteral("P5")),
+      shared.storeDefaults(QStringLiteral("D2")),
+      shared.loadDefaults(QStringLiteral("R9"), ClipChange::Geometry),
+      shared.shortcut(QStringLiteral("K13")),
+      MenuEntry::separator(),
+      {QStringLiteral("N32"), QStringLiteral("進む(&N)"),
+       cmd([this](WebPageRecord &w) { stepHistory(w, +1); })},
+      {QStringLiteral("P6"), QStringLiteral("戻る(&P)"),
+       cmd([this](WebPageRecord &w) { stepHistory(w, -1); })},
+      {QStringLiteral("S3"), QStringLiteral("停止(&S)"), page([](WebView &v) { v.stop(); })},
+      {QStringLiteral("R6"), QStringLiteral("再読込(&R)"), page([](WebView &v) { v.reload(); })},
+      SharedEntries::notYet(QStringLiteral("N33"), QStringLiteral("ブックマーク出力(&B)")),
+      MenuEntry::separator(),
+      shared.mainMenu(QStringLiteral("M1")),
+  };
+  m_menu = buildMenu(parts.window, QStringLiteral("PopupHTML"), entries, m_actions, nullptr);
+  markCheckable(m_actions, menuStateFor(WebPageRecord(1)));
+}
+
+} // namespace corkle

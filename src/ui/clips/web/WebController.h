@@ -1,0 +1,63 @@
+#pragma once
+// Web page clips: nine fixed slots, each a page view with a grab handle;
+// new clips, loading an address, the page's history with back and forward,
+// the address and history dialogs, and the clip's menu.
+
+#include "ClipController.h"
+#include "WebPages.h"
+
+class QTimer;
+
+namespace corkle {
+
+class WebClipView;
+class WebView;
+
+class WebController : public ClipController {
+public:
+  explicit WebController(BoardParts &parts);
+  ClipKind kind() const override { return ClipKind::WebPage; }
+  void buildMenus() override;
+  QMenu *menu() const override { return m_menu; }
+  const ActionRegistry &actions() const override { return m_actions; }
+
+  ClipViewParts createView(ClipRecord &clip) override;
+  void applyRecord(ClipRecord &clip, const ClipViewParts &view) override;
+  // "新規作成": the default page; `fromFile`: a page file the user picks.
+  void newClip(bool fromFile) override;
+  bool openFile(ClipRecord &clip, const QString &path) override;
+  ClipRecord *newClipFromFile(const QString &path) override;
+
+  // A new web clip showing the address; nullptr, with the message shown,
+  // when all nine are in use.
+  WebPageRecord *openInNewClip(const QString &address);
+  // Loads the address into the clip and makes it current.
+  void navigate(WebPageRecord &clip, const QString &address);
+  // Opens an address chosen elsewhere (a bookmark): in the current web clip
+  // when one is on the page, else in a new one.
+  void openAddress(const QString &address);
+  // "URL指定": a new clip for the typed address unless it was left as given.
+  void askAddressForNewClip();
+  // "URLより開く": the address dialog for the clip.
+  void askAddress(WebPageRecord &clip);
+  // "履歴より開く": the history dialog for the clip.
+  void chooseFromHistory(WebPageRecord &clip);
+  // "戻る" (-1) and "進む" (+1).
+  void stepHistory(WebPageRecord &clip, int direction);
+
+  WebPageRecord *current() const;
+
+private:
+  WebClipView *viewOf(const WebPageRecord &clip) const;
+  void connectPage(WebPageRecord &clip, WebClipView *view, WebView *page);
+  void pageTookFocus(WebPageRecord &clip);
+  void sendToBlankPage(ClipRecord *clip);
+  QString defaultPage() const;
+
+  QMenu *m_menu = nullptr;
+  ActionRegistry m_actions;
+  FocusGuard m_focusGuard;
+  QTimer *m_focusTick = nullptr;
+};
+
+} // namespace corkle

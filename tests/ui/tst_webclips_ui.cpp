@@ -1,0 +1,257 @@
+// Web page clips on the board with fake page views (offscreen): the nine
+// slots, page views made only for clips that show, the navigation events,
+// back and forward, the address and history dialogs, the grab handle.
+#include "BoardAccess.h"
+#include "BoardWindow.h"
+#include "ClipArrivals.h"
+#include "CommandDispatcher.h"
+#include "FakeWebView.h"
+#include "TestFiles.h"
+#include "UiFakes.h"
+#include "WebAddressDialog.h"
+#include "WebClipView.h"
+#include "WebHistoryDialog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace corkle;
+
+namespace {
+
+// Answers the next modal window: a message box is accepted (its text
+// kept), any other dialog gets `act`.
+void answerNextModal(std::function<void(QWidget *)> act, QString *message = nullptr) {
+  QTimer::singleShot(50, [act, message] {
+    QWidget *w = QApplication::activeModalWidget();
+    if (auto *box = qobject_cast<QMessageBox *>(w)) {
+      if (message) *message = box->text();
+      box->accept();
+    } else if (w) {
+      act(w);
+    }
+  });
+}
+
+struct Board {
+  FakeWebViews pages; // outlives the board, whose views it made
+  QTemporaryDir tmp;
+  std::unique_ptr<BoardWindow> form;
+  void start(const QString &ini = QStringLiteral("[Window]\nGridEnable=0\n")) {
+    QString t = ini;
+    QVERIFY(testfiles::writeBytes(tmp.filePath("Corkle.INI"), t.replace("\n", "\r\n").toUtf8()));
+    BoardWindow::Services services{std::make_unique<NoBackground>(), std::make_unique<NoLauncher>(), nullptr};
+    services.webViews = pages.factory();
+    form = std::make_unique<BoardWindow>(tmp.path(), true, std::move(services));
+    form->loadAndShow();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+  }
+  BoardModel &board() { return form->board(); }
+  void run(const char *menu, const char *item) {
+    QAction *a = form->menuAction(QString::fromLatin1(menu), QString::fromLatin1(item));
+    QVERIFY2(a, item);
+    QVERIFY2(a->isEnabled(), item);
+    a->trigger();
+  }
+  WebPageRecord *current() { return board().clipAs<WebPageRecord>(board().currentClipName); }
+  FakeWebView *pageOf(const QString &name) {
+    auto *view = form->views().viewAs<WebClipView>(name);
+    return view ? static_cast<FakeWebView *>(view->page()) : nullptr;
+  }
+  QString messageAfter(const char *menu, const char *item) {
+    QString message;
+    answerNextModal([](QWidget *) {}, &message);
+    run(menu, item);
+    return message;
+  }
+};
+
+} // namespace
+
+class TestWebClipsUi : public QObject {
+  Q_OBJECT
+private Q_SLOTS:
+  void nineSlotsAndAClosedOneReused();
+  void pageViewsOnlyForClipsThatShow();
+  void historyBackAndForward();
+  void addressAndHistoryDialogs();
+  void handleMovesAndSizes();
+  void droppedPagesAndSwitchedOff();
+};
+
+void TestWebClipsUi::nineSlotsAndAClosedOneReused() {
+  Board b;
+  b.start();
+  for (int i = 1; i <= 9; ++i) {
+    b.run("PopupMain", "New3");
+    QCOMPARE(b.board().currentClipName, QStringLiteral("HTML%1").arg(i));
+  }
+  QCOMPARE(b.pages.made.size(), 9);
+  QVERIFY(b.pages.made.first()->asked.first().endsWith(QLatin1String("Default.htm")));
+  QCOMPARE(b.messageAfter("PopupMain", "New3"),
+           QStringLiteral("これ以上HTMLデータを貼り付けることができません"));
+  QCOMPARE(b.board().clipsOnPage().size(), 9);
+
+  // Closing slot 2 sends its page to the blank page; the next page takes
+  // the slot and the page view it already has.
+  b.board().setCurrentClip(QStringLiteral("HTML2"));
+  b.board().refreshKindCurrents();
+  b.run("PopupHTML", "Close1");
+  QVERIFY(b.form->views().viewOf(QStringLiteral("HTML2"))->isHidden());
+  QVERIFY(b.pageOf("HTML2")->asked.last().endsWith(QLatin1String("blank.htm")));
+  b.run("PopupMain", "New3");
+  QCOMPARE(b.board().currentClipName, QStringLiteral("HTML2"));
+  QCOMPARE(b.pages.made.size(), 9);
+  QVERIFY(b.pageOf("HTML2")->asked.last().endsWith(QLatin1String("Default.htm")));
+  QVERIFY(!b.form->views().viewOf(QStringLiteral("HTML2"))->isHidden());
+}
+
+void TestWebClipsUi::pageViewsOnlyForClipsThatShow() {
+  // Two clips on page 2, one on page 1: one page view at the start.
+  Board b;
+  b.start(QStringLiteral("[Window]\nGridEnable=0\nActiveClip=HTML1\n[General]\nHTMLNum=3\n"
+                         "[HTML1]\nLeft=10\nTop=10\nLayer=2\nLink=http://one.example/\nComment=One\n"
+                         "[HTML2]\nLeft=10\nTop=10\nLayer=1\nLink=https://two.example/\n"
+                         "[HTML3]\nLeft=10\nTop=10\nLayer=2\nLink=/tmp/three.htm\n"));
+  QCOMPARE(b.pages.made.size(), 1);
+  QCOMPARE(b.pageOf("HTML2")->asked, QStringList{"https://two.example/"});
+  b.run("PopupMain", "F5"); // next page
+  QCOMPARE(b.pages.made.size(), 3);
+  QCOMPARE(b.pageOf("HTML3")->asked, QStringList{"/tmp/three.htm"});
+}
+
+void TestWebClipsUi::historyBackAndForward() {
+  Board b;
+  b.start();
+  b.run("PopupMain", "New3");
+  FakeWebView *page = b.pageOf("HTML1");
+  QVERIFY(page);
+  page->load("http://a/", "A");
+  page->load("http://b/", "B");
+  WebPageRecord *w = b.current();
+  QCOMPARE(w->comment, QStringLiteral("B"));
+  QCOMPARE(w->link, QStringLiteral("http://b/"));
+
+  b.run("PopupHTML", "P6");
+  QCOMPARE(page->asked.last(), QStringLiteral("http://a/"));
+  page->complete("A");
+  QCOMPARE(w->history.pos(), 1);
+  QCOMPARE(b.messageAfter("PopupHTML", "P6"), QStringLiteral("これ以上後にデータはありません"));
+  b.run("PopupHTML", "N32");
+  page->complete("B");
+  QCOMPARE(b.messageAfter("PopupHTML", "N32"), QStringLiteral("これ以上先にデータはありません"));
+  QCOMPARE(w->history.top(), 2);
+
+  b.run("PopupHTML", "R6");
+  b.run("PopupHTML", "S3");
+  QCOMPARE(page->reloads, 1);
+  QCOMPARE(page->stops, 1);
+  // The title item names the clip.
+  QAction *title = b.form->menuAction("PopupHTML", "HTML10");
+  b.form->controllers().of(ClipKind::WebPage)->prepareMenu(*w);
+  QCOMPARE(title->text(), QStringLiteral("// HTMLデータ [HTML1]"));
+}
+
+void TestWebClipsUi::addressAndHistoryDialogs() {
+  Board b;
+  b.start();
+  b.run("PopupMain", "New3");
+  FakeWebView *page = b.pageOf("HTML1");
+  page->load("http://a/", "A");
+  page->load("http://b/", "B");
+  page->load("http://c/", "C");
+
+  QStringList offered;
+  answerNextModal([&](QWidget *w) {
+    auto *d = qobject_cast<WebAddressDialog *>(w);
+    QVERIFY(d);
+    for (int i = 0; i < d->comboBox()->count(); ++i)
+      offered << d->comboBox()->itemText(i);
+    d->comboBox()->setEditText("https://typed.example/");
+    d->okButton()->click();
+  });
+  b.run("PopupHTML", "URLU2");
+  QCOMPARE(offered, (QStringList{"http://", "http://c/", "http://b/", "http://a/"}));
+  QCOMPARE(page->asked.last(), QStringLiteral("https://typed.example/"));
+
+  // Cancelling after typing opens nothing.
+  const qsizetype askedBefore = page->asked.size();
+  answerNextModal([](QWidget *w) {
+    auto *d = qobject_cast<WebAddressDialog *>(w);
+    d->comboBox()->setEditText("http://not.this/");
+    d->cancelButton()->click();
+  });
+  b.run("PopupHTML", "URLU2");
+  QCOMPARE(page->asked.size(), askedBefore);
+
+  page->complete("Typed");
+  QStringList listed;
+  QString shownAddress;
+  answerNextModal([&](QWidget *w) {
+    auto *d = qobject_cast<WebHistoryDialog *>(w);
+    QVERIFY(d);
+    for (int i = 0; i < d->listBox()->count(); ++i)
+      listed << d->listBox()->item(i)->text();
+    shownAddress = d->addressLabel()->text();
+    d->listBox()->setCurrentRow(1);
+    d->okButton()->click();
+  });
+  b.run("PopupHTML", "H1");
+  QCOMPARE(listed, (QStringList{"A", "B", "C", "Typed"}));
+  QCOMPARE(shownAddress, QStringLiteral("https://typed.example/"));
+  QCOMPARE(page->asked.last(), QStringLiteral("http://b/"));
+  page->complete("B");
+  // The jump leaves the log as it was; forward goes on to C.
+  QCOMPARE(b.current()->history.top(), 4);
+  b.run("PopupHTML", "N32");
+  QCOMPARE(page->asked.last(), QStringLiteral("http://c/"));
+}
+
+void TestWebClipsUi::handleMovesAndSizes() {
+  Board b;
+  b.start();
+  b.board().lastPopupPoint = b.board().window.topLeft() + QPoint(100, 100);
+  b.run("PopupMain", "New3");
+  WebPageRecord *w = b.current();
+  auto *view = b.form->views().viewAs<WebClipView>(w->name());
+  QWidget *handle = view->handle();
+  QCOMPARE(handle->objectName(), QStringLiteral("HP1"));
+  QCOMPARE(handle->geometry(), QRect(0, 0, 16, 16));
+  const QRect before(w->left, w->top, w->width, w->height);
+
+  auto drag = [&](Qt::KeyboardModifiers mods, QPoint by) {
+    QTest::mousePress(handle, Qt::LeftButton, mods, QPoint(8, 8));
+    QMouseEvent move(QEvent::MouseMove, QPointF(QPoint(8, 8) + by),
+                     handle->mapToGlobal(QPointF(QPoint(8, 8) + by)), Qt::NoButton, Qt::LeftButton, mods);
+    QApplication::sendEvent(handle, &move);
+    QTest::mouseRelease(handle, Qt::LeftButton, mods, QPoint(8, 8) + by);
+  };
+  drag(Qt::NoModifier, QPoint(30, 20));
+  QCOMPARE(QRect(w->left, w->top, w->width, w->height), before.translated(30, 20));
+  drag(Qt::ShiftModifier, QPoint(-10, -10));
+  QCOMPARE(w->width, before.width() + 10);
+  QCOMPARE(w->height, before.height() + 10);
+  QCOMPARE(view->geometry(), QRect(w->left, w->top, w->width, w->height));
+}
+
+void TestWebClipsUi::droppedPagesAndSwitchedOff() {
+  Board b;
+  b.start(QStringLiteral("[Window]\nGridEnable=0\n[HTMLDefault]\nEnabled=0\n"));
+  // Switched off: the paste submenu is off, yet dropped pages still open.
+  b.form->commands().refreshMainMenu();
+  QVERIFY(!b.form->menuAction("PopupMain", "HTMLH1")->isEnabled());
+  b.form->arrivals().openFileAsClip(QStringLiteral("https://dropped.example/"));
+  QCOMPARE(b.current()->link, QStringLiteral("https://dropped.example/"));
+  QCOMPARE(b.pageOf(b.current()->name())->asked, QStringList{"https://dropped.example/"});
+}
+
+QTEST_MAIN(TestWebClipsUi)
+#include "tst_webclips_ui.moc"
