@@ -5,6 +5,7 @@
 #include "BoardScroller.h"
 #include "BoardTray.h"
 #include "BoardWindow.h"
+#include "BookmarkSelectionDialog.h"
 #include "ClipArrivals.h"
 #include "ClipController.h"
 #include "Clipboard.h"
@@ -177,7 +178,8 @@ void CommandDispatcher::buildMainMenu() {
                  e.isDefault = true;
                  return e;
                }(),
-               later("B1", "ブックマークより選択(&B)")}),
+               MenuEntry{QStringLiteral("B1"), QStringLiteral("ブックマークより選択(&B)"),
+                         [this] { chooseBookmarkForNewPage(); }}}),
       submenu("G2", "表形式データ貼り付け(&G)",
               {item("N6", "新規作成(&N)", BoardCommand::NewTable),
                item("F4", "ファイル指定(&F)", BoardCommand::NewTableFromFile, nullptr, true)}),
@@ -221,6 +223,21 @@ void CommandDispatcher::buildTrayMenu() {
       {QStringLiteral("Exit2"), QStringLiteral("Corkle を終了する(&X)"), handler(BoardCommand::QuitAndSave)},
   };
   m_trayMenu = buildMenu(m_parts.window, QStringLiteral("PopupTray"), entries, m_trayActions, nullptr);
+}
+
+} // namespace corkle
+
+namespace corkle {
+
+void CommandDispatcher::chooseBookmarkForNewPage() {
+  if (m_loadBookmark) {
+    chooseBookmark(m_parts, m_loadBookmark);
+    return;
+  }
+  // Without web-page clips the chosen address can only be shown.
+  chooseBookmark(m_parts, [this](const QString &address) {
+    showMessage(m_parts.window, QStringLiteral("Webページのクリップはまだ作成できません\r\n%1").arg(address));
+  });
 }
 
 } // namespace corkle

@@ -31,16 +31,23 @@ public:
   void buildTrayMenu();
   QMenu *trayMenu() const { return m_trayMenu; }
   const ActionRegistry &trayActions() const { return m_trayActions; }
+  // What loads an address chosen through "ブックマークより選択(&B)" into a new
+  // web-page clip; given by the web-page clips.
+  void setBookmarkLoader(std::function<void(const QString &address)> load) {
+    m_loadBookmark = std::move(load);
+  }
 
 private:
   void openSettings();
   void showHelp();
+  void chooseBookmarkForNewPage();
 
   BoardParts &m_parts;
   QMenu *m_mainMenu = nullptr;
   ActionRegistry m_mainActions;
   QMenu *m_trayMenu = nullptr;
   ActionRegistry m_trayActions;
+  std::function<void(const QString &)> m_loadBookmark;
   int m_settingsPage = 0; // the settings tab shown when the dialog last closed
 };
 
