@@ -176,16 +176,16 @@ void CommandDispatcher::buildMainMenu() {
               {item("N3", "新規作成(&N)", BoardCommand::NewPicture),
                item("F2", "ファイル指定(&F)", BoardCommand::NewPictureFromFile, nullptr, true)}),
       item("O1", "OLEオブジェクト貼り付け(&O)", BoardCommand::NewEmbeddedDoc),
-      submenu("HTMLH1", "HTMLデータ貼り付け(&H)",
-              {web("New3", "新規作成(&N)", [](WebController &w) { w.newClip(false); }),
-               web("F6", "ファイル指定(&F)", [](WebController &w) { w.newClip(true); }),
-               [&] {
-                 MenuEntry e =
-                     web("URLU1", "URL指定(&U)", [](WebController &w) { w.askAddressForNewClip(); });
-                 e.isDefault = true;
-                 return e;
-               }(),
-               later("B5", "ブックマークより選択(&B)")}),
+      submenu(
+          "HTMLH1", "HTMLデータ貼り付け(&H)",
+          {web("New3", "新規作成(&N)", [](WebController &w) { w.newClip(false); }),
+           web("F6", "ファイル指定(&F)", [](WebController &w) { w.newClip(true); }),
+           [&] {
+             MenuEntry e = web("URLU1", "URL指定(&U)", [](WebController &w) { w.askAddressForNewClip(); });
+             e.isDefault = true;
+             return e;
+           }(),
+           web("B5", "ブックマークより選択(&B)", [](WebController &w) { w.chooseBookmarkForNewClip(); })}),
       submenu("G2", "表形式データ貼り付け(&G)",
               {item("N6", "新規作成(&N)", BoardCommand::NewTable),
                item("F4", "ファイル指定(&F)", BoardCommand::NewTableFromFile, nullptr, true)}),

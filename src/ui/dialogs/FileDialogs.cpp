@@ -13,22 +13,34 @@ const QStringList &boardFilters() {
   return filters;
 }
 
-QString run(QWidget *parent, bool save, const QString &preset, const QStringList &filters, int index,
-            const QString &title = {}, QFileDialog::Options options = {}) {
+QStringList runFor(QWidget *parent, bool save, const QString &preset, const QStringList &filters, int index,
+                   const QString &title, QFileDialog::Options options, bool several) {
   QFileDialog dialog(parent, title);
   dialog.setOptions(options);
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog.setFileMode(save      ? QFileDialog::AnyFile
+                     : several ? QFileDialog::ExistingFiles
+                               : QFileDialog::ExistingFile);
   dialog.setNameFilters(filters);
   dialog.selectNameFilter(filters.value(index - 1));
   if (!preset.isEmpty()) dialog.selectFile(preset);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  return dialog.selectedFiles().first();
+  if (dialog.exec() != QDialog::Accepted) return {};
+  return dialog.selectedFiles();
+}
+
+QString run(QWidget *parent, bool save, const QString &preset, const QStringList &filters, int index,
+            const QString &title = {}, QFileDialog::Options options = {}) {
+  return runFor(parent, save, preset, filters, index, title, options, false).value(0);
 }
 } // namespace
 
 QString fileDialog(QWidget *parent, bool save, const QString &preset, int filterIndex, const QString &title) {
   return run(parent, save, preset, boardFilters(), filterIndex, title);
+}
+
+QStringList fileDialogWithFilters(QWidget *parent, bool save, const QString &preset,
+                                  const QStringList &filters, int filterIndex, bool several) {
+  return runFor(parent, save, preset, filters, filterIndex, QString(), {}, several);
 }
 
 QString attributeFileSaveDialog(QWidget *parent, const QString &preset) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -9,6 +10,10 @@ namespace corkle {
 // their entry by index (1 text, 3 HTML, 4 CSV, 5 attribute files).
 QString fileDialog(QWidget *parent, bool save, const QString &preset, int filterIndex,
                    const QString &title = {});
+// A dialog with a filter list of its own; `several` lets the user pick
+// more than one existing file. Empty when cancelled.
+QStringList fileDialogWithFilters(QWidget *parent, bool save, const QString &preset,
+                                  const QStringList &filters, int filterIndex, bool several = false);
 // Where the attribute copy dialog writes its file: any file of the name is
 // replaced without asking.
 QString attributeFileSaveDialog(QWidget *parent, const QString &preset);

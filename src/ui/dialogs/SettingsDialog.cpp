@@ -3,6 +3,7 @@
 #include "Autostart.h"
 
 #include "BoardWindow.h"
+#include "BookmarkEditorDialog.h"
 #include "FileDialogs.h"
 #include "FontColorDialog.h"
 #include "Geometry.h"
@@ -65,8 +66,6 @@ SettingsDialog::SettingsDialog(BoardParts &parts, int tab)
   m_c.pageGroup->setEnabled(false);
   // Dropped files that no clip kind takes always become link labels.
   m_c.tabs->setTabVisible(GeneralTab3, false);
-  // The bookmark editor is not there yet.
-  m_c.bookmarkEdit->setEnabled(false);
   m_c.tabs->setCurrentIndex(tab == GeneralTab3 ? GeneralTab1 : tab);
   connectButtons();
 }
@@ -98,6 +97,7 @@ void SettingsDialog::connectButtons() {
                                                    QStringLiteral("ﾋﾞｯﾄﾏｯﾌﾟ (*.bmp);;すべてのファイル (*)"));
     if (!f.isEmpty()) m_c.pageWall->setText(f);
   });
+  connect(m_c.bookmarkEdit, &QPushButton::clicked, this, &SettingsDialog::editBookmarks);
   for (QLineEdit *field : {m_c.bookmarkFile, m_c.launcherFile}) {
     QPushButton *browse = field == m_c.bookmarkFile ? m_c.bookmarkBrowse : m_c.launcherBrowse;
     connect(browse, &QPushButton::clicked, this, [this, field] {
@@ -105,6 +105,13 @@ void SettingsDialog::connectButtons() {
       if (!f.isEmpty()) field->setText(f);
     });
   }
+}
+
+void SettingsDialog::editBookmarks() {
+  // The editor may end on another file (opened, or saved under a new name).
+  BookmarkEditorDialog editor(this, m_c.bookmarkFile->text());
+  editor.exec();
+  m_c.bookmarkFile->setText(editor.currentFile());
 }
 
 void SettingsDialog::placeAt(QPoint p) {

@@ -50,6 +50,7 @@ private:
   void checkMargins();
   void chooseColor(ColorRef &color);
   void chooseProgram(QLineEdit *field);
+  void editBookmarks();
 
   BoardParts &m_parts;
   SettingsControls m_c;

@@ -4,6 +4,8 @@
 #include "BoardInput.h"
 #include "BoardOverlays.h"
 #include "BoardWindow.h"
+#include "BookmarkOutput.h"
+#include "BookmarkSelectionDialog.h"
 #include "ClipCommands.h"
 #include "ClipViews.h"
 #include "FileDialogs.h"
@@ -206,6 +208,18 @@ void WebController::openAddress(const QString &address) {
     openInNewClip(address);
 }
 
+// The chosen bookmark goes to this clip, if it is still there when the
+// dialog closes.
+std::function<void(const QString &)> WebController::bookmarkLoaderFor(const WebPageRecord &clip) {
+  return [this, name = clip.name()](const QString &address) {
+    if (auto *w = dynamic_cast<WebPageRecord *>(board().clip(name)); w && w->inUse()) navigate(*w, address);
+  };
+}
+
+void WebController::chooseBookmarkForNewClip() {
+  if (WebPageRecord *clip = openInNewClip(defaultPage())) chooseBookmark(m_parts, bookmarkLoaderFor(*clip));
+}
+
 void WebController::newClip(bool fromFile) {
   QString address = defaultPage();
   if (fromFile) {
@@ -287,7 +301,8 @@ void WebController::buildMenus() {
        cmd([this](WebPageRecord &w) { askAddress(w); })},
       {QStringLiteral("H1"), QStringLiteral("履歴より開く(&H)"),
        cmd([this](WebPageRecord &w) { chooseFromHistory(w); })},
-      SharedEntries::notYet(QStringLiteral("B4"), QStringLiteral("ブックマークより開く(&B)")),
+      {QStringLiteral("B4"), QStringLiteral("ブックマークより開く(&B)"),
+       cmd([this](WebPageRecord &w) { chooseBookmark(m_parts, bookmarkLoaderFor(w)); })},
       MenuEntry::separator(),
       shared.close(QStringLiteral("Close1")),
       MenuEntry::separator(),
@@ -309,7 +324,8 @@ void WebController::buildMenus() {
        cmd([this](WebPageRecord &w) { stepHistory(w, -1); })},
       {QStringLiteral("S3"), QStringLiteral("停止(&S)"), page([](WebView &v) { v.stop(); })},
       {QStringLiteral("R6"), QStringLiteral("再読込(&R)"), page([](WebView &v) { v.reload(); })},
-      SharedEntries::notYet(QStringLiteral("N33"), QStringLiteral("ブックマーク出力(&B)")),
+      {QStringLiteral("N33"), QStringLiteral("ブックマーク出力(&B)"),
+       cmd([this](WebPageRecord &w) { outputBookmark(m_parts, w.comment, w.link); })},
       MenuEntry::separator(),
       shared.mainMenu(QStringLiteral("M1")),
   };

@@ -38,6 +38,9 @@ public:
   void openAddress(const QString &address);
   // "URL指定": a new clip for the typed address unless it was left as given.
   void askAddressForNewClip();
+  // A new clip on the default page, then the bookmark list: the chosen
+  // address loads into it.
+  void chooseBookmarkForNewClip();
   // "URLより開く": the address dialog for the clip.
   void askAddress(WebPageRecord &clip);
   // "履歴より開く": the history dialog for the clip.
@@ -49,6 +52,7 @@ public:
 
 private:
   WebClipView *viewOf(const WebPageRecord &clip) const;
+  std::function<void(const QString &)> bookmarkLoaderFor(const WebPageRecord &clip);
   void connectPage(WebPageRecord &clip, WebClipView *view, WebView *page);
   void pageTookFocus(WebPageRecord &clip);
   void sendToBlankPage(ClipRecord *clip);
