@@ -7,6 +7,7 @@
 #include "BoardWindow.h"
 #include "LabelView.h"
 #include "MemoView.h"
+#include "ModalAnswers.h"
 #include "TestFiles.h"
 #include "TextCodec.h"
 #include "UiFakes.h"
@@ -29,31 +30,7 @@ using namespace corkle;
 
 namespace {
 
-// Runs `act` on the next modal window of type W once it shows. Each call
-// has its own timer, so a dialog opened from another one is answered too.
-template <class W> void whenModal(std::function<void(W *)> act) {
-  auto *timer = new QTimer(qApp);
-  timer->setInterval(20);
-  QObject::connect(timer, &QTimer::timeout, [timer, act] {
-    auto *w = qobject_cast<W *>(QApplication::activeModalWidget());
-    if (!w) return;
-    timer->stop();
-    timer->deleteLater();
-    act(w);
-  });
-  timer->start();
-}
-
-// Answers the next message box with `button`, keeping its text.
-void answerNextBox(QString *text, QMessageBox::StandardButton button = QMessageBox::Ok) {
-  whenModal<QMessageBox>([text, button](QMessageBox *box) {
-    *text = box->text();
-    if (QAbstractButton *b = box->button(button))
-      b->click();
-    else
-      box->accept();
-  });
-}
+using namespace modalanswers;
 
 // Types the path as the user would: selectFile() leaves the name field
 // alone once it has the focus.

@@ -8,6 +8,7 @@
 #include "BookmarkOutput.h"
 #include "BookmarkSelectionDialog.h"
 #include "CommandDispatcher.h"
+#include "ModalAnswers.h"
 #include "SettingsDialog.h"
 #include "TestFiles.h"
 #include "TextCodec.h"
@@ -31,31 +32,9 @@ using namespace corkle;
 
 namespace {
 
+using namespace modalanswers;
+
 const QString kHeader = QStringLiteral(",タイトル,,,URL\r\n");
-
-// Runs `act` on the next modal window of type W once it shows.
-template <class W> void whenModal(std::function<void(W *)> act) {
-  auto *timer = new QTimer(qApp);
-  timer->setInterval(20);
-  QObject::connect(timer, &QTimer::timeout, [timer, act] {
-    auto *w = qobject_cast<W *>(QApplication::activeModalWidget());
-    if (!w) return;
-    timer->stop();
-    timer->deleteLater();
-    act(w);
-  });
-  timer->start();
-}
-
-void answerNextBox(QString *text, QMessageBox::StandardButton button = QMessageBox::Ok) {
-  whenModal<QMessageBox>([text, button](QMessageBox *box) {
-    *text = box->text();
-    if (QAbstractButton *b = box->button(button))
-      b->click();
-    else
-      box->accept();
-  });
-}
 
 // Types the path as the user would. Once the dialog has read the folder it
 // selects its preset file in the list, and a selected file wins over the

@@ -7,6 +7,7 @@
 #include "ClosedClips.h"
 #include "CommandDispatcher.h"
 #include "MemoView.h"
+#include "ModalAnswers.h"
 #include "RestoreDialog.h"
 #include "TestFiles.h"
 #include "UiFakes.h"
@@ -26,19 +27,7 @@ using testfiles::readAll;
 
 namespace {
 
-// Answers the next modal window: a message box is accepted (its text kept),
-// any other dialog gets `act`.
-void answerNextModal(std::function<void(QWidget *)> act, QString *message = nullptr) {
-  QTimer::singleShot(50, [act, message] {
-    QWidget *w = QApplication::activeModalWidget();
-    if (auto *box = qobject_cast<QMessageBox *>(w)) {
-      if (message) *message = box->text();
-      box->accept();
-    } else if (w) {
-      act(w);
-    }
-  });
-}
+using namespace modalanswers;
 
 struct Board {
   QTemporaryDir tmp;

@@ -6,6 +6,7 @@
 #include "ClipArrivals.h"
 #include "CommandDispatcher.h"
 #include "FakeWebView.h"
+#include "ModalAnswers.h"
 #include "TestFiles.h"
 #include "UiFakes.h"
 #include "WebAddressDialog.h"
@@ -27,19 +28,7 @@ using namespace corkle;
 
 namespace {
 
-// Answers the next modal window: a message box is accepted (its text
-// kept), any other dialog gets `act`.
-void answerNextModal(std::function<void(QWidget *)> act, QString *message = nullptr) {
-  QTimer::singleShot(50, [act, message] {
-    QWidget *w = QApplication::activeModalWidget();
-    if (auto *box = qobject_cast<QMessageBox *>(w)) {
-      if (message) *message = box->text();
-      box->accept();
-    } else if (w) {
-      act(w);
-    }
-  });
-}
+using namespace modalanswers;
 
 struct Board {
   FakeWebViews pages; // outlives the board, whose views it made
