@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what Corkle needs on Debian 12: "run" for building and running,
-# "test" adds the test tools.
+# "test" adds the test tools. The private Qt GUI headers let the web engine
+# be loaded with the first web page rather than at every start.
 set -euo pipefail
 what=${1:-run}
-pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev qt6-webengine-dev
+pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-webengine-dev
       libturbojpeg0-dev libjpeg-dev libwmf-dev libemf2svg-dev libxcb1-dev
       fonts-urw-base35 fonts-ipafont-gothic fonts-ipafont-mincho)
 if [ "$what" = test ]; then

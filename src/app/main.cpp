@@ -7,7 +7,7 @@
 #include "SignalWatcher.h"
 #include "SingleInstance.h"
 #include "TrayIcon.h"
-#include "WebEngineView.h"
+#include "WebEngineLoader.h"
 #include "Workspace.h"
 #include "WorkspaceLocation.h"
 
@@ -19,8 +19,7 @@
 #include <unistd.h>
 
 int main(int argc, char *argv[]) {
-  // Chromium's sandbox cannot run as root.
-  if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+  corkle::prepareForWebEngine();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Corkle"));
   QApplication::setApplicationVersion(QStringLiteral("0.96"));
@@ -56,7 +55,7 @@ int main(int argc, char *argv[]) {
   corkle::SignalWatcher signalWatcher;
   corkle::BoardWindow::Services services{corkle::makeDesktopBackground(), corkle::makeLauncher(),
                                          corkle::makeClipboard(), corkle::makeTrayIcon()};
-  services.webViews = corkle::makeWebEngineView;
+  services.webViews = corkle::webEngineViews();
   corkle::BoardWindow board(dir, hideIcon, std::move(services));
   board.useStartProfile(std::move(profile));
   QObject::connect(&signalWatcher, &corkle::SignalWatcher::terminationRequested, &board,

@@ -84,8 +84,8 @@ private:
 
 } // namespace
 
-std::unique_ptr<WebView> makeWebEngineView(QWidget *parent) {
-  return std::make_unique<EngineWebView>(parent);
-}
-
 } // namespace corkle
+
+corkle::WebView *corkleMakeWebEngineView(QWidget *parent) {
+  return new corkle::EngineWebView(parent);
+}

@@ -3,8 +3,10 @@
 // the events of a navigation. The real one runs the web engine; tests use
 // a fake behind the same interface.
 
+#include <QFileInfo>
 #include <QObject>
 #include <QString>
+#include <QUrl>
 #include <functional>
 #include <memory>
 
@@ -40,6 +42,9 @@ using WebViewFactory = std::function<std::unique_ptr<WebView>(QWidget *parent)>;
 
 // What an address typed or stored means to the engine: a web address as it
 // is, a file path as a file.
-QString addressAsUrlText(const QString &address);
+inline QString addressAsUrlText(const QString &address) {
+  if (address.contains(QLatin1String("://"))) return address;
+  return QUrl::fromLocalFile(QFileInfo(address).absoluteFilePath()).toString();
+}
 
 } // namespace corkle

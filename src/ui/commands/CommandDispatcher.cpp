@@ -151,12 +151,6 @@ void CommandDispatcher::buildMainMenu() {
     return MenuEntry{QString::fromLatin1(name), QString::fromUtf8(caption), handler(command),
                      keys ? QKeySequence(QString::fromLatin1(keys)) : QKeySequence(), isDefault};
   };
-  auto later = [](const char *name, const char *caption, const char *keys = nullptr) {
-    return MenuEntry{QString::fromLatin1(name),
-                     QString::fromUtf8(caption),
-                     {},
-                     keys ? QKeySequence(QString::fromLatin1(keys)) : QKeySequence()};
-  };
   auto web = [this](const char *name, const char *caption, void (*run)(WebController &)) {
     return MenuEntry{QString::fromLatin1(name), QString::fromUtf8(caption), [this, run] { run(webClips()); }};
   };

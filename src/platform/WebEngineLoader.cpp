@@ -1,0 +1,65 @@
+#include "WebEngineLoader.h"
+
+#include <QCoreApplication>
+#include <QLibrary>
+#include <QLoggingCategory>
+#include <QOpenGLContext>
+#include <QtGui/private/qopenglcontext_p.h>
+#include <unistd.h>
+
+namespace corkle {
+
+namespace {
+
+using MakeView = WebView *(*)(QWidget *parent);
+
+// The engine draws through contexts that share their resources with one
+// context of the application. The application makes that context at its
+// start only when asked to, which costs every board a tenth of a second and
+// tens of megabytes; it is made here instead, as the application would
+// have made it, before the engine's first view.
+void shareDrawingContexts() {
+  if (qt_gl_global_share_context()) return;
+  auto *context = new QOpenGLContext; // lives as long as the program
+  context->setFormat(QSurfaceFormat::defaultFormat());
+  context->create();
+  qt_gl_set_global_share_context(context);
+  // Qt warns that the attribute belongs before the application's start;
+  // it comes here with the context Qt would have made then.
+  const QtMessageHandler previous =
+      qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  qInstallMessageHandler(previous);
+}
+
+MakeView loadEngine() {
+  shareDrawingContexts();
+  // The engine reports its drawing set-up on every start.
+  QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
+  QStringList tried;
+  for (const QString &dir : {QCoreApplication::applicationDirPath(), QStringLiteral(CORKLE_MODULE_DIR)}) {
+    QLibrary module(dir + QStringLiteral("/corkle_webengine"));
+    if (module.load()) {
+      if (auto make = reinterpret_cast<MakeView>(module.resolve("corkleMakeWebEngineView"))) return make;
+    }
+    tried << module.errorString();
+  }
+  qWarning("Corkle: web pages cannot be shown: %s", qPrintable(tried.join(QStringLiteral("; "))));
+  return nullptr;
+}
+
+} // namespace
+
+WebViewFactory webEngineViews() {
+  return [](QWidget *parent) -> std::unique_ptr<WebView> {
+    static const MakeView make = loadEngine();
+    return make ? std::unique_ptr<WebView>(make(parent)) : nullptr;
+  };
+}
+
+void prepareForWebEngine() {
+  // Chromium's sandbox cannot run as root.
+  if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+}
+
+} // namespace corkle
