@@ -1,5 +1,6 @@
 #include "BoardWindow.h"
 #include "Clipboard.h"
+#include "DataPrefetch.h"
 #include "DesktopBackground.h"
 #include "IniFile.h"
 #include "Launcher.h"
@@ -48,6 +49,9 @@ int main(int argc, char *argv[]) {
   instance.listen();
 
   corkle::WorkspacePaths paths{dir};
+  // The clips' data files are read on another core while this one parses
+  // the workspace file.
+  auto prefetch = std::make_unique<corkle::DataPrefetch>(paths.localDocDir());
   corkle::IniFile profile = corkle::IniFile::load(paths.iniPath());
   const bool hideIcon = profile.readBool(QStringLiteral("Window"), QStringLiteral("HideIcon"), true);
 
@@ -58,6 +62,7 @@ int main(int argc, char *argv[]) {
   services.webViews = corkle::webEngineViews();
   corkle::BoardWindow board(dir, hideIcon, std::move(services));
   board.useStartProfile(std::move(profile));
+  board.useStartPrefetch(std::move(prefetch));
   QObject::connect(&signalWatcher, &corkle::SignalWatcher::terminationRequested, &board,
                    [&board](int sig) { board.requestTermination(sig == SIGHUP); });
   QObject::connect(&instance, &corkle::SingleInstance::filesReceived, &board,

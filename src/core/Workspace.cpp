@@ -1,6 +1,7 @@
 #include "Workspace.h"
 
 #include "ClipSections.h"
+#include "DataPrefetch.h"
 #include "EmbeddedObject.h"
 #include "ImageRules.h"
 #include "IniFile.h"
@@ -315,7 +316,9 @@ struct Loader {
       }
       if (local) {
         const QString newFile = localFileName(*c);
-        if (newFile.compare(oldFile, Qt::CaseInsensitive) != 0) localDoc.rename(oldFile, newFile);
+        if (newFile.compare(oldFile, Qt::CaseInsensitive) != 0 && localDoc.rename(oldFile, newFile) &&
+            options.prefetch)
+          options.prefetch->forget(localDoc.pathFor(newFile));
       }
     }
   }
@@ -375,7 +378,7 @@ struct Loader {
         c.width = st.memoDefault.miniWidth;
         c.height = std::abs(m.font.height) + (m.border ? 2 : 0);
       }
-      m.dataUnreadable = !readTextDataFile(dataPath, &m.text, &m.format);
+      m.dataUnreadable = !readText(dataPath, &m.text, &m.format);
       readClipFields(ini, s, c, true);
       break;
     }
@@ -384,7 +387,7 @@ struct Loader {
       readBounds(ini, s, ctx, 200, 200, &l, &t, &w, &h);
       setBounds(c, l, t, w, h);
       readLabelKeys(ini, s, lb);
-      lb.dataUnreadable = !readTextDataFile(dataPath, &lb.text, &lb.format);
+      lb.dataUnreadable = !readText(dataPath, &lb.text, &lb.format);
       readClipFields(ini, s, c, true);
       break;
     }
@@ -395,11 +398,33 @@ struct Loader {
 
   // Kinds whose contents are kept as the bytes of their file until their
   // views decode them; written back unchanged.
-  static void readBinaryData(ClipRecord &c, const QString &path) {
+  // A data file's bytes: as the start-up read them ahead, else from the disk.
+  bool readBytes(const QString &path, QByteArray *bytes) const {
+    if (options.prefetch) {
+      if (std::optional<QByteArray> ahead = options.prefetch->take(path)) {
+        *bytes = std::move(*ahead);
+        return true;
+      }
+    }
     QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    *bytes = f.readAll();
+    return f.error() == QFileDevice::NoError;
+  }
+
+  bool readText(const QString &path, QString *text, TextFileFormat *format) const {
     QByteArray bytes;
-    if (f.open(QIODevice::ReadOnly)) bytes = f.readAll();
-    const bool ok = f.isOpen() && f.error() == QFileDevice::NoError;
+    if (!readBytes(path, &bytes)) {
+      text->clear();
+      return false;
+    }
+    *text = decodeDataFile(bytes, format);
+    return true;
+  }
+
+  void readBinaryData(ClipRecord &c, const QString &path) const {
+    QByteArray bytes;
+    const bool ok = readBytes(path, &bytes);
     c.dataUnreadable = !ok;
     if (auto *img = dynamic_cast<ImageRecord *>(&c))
       img->pictureBytes = bytes;
@@ -415,10 +440,8 @@ struct Loader {
   // An embedded object from its LocalDoc file, or a linked one from its
   // file. A damaged LocalDoc file is reported and left as it is.
   void readEmbeddedObject(EmbeddedDocRecord &o, const QString &path) {
-    QFile f(path);
     QByteArray bytes;
-    if (f.open(QIODevice::ReadOnly)) bytes = f.readAll();
-    bool ok = f.isOpen() && f.error() == QFileDevice::NoError;
+    bool ok = readBytes(path, &bytes);
     if (ok && o.isLocal()) {
       std::optional<EmbeddedObject> object = decodeEmbeddedObject(bytes);
       ok = object.has_value();

@@ -58,6 +58,8 @@ struct LoadOptions {
   // The workspace file as the start-up already read it, so that it is not
   // read and parsed a second time.
   std::optional<IniFile> profile;
+  // The data folder's files as the start-up read them ahead, if it did.
+  class DataPrefetch *prefetch = nullptr;
 };
 
 // Reads the whole workspace into the board (settings, pages, clips with

@@ -1,6 +1,7 @@
 // Loading and saving whole workspaces: settings, renumbering, recovery,
 // data files and the LocalDoc clean-up.
 #include "Board.h"
+#include "DataPrefetch.h"
 #include "IniFile.h"
 #include "Interaction.h"
 #include "Settings.h"
@@ -89,6 +90,7 @@ private Q_SLOTS:
   void outOfRangeIntegersReadAsDefault();
   void caseInsensitiveNamesFromWindows();
   void lowerCaseFileIsNotReadTwice();
+  void dataReadAheadLoadsAsTheDisk();
 };
 
 void TestWorkspace::noFileGivesDefaultsAndFirstSaveLaysItOut() {
@@ -561,6 +563,56 @@ void TestWorkspace::lowerCaseFileIsNotReadTwice() {
   b = loaded(ws);
   QCOMPARE(b->slotCount(ClipKind::Memo), 1);
   QCOMPARE(b->clipAs<MemoRecord>("Memo1")->text, QStringLiteral("three"));
+}
+
+// The start-up reads the data folder on another thread while it parses the
+// workspace file: the board it loads and saves must be the one the disk
+// gives, with gaps renumbered (a renamed file), a file too large to read
+// ahead, and a data file named in another case.
+void TestWorkspace::dataReadAheadLoadsAsTheDisk() {
+  auto fill = [](const Workspace &ws) {
+    writeIni(ws.ini(), "[General]\nVersion=0.96\nMemoNum=4\nLabelNum=1\nTableNum=1\n"
+                       "[Memo1]\nLeft=10\n[Memo2]\nLeft=20\n[Memo3]\nLeft=30\n[Memo4]\nLeft=40\n"
+                       "[Label1]\nLeft=50\n[Table1]\nLeft=60\n");
+    writeBytes(ws.local("Memo2.TXT"), "second\r\n");
+    writeBytes(ws.local("Memo3.TXT"), QByteArray(4000, 'x'));
+    writeBytes(ws.local("memo4.txt"), encodeCp932(QStringLiteral("四番目")));
+    writeBytes(ws.local("Label1.TXT"), encodeCp932(QStringLiteral("ラベル")));
+    writeBytes(ws.local("Table1.CSV"), "a,b\r\nc,d\r\n");
+  };
+  Workspace plain, ahead;
+  fill(plain);
+  fill(ahead);
+  auto fromDisk = loaded(plain);
+  auto fromPrefetch = std::make_unique<BoardModel>();
+  fromPrefetch->screen = {1280, 800};
+  {
+    DataPrefetch prefetch(ahead.paths.localDocDir(), 1000);
+    LoadOptions options;
+    options.prefetch = &prefetch;
+    loadWorkspace(*fromPrefetch, ahead.paths, std::move(options));
+    // Each file is handed out once, and only files of its folder.
+    QVERIFY(!prefetch.take(ahead.local("Label1.TXT")));
+    QVERIFY(!prefetch.take(plain.local("Label1.TXT")));
+  }
+  QCOMPARE(fromPrefetch->clipAs<MemoRecord>("Memo1")->text, QStringLiteral("second"));
+  QCOMPARE(fromPrefetch->clipAs<MemoRecord>("Memo2")->text, QString(4000, u'x'));
+  QCOMPARE(fromPrefetch->clipAs<MemoRecord>("Memo3")->text, QStringLiteral("四番目"));
+  QVERIFY(saveWorkspace(*fromDisk, plain.paths).ok);
+  QVERIFY(saveWorkspace(*fromPrefetch, ahead.paths).ok);
+  // The same file but for the folder it names (the bookmark file's default).
+  QCOMPARE(readAll(ahead.ini()).replace(ahead.tmp.path().toUtf8(), "W"),
+           readAll(plain.ini()).replace(plain.tmp.path().toUtf8(), "W"));
+  QCOMPARE(ahead.localFiles(), plain.localFiles());
+  for (const QString &name : plain.localFiles())
+    QCOMPARE(readAll(ahead.local(name)), readAll(plain.local(name)));
+
+  // A file renamed over after it was read ahead is read from the disk.
+  writeBytes(ahead.local("Memo9.TXT"), "old");
+  DataPrefetch prefetch(ahead.paths.localDocDir());
+  const QString path = QDir(ahead.paths.localDocDir()).filePath("Memo9.TXT");
+  prefetch.forget(path);
+  QVERIFY(!prefetch.take(path));
 }
 
 QTEST_GUILESS_MAIN(TestWorkspace)

@@ -10,6 +10,7 @@
 #include "Clipboard.h"
 #include "ClosedClips.h"
 #include "CommandDispatcher.h"
+#include "DataPrefetch.h"
 #include "DesktopBackground.h"
 #include "EmbeddedDocController.h"
 #include "GroupMenu.h"
@@ -158,6 +159,10 @@ QAction *BoardWindow::menuAction(const QString &menuName, const QString &itemNam
   return found;
 }
 
+void BoardWindow::useStartPrefetch(std::unique_ptr<DataPrefetch> prefetch) {
+  m_startPrefetch = std::move(prefetch);
+}
+
 void BoardWindow::loadAndShow() {
   m_boardClosing = false;
   m_shutdownPending = false;
@@ -181,7 +186,9 @@ void BoardWindow::loadAndShow() {
     if (m_splash) m_splash->setStatus(text);
   };
   options.profile = std::exchange(m_startProfile, std::nullopt);
+  options.prefetch = m_startPrefetch.get();
   const LoadReport report = loadWorkspace(m_board, m_paths, std::move(options));
+  m_startPrefetch.reset(); // what was not asked for is dropped
   applyAutoSaveTimer();
   if (m_splash) m_splash->close();
   // A termination that came while the splash was up: the board is whole

@@ -25,6 +25,7 @@ class QTimer;
 namespace corkle {
 
 class Clipboard;
+class DataPrefetch;
 class DesktopBackground;
 class Launcher;
 class SplashScreen;
@@ -46,6 +47,9 @@ public:
   // The workspace file as main() read it for the window type; the load
   // takes it instead of reading the file again.
   void useStartProfile(IniFile profile) { m_startProfile = std::move(profile); }
+  // The data folder's files, which main() started reading ahead; the load
+  // takes them from there.
+  void useStartPrefetch(std::unique_ptr<DataPrefetch> prefetch);
 
   // Loads the workspace behind the splash and shows the board.
   void loadAndShow();
@@ -170,6 +174,7 @@ private:
   QString m_savedWallpaper;
   bool m_savedTileWallpaper = false;
   std::optional<IniFile> m_startProfile;
+  std::unique_ptr<DataPrefetch> m_startPrefetch;
   QTimer *m_timer1 = nullptr;
   QPointer<SplashScreen> m_splash;
   QStringList m_pendingDrops;
