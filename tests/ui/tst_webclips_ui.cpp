@@ -7,6 +7,7 @@
 #include "CommandDispatcher.h"
 #include "FakeWebView.h"
 #include "ModalAnswers.h"
+#include "RestoreDialog.h"
 #include "TestFiles.h"
 #include "UiFakes.h"
 #include "WebAddressDialog.h"
@@ -74,6 +75,7 @@ private Q_SLOTS:
   void addressAndHistoryDialogs();
   void handleMovesAndSizes();
   void droppedPagesAndSwitchedOff();
+  void restoredClipGoesBackToItsPage();
 };
 
 void TestWebClipsUi::nineSlotsAndAClosedOneReused() {
@@ -240,6 +242,28 @@ void TestWebClipsUi::droppedPagesAndSwitchedOff() {
   b.form->arrivals().openFileAsClip(QStringLiteral("https://dropped.example/"));
   QCOMPARE(b.current()->link, QStringLiteral("https://dropped.example/"));
   QCOMPARE(b.pageOf(b.current()->name())->asked, QStringList{"https://dropped.example/"});
+}
+
+void TestWebClipsUi::restoredClipGoesBackToItsPage() {
+  Board b;
+  b.start();
+  b.run("PopupMain", "New3");
+  FakeWebView *page = b.pageOf(QStringLiteral("HTML1"));
+  QVERIFY(page);
+  page->load(QStringLiteral("http://a.test/"), QStringLiteral("A"));
+  b.run("PopupHTML", "Close1");
+  page->complete(QString()); // the engine reports the blank page
+  QCOMPARE(b.board().clip(QStringLiteral("HTML1"))->link, QStringLiteral("http://a.test/"));
+
+  answerNextModal([](QWidget *w) {
+    auto *d = qobject_cast<RestoreDialog *>(w);
+    QVERIFY(d);
+    d->okButton()->click();
+  });
+  b.run("PopupMain", "U2");
+  QVERIFY(!b.board().clip(QStringLiteral("HTML1"))->isClosed());
+  QCOMPARE(page->asked.last(), QStringLiteral("http://a.test/"));
+  QCOMPARE(b.board().clip(QStringLiteral("HTML1"))->link, QStringLiteral("http://a.test/"));
 }
 
 QTEST_MAIN(TestWebClipsUi)

@@ -104,6 +104,8 @@ WebController::WebController(BoardParts &parts) : ClipController(parts) {
   m_focusTick->start();
   QObject::connect(parts.board, &BoardModel::clipClosed, parts.window,
                    [this](ClipRecord *clip) { sendToBlankPage(clip); });
+  QObject::connect(parts.board, &BoardModel::clipRestored, parts.window,
+                   [this](ClipRecord *clip) { returnToItsPage(clip); });
 }
 
 WebPageRecord *WebController::current() const {
@@ -125,6 +127,12 @@ void WebController::sendToBlankPage(ClipRecord *clip) {
     view->navigate(shippedFile(m_parts.paths->dir, QStringLiteral("blank.htm")));
 }
 
+void WebController::returnToItsPage(ClipRecord *clip) {
+  if (!clip || clip->kind != ClipKind::WebPage) return;
+  auto &web = static_cast<WebPageRecord &>(*clip);
+  if (WebClipView *view = viewOf(web)) view->navigate(web.link);
+}
+
 ClipViewParts WebController::createView(ClipRecord &clip) {
   auto *web = static_cast<WebPageRecord *>(&clip);
   auto *view = new WebClipView(m_parts.window, web, m_parts.webViews);
@@ -136,8 +144,10 @@ ClipViewParts WebController::createView(ClipRecord &clip) {
 
 void WebController::connectPage(WebPageRecord &clip, WebClipView *view, WebView *page) {
   BoardModel &b = board();
-  QObject::connect(page, &WebView::navigationStarted, view,
-                   [&b, &clip](const QString &a) { webNavigationStarted(b, clip, a); });
+  QObject::connect(page, &WebView::navigationStarted, view, [&b, &clip](const QString &a) {
+    // The blank page a closed clip is sent to is not its address.
+    if (!clip.isClosed()) webNavigationStarted(b, clip, a);
+  });
   QObject::connect(page, &WebView::navigationFinished, view, [this, &b, &clip](const QString &a) {
     // A closed clip's last page is no page of its own.
     if (clip.isClosed()) return;

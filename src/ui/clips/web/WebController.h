@@ -56,6 +56,8 @@ private:
   void connectPage(WebPageRecord &clip, WebClipView *view, WebView *page);
   void pageTookFocus(WebPageRecord &clip);
   void sendToBlankPage(ClipRecord *clip);
+  // A restored clip shows again the page it showed when it was closed.
+  void returnToItsPage(ClipRecord *clip);
   QString defaultPage() const;
 
   QMenu *m_menu = nullptr;
