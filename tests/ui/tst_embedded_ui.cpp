@@ -184,6 +184,17 @@ void TestEmbeddedUi::newDocumentOpensAndEditsComeBack() {
   b.run("G5");
   QCOMPARE(b.launcher->documents.size(), 2);
   QCOMPARE(testfiles::readAll(b.launcher->documents.last()), QByteArray("typed in the editor\n"));
+
+  // An edit saved in the program just before the board saves, or just before
+  // the object is opened again, is not lost to the settling time.
+  QVERIFY(testfiles::writeBytes(temp, "second edit\n"));
+  QVERIFY(b.form->saveWorkspace());
+  QCOMPARE(o->object.bytes, QByteArray("second edit\n"));
+  QVERIFY(testfiles::writeBytes(temp, "third edit\n"));
+  b.run("G5");
+  QCOMPARE(b.launcher->documents.last(), temp);
+  QCOMPARE(testfiles::readAll(temp), QByteArray("third edit\n"));
+  QCOMPARE(o->object.bytes, QByteArray("third edit\n"));
 }
 
 void TestEmbeddedUi::sizeModes_data() {

@@ -299,6 +299,7 @@ void BoardWindow::showStartReports(const LoadReport &report) {
 }
 
 bool BoardWindow::saveWorkspace() {
+  m_controllers->forEach([](ClipController &c) { c.takeBackOutsideEdits(); });
   const SaveReport r = corkle::saveWorkspace(m_board, m_paths);
   if (!r.ok) showError(this, r.error);
   return r.ok;

@@ -68,6 +68,9 @@ public:
   virtual bool clipKey(ClipRecord &clip, ClipKey key);
   // The end of a drag that started on the clip or its header.
   virtual void dragReleased(ClipRecord &) {}
+  // Edits made in other programs that have not come back yet come back now:
+  // the board is about to be saved.
+  virtual void takeBackOutsideEdits() {}
   // Opens the clip's menu; `editing` asks for the text-editing menu where
   // the kind has one.
   virtual void openMenu(ClipRecord &clip, QPoint globalPos, bool editing);

@@ -106,6 +106,10 @@ void EmbeddedDocController::fitToObject(EmbeddedDocRecord &record) {
   m_parts.pages->selectClip(QStringLiteral("L"));
 }
 
+void EmbeddedDocController::takeBackOutsideEdits() {
+  m_sessions->takeBackPending();
+}
+
 void EmbeddedDocController::doubleClick(ClipRecord &clip) {
   activate(static_cast<EmbeddedDocRecord &>(clip));
 }

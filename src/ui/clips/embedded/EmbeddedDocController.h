@@ -25,6 +25,7 @@ public:
   // once; it closes again when the choice is cancelled.
   void newClip(bool fromFile) override;
   void doubleClick(ClipRecord &clip) override;
+  void takeBackOutsideEdits() override;
 
   // An empty clip at the last popup point (the clipboard's paste fills it).
   EmbeddedDocRecord *newEmptyClip();

@@ -55,7 +55,15 @@ QString ObjectEditSessions::writeTemporaryFile(EmbeddedDocRecord &record) {
 
 bool ObjectEditSessions::open(EmbeddedDocRecord &record) {
   QString path;
-  if (record.isLocal()) {
+  const QString open = m_files.value(record.name());
+  if (record.isLocal() && m_dir && open.startsWith(m_dir->path() + QLatin1Char('/')) &&
+      QFileInfo::exists(open)) {
+    // Already open in a program: what it saved comes back first, and the
+    // file stays as it is rather than being written over with older bytes.
+    delete m_pending.take(record.name());
+    takeBack(record.name());
+    path = open;
+  } else if (record.isLocal()) {
     forget(record.name());
     path = writeTemporaryFile(record);
     if (path.isEmpty()) return false;
@@ -103,6 +111,19 @@ void ObjectEditSessions::fileTouched(const QString &path) {
       connect(timer, &QTimer::timeout, this, [this, name] { takeBack(name); });
     }
     timer->start(kSettleMs);
+  }
+}
+
+void ObjectEditSessions::takeBackPending() {
+  // The watcher may not have told of the last save yet: every open
+  // temporary file is read, besides the files already known to have changed.
+  QStringList names = m_pending.keys();
+  for (auto it = m_files.cbegin(); it != m_files.cend(); ++it)
+    if (m_dir && it->startsWith(m_dir->path() + QLatin1Char('/')) && !names.contains(it.key()))
+      names << it.key();
+  for (const QString &name : std::as_const(names)) {
+    delete m_pending.take(name);
+    takeBack(name);
   }
 }
 

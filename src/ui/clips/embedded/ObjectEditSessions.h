@@ -35,6 +35,8 @@ public:
   void follow(EmbeddedDocRecord &record);
   // Forgets the clip's file: its object was replaced, or the clip closed.
   void forget(const QString &clipName);
+  // Edits saved in the last moments come back now, settled or not.
+  void takeBackPending();
   // The file a clip's edits are taken from, if any.
   QString watchedFile(const QString &clipName) const { return m_files.value(clipName); }
 
