@@ -5,6 +5,14 @@
 namespace corkle {
 
 WebPageRecord *freeWebSlot(const BoardModel &board) {
+  // Sections kept from a start with web pages switched off come back with
+  // the next save: they hold slots too, so that none is dropped.
+  qsizetype used = board.keptWebSections.size();
+  for (int n = 1; n <= kHtmlSlots; ++n) {
+    auto *slot = static_cast<WebPageRecord *>(board.clipAt(ClipKind::WebPage, n));
+    if (slot && slot->inUse()) ++used;
+  }
+  if (used >= kHtmlSlots) return nullptr;
   for (int n = 1; n <= kHtmlSlots; ++n) {
     auto *slot = static_cast<WebPageRecord *>(board.clipAt(ClipKind::WebPage, n));
     if (slot && !slot->inUse()) return slot;

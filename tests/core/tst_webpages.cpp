@@ -169,6 +169,15 @@ void TestWebPages::slotsTaken() {
   QCOMPARE(again->layer, b.pageBit());
   QCOMPARE(QString::fromUtf8(kNoFreeWebSlotMessage),
            QStringLiteral("これ以上HTMLデータを貼り付けることができません"));
+
+  // Sections kept unshown (web pages were switched off at the start) take
+  // slots: seven of them leave room for two pages.
+  BoardModel kept;
+  for (int i = 1; i <= 7; ++i)
+    kept.keptWebSections.append({QStringLiteral("HTML%1").arg(i), {}});
+  QVERIFY(addWebPageClip(kept, QStringLiteral("a")));
+  QVERIFY(addWebPageClip(kept, QStringLiteral("b")));
+  QVERIFY(!addWebPageClip(kept, QStringLiteral("c")));
 }
 
 void TestWebPages::focusGuard() {
