@@ -64,6 +64,7 @@ void BookmarkEditorDialog::buildControls() {
   bold.setBold(true);
   heading->setFont(bold);
   m_fileLabel = new QLabel(this);
+  m_fileLabel->setTextFormat(Qt::PlainText);
   m_fileLabel->setObjectName(QStringLiteral("Label3"));
   // Presses on the surface and the labels move the dialog; controls made
   // after this keep their own presses.

@@ -23,12 +23,14 @@ BookmarkSelectionDialog::BookmarkSelectionDialog(QWidget *parent, const QString 
   finish();
   m_fileLabel = new QLabel(this);
   m_fileLabel->setObjectName(QStringLiteral("Label3"));
+  m_fileLabel->setTextFormat(Qt::PlainText); // paths and addresses from the file
   m_fileLabel->setGeometry(104, 8, 328, 20);
   m_list = new QListWidget(this);
   m_list->setObjectName(QStringLiteral("ListBox1"));
   m_list->setGeometry(104, 30, 328, 210);
   m_address = new QLabel(this);
   m_address->setObjectName(QStringLiteral("Label2"));
+  m_address->setTextFormat(Qt::PlainText);
   m_address->setGeometry(104, 246, 328, 46);
   m_address->setWordWrap(true);
   m_address->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -92,7 +92,8 @@ void InsertObjectDialog::accept() {
       showMessage(this, QStringLiteral("ファイル %1 を読み込めません").arg(path));
       return;
     }
-    if (m_link->isChecked()) r.linkPath = path;
+    // A link that still holds when the board starts from another folder.
+    if (m_link->isChecked()) r.linkPath = QFileInfo(path).absoluteFilePath();
   }
   m_result = r;
   QDialog::accept();

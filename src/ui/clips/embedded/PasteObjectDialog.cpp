@@ -36,6 +36,7 @@ PasteObjectDialog::PasteObjectDialog(QWidget *parent, ClipboardObject offer)
       m_offer.file.isEmpty() ? (m_offer.object ? m_offer.object->name : QString()) : m_offer.file;
   auto *what = new QLabel(QStringLiteral("貼り付け元: %1").arg(source), this);
   what->setObjectName(QStringLiteral("PasteSource"));
+  what->setTextFormat(Qt::PlainText); // a name from another program
   m_embed = new QRadioButton(QStringLiteral("貼り付け(&P)"), this);
   m_embed->setObjectName(QStringLiteral("PasteEmbedded"));
   m_link = new QRadioButton(QStringLiteral("リンク貼り付け(&L)"), this);
