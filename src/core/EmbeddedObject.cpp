@@ -157,7 +157,18 @@ QString safeEmbeddedName(const QString &name) {
   out = out.trimmed();
   if (out.isEmpty() || out == QLatin1String(".") || out == QLatin1String(".."))
     out = QStringLiteral("object");
-  return out.left(200);
+  // File names hold at most 255 bytes: keep 200 bytes of UTF-8, cut between
+  // characters, with the extension kept.
+  constexpr qsizetype kMaxBytes = 200;
+  if (out.toUtf8().size() <= kMaxBytes) return out;
+  const qsizetype dot = out.lastIndexOf(QLatin1Char('.'));
+  const QString ext = dot > 0 && out.size() - dot <= 16 ? out.mid(dot) : QString();
+  QString stem = out.left(out.size() - ext.size());
+  while (!stem.isEmpty() && (stem + ext).toUtf8().size() > kMaxBytes) {
+    stem.chop(1);
+    if (!stem.isEmpty() && stem.back().isHighSurrogate()) stem.chop(1);
+  }
+  return stem + ext;
 }
 
 ObjectPreview previewKindOf(const EmbeddedObject &object) {

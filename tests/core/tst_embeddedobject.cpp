@@ -152,6 +152,12 @@ private slots:
                                         << "abc";
     QTest::newRow("empty") << ""
                            << "object";
+    // 200 bytes of UTF-8 at most, the extension kept: 65 three-byte
+    // characters and ".txt".
+    QTest::newRow("long Japanese name")
+        << QString(300, QChar(0x6587)) + ".txt" << QString(65, QChar(0x6587)) + ".txt";
+    QTest::newRow("long name of pairs") << QString::fromUtf8("\xF0\x9F\x93\x8C").repeated(100)
+                                        << QString::fromUtf8("\xF0\x9F\x93\x8C").repeated(50);
   }
   void safeNames() {
     QFETCH(QString, name);
