@@ -76,7 +76,11 @@ struct Board {
     ModalWatcher watcher;
     watcher.onDialog = [row](QDialog *d) {
       auto *dialog = qobject_cast<ShortcutDialog *>(d);
-      dialog->listBox()->setCurrentRow(row);
+      // Picked with the mouse: the list keeps its clicks (the dialog moves
+      // by its surface only).
+      QListWidget *list = dialog->listBox();
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+      QCOMPARE(list->currentRow(), row);
       d->accept();
     };
     board().currentClipName = QString::fromLatin1(clip);

@@ -1,16 +1,36 @@
 #include "DialogMove.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QWidget>
 #include <QWindow>
 
 namespace corkle {
 
+namespace {
+
+// A widget that takes the mouse for itself: a button, a list or text box
+// (and its viewport), an edit field, a combo box, a spin box, a slider.
+bool takesPresses(const QWidget *widget, const QWidget *window) {
+  for (const QWidget *w = widget; w && w != window; w = w->parentWidget())
+    if (qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QAbstractScrollArea *>(w) ||
+        qobject_cast<const QLineEdit *>(w) || qobject_cast<const QComboBox *>(w) ||
+        qobject_cast<const QAbstractSpinBox *>(w) || qobject_cast<const QAbstractSlider *>(w))
+      return true;
+  return false;
+}
+
+} // namespace
+
 DialogMover::DialogMover(QWidget *window) : QObject(window), m_window(window) {
   window->installEventFilter(this);
   for (QWidget *child : window->findChildren<QWidget *>())
-    if (!qobject_cast<QAbstractButton *>(child)) child->installEventFilter(this);
+    if (!takesPresses(child, window)) child->installEventFilter(this);
 }
 
 bool DialogMover::eventFilter(QObject *, QEvent *event) {

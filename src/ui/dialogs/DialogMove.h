@@ -11,7 +11,9 @@ namespace corkle {
 class DialogMover : public QObject {
   Q_OBJECT
 public:
-  // Watches the window and every child that does not take the press itself.
+  // Watches the window and every child that does not take the press itself
+  // (labels, frames and group boxes move it; lists and fields keep their
+  // clicks).
   explicit DialogMover(QWidget *window);
 
 protected:
