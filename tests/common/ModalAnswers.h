@@ -4,10 +4,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <utility>
 
 namespace modalanswers {
 
@@ -50,5 +52,32 @@ inline void answerNextModal(std::function<void(QWidget *)> act, QString *message
     }
   });
 }
+
+// Answers every modal window that opens while it lives: message boxes are
+// recorded and closed, other dialogs go to `onDialog` (or are rejected).
+// With `Once`, a handler answers one dialog and is then dropped.
+struct ModalWatcher {
+  enum Handling { EveryDialog, Once };
+  QStringList messages;
+  std::function<void(QDialog *)> onDialog;
+  QTimer timer;
+  explicit ModalWatcher(Handling handling = EveryDialog) {
+    timer.setInterval(20);
+    QObject::connect(&timer, &QTimer::timeout, [this, handling] {
+      QWidget *w = QApplication::activeModalWidget();
+      if (auto *box = qobject_cast<QMessageBox *>(w)) {
+        messages << box->text();
+        box->accept();
+      } else if (auto *dialog = qobject_cast<QDialog *>(w)) {
+        auto handler = handling == Once ? std::exchange(onDialog, nullptr) : onDialog;
+        if (handler)
+          handler(dialog);
+        else
+          dialog->reject();
+      }
+    });
+    timer.start();
+  }
+};
 
 } // namespace modalanswers

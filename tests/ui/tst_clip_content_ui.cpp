@@ -10,6 +10,7 @@
 #include "Launcher.h"
 #include "MemoView.h"
 #include "MenuNames.h"
+#include "ModalAnswers.h"
 #include "Overlays.h"
 #include "PictureCodec.h"
 #include "TableView.h"
@@ -31,35 +32,13 @@ using namespace corkle;
 
 namespace {
 
+using modalanswers::ModalWatcher;
+
 QByteArray pictureBytes(QSize size, QColor colour, const char *type) {
   QImage img(size, QImage::Format_RGB32);
   img.fill(colour);
   return encodePicture(img, QString::fromLatin1(type));
 }
-
-// Answers every modal window that opens while it lives: message boxes are
-// recorded and closed, other dialogs go to `onDialog` (or are rejected).
-struct ModalWatcher {
-  QStringList messages;
-  std::function<void(QDialog *)> onDialog;
-  QTimer timer;
-  ModalWatcher() {
-    timer.setInterval(20);
-    QObject::connect(&timer, &QTimer::timeout, [this] {
-      QWidget *w = QApplication::activeModalWidget();
-      if (auto *box = qobject_cast<QMessageBox *>(w)) {
-        messages << box->text();
-        box->accept();
-      } else if (auto *dialog = qobject_cast<QDialog *>(w)) {
-        if (onDialog)
-          onDialog(dialog);
-        else
-          dialog->reject();
-      }
-    });
-    timer.start();
-  }
-};
 
 struct Board {
   QTemporaryDir tmp;

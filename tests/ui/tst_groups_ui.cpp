@@ -7,6 +7,7 @@
 #include "ClipPagesDialog.h"
 #include "GroupMenu.h"
 #include "MemoView.h"
+#include "ModalAnswers.h"
 #include "TestFiles.h"
 #include "UiFakes.h"
 
@@ -29,30 +30,7 @@ using namespace corkle;
 
 namespace {
 
-// Answers every modal window that opens while it lives: message boxes are
-// recorded and closed, other dialogs go to `onDialog` (or are rejected).
-struct ModalWatcher {
-  QStringList messages;
-  std::function<void(QDialog *)> onDialog;
-  QTimer timer;
-  ModalWatcher() {
-    timer.setInterval(20);
-    QObject::connect(&timer, &QTimer::timeout, [this] {
-      QWidget *w = QApplication::activeModalWidget();
-      if (auto *box = qobject_cast<QMessageBox *>(w)) {
-        messages << box->text();
-        box->accept();
-      } else if (auto *dialog = qobject_cast<QDialog *>(w)) {
-        auto handler = std::exchange(onDialog, nullptr); // once
-        if (handler)
-          handler(dialog);
-        else
-          dialog->reject();
-      }
-    });
-    timer.start();
-  }
-};
+using modalanswers::ModalWatcher;
 
 // Three memos and a table on page 1; Memo3 is also on page 3.
 struct Board {
@@ -134,7 +112,7 @@ void TestGroupsUi::groupMenuStandsInForEveryMenu() {
   QVERIFY(!b.form->popupMain()->isVisible());
   group->hide();
 
-  ModalWatcher watcher;
+  ModalWatcher watcher(ModalWatcher::Once);
   b.trigger("GroupMembers");
   QCOMPARE(watcher.messages, QStringList{"選択中のクリップ\n  1 : Memo2\n  2 : Memo1\n  3 : Memo3"});
 
@@ -167,14 +145,14 @@ void TestGroupsUi::pagesGoToEveryMember() {
   // Cancelled, the dialog gives every member the current clip's pages.
   b.pick({"Memo1", "Memo3"});
   {
-    ModalWatcher watcher;
+    ModalWatcher watcher(ModalWatcher::Once);
     b.trigger("GroupPages");
   }
   QCOMPARE(b.board().pageMaskOf("Memo1"), 5);
   QVERIFY(!b.board().groupMode);
 
   b.pick({"Memo1", "Memo2"});
-  ModalWatcher watcher;
+  ModalWatcher watcher(ModalWatcher::Once);
   watcher.onDialog = [](QDialog *d) {
     QListWidget *pages = qobject_cast<ClipPagesDialog *>(d)->checkListBox();
     pages->item(0)->setCheckState(Qt::Unchecked);
@@ -208,12 +186,12 @@ void TestGroupsUi::copyPutsTheMembersOnTheClipboard() {
   b.pick({"Memo2", "Table1", "Memo1"});
   QApplication::clipboard()->setText("before");
   {
-    ModalWatcher watcher;
+    ModalWatcher watcher(ModalWatcher::Once);
     b.trigger("GroupCopy");
   }
   QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
 
-  ModalWatcher watcher;
+  ModalWatcher watcher(ModalWatcher::Once);
   watcher.onDialog = [](QDialog *d) {
     QCOMPARE(d->windowTitle(), QStringLiteral("コピー内容選択画面"));
     QCOMPARE(d->size(), QSize(296, 185));
@@ -257,7 +235,7 @@ void TestGroupsUi::alignmentAppliesAndPutsBack() {
   b.start();
   b.pick({"Memo1"});
   {
-    ModalWatcher watcher;
+    ModalWatcher watcher(ModalWatcher::Once);
     b.trigger("GroupAlign");
     QCOMPARE(watcher.messages, QStringList{"２個以上のクリップを選択してください"});
   }
@@ -275,7 +253,7 @@ void TestGroupsUi::alignmentAppliesAndPutsBack() {
 
   // "確認" moves the members while it is held; "取消" leaves them as they were.
   QList<QPoint> whileHeld;
-  ModalWatcher watcher;
+  ModalWatcher watcher(ModalWatcher::Once);
   watcher.onDialog = [&](QDialog *d) {
     chooseAlignRight(d);
     auto *check = static_cast<AlignmentDialog *>(d)->checkButton();

@@ -5,6 +5,7 @@
 #include "BoardWindow.h"
 #include "ClipListDialog.h"
 #include "MemoView.h"
+#include "ModalAnswers.h"
 #include "ShortcutDialog.h"
 #include "TestFiles.h"
 #include "UiFakes.h"
@@ -25,30 +26,7 @@ using namespace corkle;
 
 namespace {
 
-// Hands the next dialog that opens to `onDialog` (once); message boxes are
-// recorded and closed.
-struct ModalWatcher {
-  QStringList messages;
-  std::function<void(QDialog *)> onDialog;
-  QTimer timer;
-  ModalWatcher() {
-    timer.setInterval(20);
-    QObject::connect(&timer, &QTimer::timeout, [this] {
-      QWidget *w = QApplication::activeModalWidget();
-      if (auto *box = qobject_cast<QMessageBox *>(w)) {
-        messages << box->text();
-        box->accept();
-      } else if (auto *dialog = qobject_cast<QDialog *>(w)) {
-        auto handler = std::exchange(onDialog, nullptr);
-        if (handler)
-          handler(dialog);
-        else
-          dialog->reject();
-      }
-    });
-    timer.start();
-  }
-};
+using modalanswers::ModalWatcher;
 
 // Memo1 on page 1, Memo2 on pages 2 and 4, Memo3 on page 12 only.
 struct Board {
@@ -73,7 +51,7 @@ struct Board {
   BoardModel &board() { return form->board(); }
   MemoView *memo(const char *name) { return form->views().viewAs<MemoView>(QString::fromLatin1(name)); }
   void bind(const char *clip, int row) {
-    ModalWatcher watcher;
+    ModalWatcher watcher(ModalWatcher::Once);
     watcher.onDialog = [row](QDialog *d) {
       auto *dialog = qobject_cast<ShortcutDialog *>(d);
       // Picked with the mouse: the list keeps its clicks (the dialog moves
@@ -108,7 +86,7 @@ void TestKeysUi::altDigitJumpsAcrossPages() {
   // The dialog opens on the clip's key and shows what each key holds.
   QString shownName, shownContent;
   {
-    ModalWatcher watcher;
+    ModalWatcher watcher(ModalWatcher::Once);
     watcher.onDialog = [&](QDialog *d) {
       auto *dialog = qobject_cast<ShortcutDialog *>(d);
       shownName = d->findChild<QLabel *>("Label3")->text();
@@ -143,7 +121,7 @@ void TestKeysUi::clipListPicksFromEveryPage() {
   QAction *list = b.form->menuAction("PopupMain", "L3");
   QCOMPARE(list->shortcut(), QKeySequence("Ctrl+L"));
 
-  ModalWatcher watcher;
+  ModalWatcher watcher(ModalWatcher::Once);
   QStringList pageLines;
   watcher.onDialog = [&](QDialog *d) {
     auto *dialog = qobject_cast<ClipListDialog *>(d);

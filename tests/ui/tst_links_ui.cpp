@@ -6,6 +6,7 @@
 #include "BoardWindow.h"
 #include "ClipLinks.h"
 #include "MenuNames.h"
+#include "ModalAnswers.h"
 #include "TableView.h"
 #include "TestFiles.h"
 #include "UiFakes.h"
@@ -25,29 +26,7 @@ using namespace corkle;
 
 namespace {
 
-// Answers every modal window that opens while it lives: message boxes are
-// recorded and closed, other dialogs go to `onDialog` (or are rejected).
-struct ModalWatcher {
-  QStringList messages;
-  std::function<void(QDialog *)> onDialog;
-  QTimer timer;
-  ModalWatcher() {
-    timer.setInterval(20);
-    QObject::connect(&timer, &QTimer::timeout, [this] {
-      QWidget *w = QApplication::activeModalWidget();
-      if (auto *box = qobject_cast<QMessageBox *>(w)) {
-        messages << box->text();
-        box->accept();
-      } else if (auto *dialog = qobject_cast<QDialog *>(w)) {
-        if (onDialog)
-          onDialog(dialog);
-        else
-          dialog->reject();
-      }
-    });
-    timer.start();
-  }
-};
+using modalanswers::ModalWatcher;
 
 // A label on pages 1 and 3, a memo and a table on page 1.
 struct Board {
