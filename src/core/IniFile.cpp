@@ -128,18 +128,18 @@ IniFile IniFile::load(const QString &path) {
 
 IniFile IniFile::parse(const QByteArray &bytes) {
   IniFile ini;
-  const QString text = decodeProfileText(bytes);
+  ini.m_text = decodeProfileText(bytes);
+  const QString &text = ini.m_text;
   const char16_t *const d = QStringView(text).utf16();
   const qsizetype n = text.size();
-  // Every clip section repeats the same key names: share one string each.
-  QHash<QStringView, QString> keyNames;
+  // Every clip section repeats the same key names: one spelling and one id
+  // each, found without folding case.
+  QHash<QStringView, std::pair<int, int>> keyNames;
   // Entries gather here and move into their section in one allocation.
   std::vector<Entry> pending;
   bool inSection = false;
   auto closeSection = [&] {
-    if (inSection)
-      ini.m_sections.back().entries.assign(std::make_move_iterator(pending.begin()),
-                                           std::make_move_iterator(pending.end()));
+    if (inSection) ini.m_sections.back().entries.assign(pending.begin(), pending.end());
     pending.clear();
   };
   qsizetype pos = 0;
@@ -158,8 +158,9 @@ IniFile IniFile::parse(const QByteArray &bytes) {
       const QString name = trimBlanks(close > 0 ? line.mid(1, close - 1) : line.mid(1)).toString();
       // A repeated section stays in the file but the first one is read.
       const CaselessName folded = foldName(name);
-      if (!ini.m_index.contains(folded)) ini.m_index.insert(folded, int(ini.m_sections.size()));
-      ini.m_sections.push_back(Section{name, {}});
+      const bool first = !ini.m_index.contains(folded);
+      if (first) ini.m_index.insert(folded, int(ini.m_sections.size()));
+      ini.m_sections.push_back(Section{name, {}, first, {}, false});
       inSection = true;
       continue;
     }
@@ -169,8 +170,13 @@ IniFile IniFile::parse(const QByteArray &bytes) {
     const QStringView key = trimBlanks(line.left(eq));
     if (key.isEmpty()) continue;
     auto known = keyNames.find(key);
-    if (known == keyNames.end()) known = keyNames.insert(key, key.toString());
-    pending.push_back(Entry{known.value(), trimBlanks(line.mid(eq + 1)).toString()});
+    if (known == keyNames.end()) {
+      const QString name = key.toString();
+      known = keyNames.insert(key, {ini.addSpelling(name), ini.addKeyId(name)});
+    }
+    const QStringView value = trimBlanks(line.mid(eq + 1));
+    pending.push_back(Entry{value.isEmpty() ? QString() : QString::fromRawData(value.data(), value.size()),
+                            known->second, known->first});
   }
   closeSection();
   return ini;
@@ -182,7 +188,7 @@ QByteArray IniFile::serialize() const {
   for (const Section &s : m_sections) {
     size += s.name.size() + 4;
     for (const Entry &e : s.entries)
-      size += e.key.size() + e.value.size() + 3;
+      size += m_spellings[size_t(e.spelling)].size() + e.value.size() + 3;
   }
   text.reserve(size);
   for (const Section &s : m_sections) {
@@ -190,7 +196,7 @@ QByteArray IniFile::serialize() const {
     text += s.name;
     text += u"]\r\n";
     for (const Entry &e : s.entries) {
-      text += e.key;
+      text += m_spellings[size_t(e.spelling)];
       text += u'=';
       text += e.value;
       text += u"\r\n";
@@ -225,9 +231,8 @@ bool IniFile::hasKey(const QString &section, const QString &key) const {
 
 QStringList IniFile::sections() const {
   QStringList names;
-  for (int i = 0; i < int(m_sections.size()); ++i)
-    if (m_index.value(foldName(m_sections[size_t(i)].name), -1) == i)
-      names.append(m_sections[size_t(i)].name);
+  for (const Section &s : m_sections)
+    if (s.first) names.append(s.name);
   return names;
 }
 
@@ -235,12 +240,11 @@ QStringList IniFile::keys(const QString &section) const {
   QStringList names;
   const int i = m_index.value(foldName(cleanName(section)), -1);
   if (i < 0) return names;
-  QSet<CaselessName> seen;
+  QSet<int> seen;
   for (const Entry &e : m_sections[size_t(i)].entries) {
-    const CaselessName folded = foldName(e.key);
-    if (seen.contains(folded)) continue;
-    seen.insert(folded);
-    names.append(e.key);
+    if (seen.contains(e.keyId)) continue;
+    seen.insert(e.keyId);
+    names.append(m_spellings[size_t(e.spelling)]);
   }
   return names;
 }
@@ -274,12 +278,13 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
   const QString name = cleanName(key);
   if (name.isEmpty()) return; // "=value" is not read back
   Section &s = sectionFor(section);
-  const int at = s.indexOf(name);
+  const int id = addKeyId(name);
+  const int at = s.indexOf(id);
   if (at >= 0) {
     s.entries[size_t(at)].value = singleLine(value);
     return;
   }
-  s.append(Entry{name, singleLine(value)});
+  s.append(Entry{singleLine(value), id, addSpelling(name)});
 }
 
 void IniFile::writeInteger(const QString &section, const QString &key, int value) {
@@ -299,44 +304,68 @@ void IniFile::eraseSection(const QString &section) {
                    m_sections.end());
   m_index.clear();
   for (int i = 0; i < int(m_sections.size()); ++i) {
-    const CaselessName f = foldName(m_sections[size_t(i)].name);
-    if (!m_index.contains(f)) m_index.insert(f, i);
+    Section &s = m_sections[size_t(i)];
+    const CaselessName f = foldName(s.name);
+    s.first = !m_index.contains(f);
+    if (s.first) m_index.insert(f, i);
   }
 }
 
 void IniFile::clear() {
   m_sections.clear();
   m_index.clear();
+  m_keyIds.clear();
+  m_spellings.clear();
+  m_spellingIds.clear();
+  m_text.clear();
 }
 
 const IniFile::Entry *IniFile::find(const QString &section, const QString &key) const {
   const int i = m_index.value(foldName(cleanName(section)), -1);
   if (i < 0) return nullptr;
   const Section &s = m_sections[size_t(i)];
-  const int at = s.indexOf(cleanName(key));
+  const int at = s.indexOf(keyIdOf(cleanName(key)));
   return at >= 0 ? &s.entries[size_t(at)] : nullptr;
 }
 
-int IniFile::Section::indexOf(const QString &cleanKey) const {
-  if (!indexed && entries.size() > 16) {
+int IniFile::keyIdOf(const QString &cleanKey) const {
+  return m_keyIds.value(foldName(cleanKey), -1);
+}
+
+int IniFile::addKeyId(const QString &cleanKey) {
+  const CaselessName folded = foldName(cleanKey);
+  auto it = m_keyIds.constFind(folded);
+  if (it != m_keyIds.cend()) return it.value();
+  const int id = int(m_keyIds.size());
+  m_keyIds.insert(folded, id);
+  return id;
+}
+
+int IniFile::addSpelling(const QString &cleanKey) {
+  auto it = m_spellingIds.constFind(cleanKey);
+  if (it != m_spellingIds.cend()) return it.value();
+  const int id = int(m_spellings.size());
+  m_spellings.push_back(cleanKey);
+  m_spellingIds.insert(cleanKey, id);
+  return id;
+}
+
+int IniFile::Section::indexOf(int keyId) const {
+  if (keyId < 0) return -1;
+  if (!indexed && entries.size() > 64) {
     keyIndex.reserve(qsizetype(entries.size()));
-    for (size_t i = 0; i < entries.size(); ++i) {
-      const CaselessName folded = foldName(entries[i].key);
-      if (!keyIndex.contains(folded)) keyIndex.insert(folded, int(i));
-    }
+    for (size_t i = 0; i < entries.size(); ++i)
+      if (!keyIndex.contains(entries[i].keyId)) keyIndex.insert(entries[i].keyId, int(i));
     indexed = true;
   }
-  if (indexed) return keyIndex.value(foldName(cleanKey), -1);
+  if (indexed) return keyIndex.value(keyId, -1);
   for (size_t i = 0; i < entries.size(); ++i)
-    if (QString::compare(entries[i].key, cleanKey, Qt::CaseInsensitive) == 0) return int(i);
+    if (entries[i].keyId == keyId) return int(i);
   return -1;
 }
 
 void IniFile::Section::append(Entry entry) {
-  if (indexed) {
-    const CaselessName folded = foldName(entry.key);
-    if (!keyIndex.contains(folded)) keyIndex.insert(folded, int(entries.size()));
-  }
+  if (indexed && !keyIndex.contains(entry.keyId)) keyIndex.insert(entry.keyId, int(entries.size()));
   entries.push_back(std::move(entry));
 }
 
@@ -346,7 +375,7 @@ IniFile::Section &IniFile::sectionFor(const QString &section) {
   const int i = m_index.value(folded, -1);
   if (i >= 0) return m_sections[size_t(i)];
   m_index.insert(folded, int(m_sections.size()));
-  m_sections.push_back(Section{name, {}});
+  m_sections.push_back(Section{name, {}, true, {}, false});
   return m_sections.back();
 }
 

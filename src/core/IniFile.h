@@ -59,24 +59,38 @@ public:
 
 private:
   struct Entry {
-    QString key;
+    // Read from a file, the value is a view into m_text: a board's file has
+    // tens of thousands of them, and one copy each would double its memory.
     QString value;
+    int keyId = -1;    // the same for every spelling of the name
+    int spelling = -1; // the name as written: m_spellings
   };
   struct Section {
     QString name;
     std::vector<Entry> entries;
-    // Folded key -> first entry with it; built on the first look-up of a
-    // long section so that thousands of keys stay fast.
-    mutable QHash<CaselessName, int> keyIndex;
+    // The first section of its name is the one read; later ones are kept.
+    bool first = true;
+    // Key id -> first entry with it; built on the first look-up of a long
+    // section so that thousands of keys stay fast.
+    mutable QHash<int, int> keyIndex;
     mutable bool indexed = false;
-    int indexOf(const QString &cleanKey) const;
+    int indexOf(int keyId) const;
     void append(Entry entry);
   };
   const Entry *find(const QString &section, const QString &key) const;
   Section &sectionFor(const QString &section);
+  // Key names are compared once, here: sections then compare whole numbers.
+  int keyIdOf(const QString &cleanKey) const;
+  int addKeyId(const QString &cleanKey);
+  int addSpelling(const QString &cleanKey);
 
   std::vector<Section> m_sections;
-  QHash<CaselessName, int> m_index; // section name -> index of its first section
+  QHash<CaselessName, int> m_index;  // section name -> index of its first section
+  QHash<CaselessName, int> m_keyIds; // every key name held -> its id
+  std::vector<QString> m_spellings;  // every key name as written
+  QHash<QString, int> m_spellingIds;
+  // The text of the file read; never changed while entries point into it.
+  QString m_text;
 };
 
 // Parses an integer as the profile reader does: optional sign, decimal, or

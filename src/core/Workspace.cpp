@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <limits>
 #include <optional>
 #include <set>
 
@@ -201,7 +202,7 @@ struct Loader {
     std::set<int> numbers;
     const int limit = std::max(ini.readInteger(kGeneral, kindCountKey(kind), 0),
                                highestFileNumber(kind, localExt, &numbers));
-    for (const QString &sec : ini.sections()) {
+    for (const QString &sec : sectionNames()) {
       if (const int n = sectionNumber(prefix, sec)) numbers.insert(n);
     }
     std::vector<int> out;
@@ -210,11 +211,25 @@ struct Loader {
     return out;
   }
 
+  // The file's sections, listed once for every kind.
+  mutable std::optional<QStringList> sections;
+  const QStringList &sectionNames() const {
+    if (!sections) sections = ini.sections();
+    return *sections;
+  }
+
+  // The n of "<prefix>n", written without sign or leading zeros; 0 for any
+  // other name.
   static int sectionNumber(const QString &prefix, const QString &sec) {
     if (!sec.startsWith(prefix, Qt::CaseInsensitive)) return 0;
-    bool ok = false;
-    const int n = sec.mid(prefix.size()).toInt(&ok);
-    return ok && n >= 1 && sec.mid(prefix.size()) == QString::number(n) ? n : 0;
+    const QStringView digits = QStringView(sec).mid(prefix.size());
+    if (digits.isEmpty() || digits.size() > 10 || digits.front() == u'0') return 0;
+    qint64 n = 0;
+    for (QChar c : digits) {
+      if (c < u'0' || c > u'9') return 0;
+      n = n * 10 + (c.unicode() - u'0');
+    }
+    return n <= std::numeric_limits<int>::max() ? int(n) : 0;
   }
 
   int highestFileNumber(ClipKind kind, const QString &localExt, std::set<int> *numbers) const {
@@ -242,7 +257,7 @@ struct Loader {
     const int limit = std::max(ini.readInteger(kGeneral, kindCountKey(kind), 0),
                                highestFileNumber(kind, kindDataExtension(kind), &numbers));
     board.dormantEmbeddedCount = std::max(0, limit);
-    for (const QString &sec : ini.sections()) {
+    for (const QString &sec : sectionNames()) {
       const int n = sectionNumber(kindPrefix(kind), sec);
       if (n == 0 || n > limit) continue;
       BoardModel::DormantSection kept{sec, {}};
@@ -589,7 +604,7 @@ LoadReport loadWorkspace(BoardModel &board, const WorkspacePaths &paths, LoadOpt
   readLauncherSection(ini, s);
 
   LocalDoc localDoc(paths.localDocDir());
-  Loader loader{board, ini, localDoc, options, report, zList, {}, {}};
+  Loader loader{board, ini, localDoc, options, report, zList, {}, {}, {}};
   loader.indexZList();
   loader.ctx.settings = &s;
   loader.ctx.centreLeft = roundHalfEven(board.screen.width * 0.5 - 100) - board.window.left();

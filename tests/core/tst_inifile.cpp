@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <memory>
 #include <sys/resource.h>
 
 using namespace corkle;
@@ -86,6 +87,8 @@ private Q_SLOTS:
   void garbageDoesNotCrash_data();
   void garbageDoesNotCrash();
   void largeFileRoundTrips();
+  void copiesOutliveTheFileRead();
+  void longSectionsFindEveryKey();
   void saveAndLoad();
   void loadMissingFile();
   void saveFailures_data();
@@ -469,6 +472,46 @@ void TestIniFile::largeFileRoundTrips() {
       found += ini.readString(section, u"key%1"_s.arg(k), {}) == u"頁移動%1"_s.arg(s * 25 + k) ? 1 : 0;
   }
   QCOMPARE(found, 50000);
+}
+
+// Values read from a file share its text: a copy or a moved profile must
+// keep them readable after the original is gone (the sanitizer run checks
+// the memory).
+void TestIniFile::copiesOutliveTheFileRead() {
+  const QByteArray bytes = "[A]\r\nk=" + hex("95c588da93ae") + "\r\nn=7\r\n[B]\r\nx=spaced\r\n";
+  auto original = std::make_unique<IniFile>(IniFile::parse(bytes));
+  IniFile copy = *original;
+  IniFile moved = std::move(*original);
+  original.reset();
+  for (IniFile *ini : {&copy, &moved}) {
+    QCOMPARE(ini->readString(u"a"_s, u"K"_s, {}), u"頁移動"_s);
+    QCOMPARE(ini->readInteger(u"A"_s, u"n"_s, 0), 7);
+    QCOMPARE(ini->serialize(), bytes);
+  }
+  copy.writeString(u"A"_s, u"k"_s, u"changed"_s);
+  moved = copy;
+  copy = IniFile();
+  QCOMPARE(moved.readString(u"A"_s, u"k"_s, {}), u"changed"_s);
+  QCOMPARE(moved.readString(u"B"_s, u"x"_s, {}), u"spaced"_s);
+}
+
+// Sections of many keys are looked up through an index of their own: it
+// must find the first of two spellings, and keys added after it was built.
+void TestIniFile::longSectionsFindEveryKey() {
+  QByteArray bytes = "[Z-Order]\r\n";
+  for (int i = 0; i < 300; ++i)
+    bytes += "Key" + QByteArray::number(i) + "=" + QByteArray::number(i) + "\r\n";
+  bytes += "KEY5=later\r\n";
+  IniFile ini = IniFile::parse(bytes);
+  QCOMPARE(ini.readString(u"z-order"_s, u"key5"_s, {}), u"5"_s);
+  QCOMPARE(ini.readString(u"Z-Order"_s, u"KEY299"_s, {}), u"299"_s);
+  QCOMPARE(ini.keys(u"Z-Order"_s).size(), 300);
+  ini.writeString(u"Z-Order"_s, u"Extra"_s, u"e"_s);
+  ini.writeString(u"Z-Order"_s, u"key7"_s, u"seven"_s);
+  QCOMPARE(ini.readString(u"Z-Order"_s, u"EXTRA"_s, {}), u"e"_s);
+  QCOMPARE(ini.readString(u"Z-Order"_s, u"Key7"_s, {}), u"seven"_s);
+  QVERIFY(ini.serialize().contains("\r\nKey7=seven\r\n"));
+  QVERIFY(ini.serialize().endsWith("KEY5=later\r\nExtra=e\r\n"));
 }
 
 void TestIniFile::saveAndLoad() {
