@@ -48,6 +48,16 @@ int main(int argc, char *argv[]) {
   }
   instance.listen();
 
+  // The services first, while the process is small: the tray's session-bus
+  // connection may start a helper process, and a process forked after the
+  // board's file is read would make every page of it copy-on-write, paid
+  // again on the next write to each.
+  corkle::installFontSubstitutions();
+  corkle::SignalWatcher signalWatcher;
+  corkle::BoardWindow::Services services{corkle::makeDesktopBackground(), corkle::makeLauncher(),
+                                         corkle::makeClipboard(), corkle::makeTrayIcon()};
+  services.webViews = corkle::webEngineViews();
+
   corkle::WorkspacePaths paths{dir};
   // The clips' data files are read on another core while this one parses
   // the workspace file.
@@ -55,11 +65,6 @@ int main(int argc, char *argv[]) {
   corkle::IniFile profile = corkle::IniFile::load(paths.iniPath());
   const bool hideIcon = profile.readBool(QStringLiteral("Window"), QStringLiteral("HideIcon"), true);
 
-  corkle::installFontSubstitutions();
-  corkle::SignalWatcher signalWatcher;
-  corkle::BoardWindow::Services services{corkle::makeDesktopBackground(), corkle::makeLauncher(),
-                                         corkle::makeClipboard(), corkle::makeTrayIcon()};
-  services.webViews = corkle::webEngineViews();
   corkle::BoardWindow board(dir, hideIcon, std::move(services));
   board.useStartProfile(std::move(profile));
   board.useStartPrefetch(std::move(prefetch));
