@@ -37,11 +37,15 @@ void DataPrefetch::run() {
   std::stable_sort(entries.begin(), entries.end(), [](const QFileInfo &a, const QFileInfo &b) {
     return loadingRank(a.fileName()) < loadingRank(b.fileName());
   });
-  QStringList paths;
-  for (const QFileInfo &e : entries)
-    if (e.size() <= m_maxBytes) paths << dir.filePath(e.fileName());
+  QStringList paths, names;
+  for (const QFileInfo &e : entries) {
+    names << e.fileName();
+    if (e.size() <= m_maxBytes) paths << dir.filePath(names.back());
+  }
+  entries.clear();
   {
     std::lock_guard lock(m_mutex);
+    m_names = std::move(names);
     m_pending = QSet<QString>(paths.cbegin(), paths.cend());
     m_listed = true;
   }
@@ -72,6 +76,12 @@ std::optional<QByteArray> DataPrefetch::take(const QString &path) {
   QByteArray bytes = std::move(*it);
   m_files.erase(it);
   return bytes;
+}
+
+QStringList DataPrefetch::fileNames() {
+  std::unique_lock lock(m_mutex);
+  m_changed.wait(lock, [&] { return m_listed; });
+  return m_names;
 }
 
 void DataPrefetch::forget(const QString &path) {

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
@@ -27,6 +28,10 @@ public:
   // is still being read. Nothing when it was not read ahead (another
   // folder, too large, unreadable): the caller reads it itself.
   std::optional<QByteArray> take(const QString &path);
+  // The names of the folder's files (every one, read ahead or not) as they
+  // were listed at the start; waits for the listing.
+  QStringList fileNames();
+  const QString &dir() const { return m_dir; }
   // The file at `path` changed on disk (renamed over): what was read ahead
   // for it is stale.
   void forget(const QString &path);
@@ -40,6 +45,7 @@ private:
   std::condition_variable m_changed;
   bool m_listed = false;
   bool m_stop = false;
+  QStringList m_names;
   QSet<QString> m_pending;
   QHash<QString, QByteArray> m_files;
   std::thread m_thread;

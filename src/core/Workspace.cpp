@@ -55,9 +55,17 @@ LocalDoc::LocalDoc(QString dir) : m_dir(std::move(dir)) {
   rescan();
 }
 
+LocalDoc::LocalDoc(QString dir, const QStringList &fileNames) : m_dir(std::move(dir)) {
+  take(fileNames);
+}
+
 void LocalDoc::rescan() {
+  take(QDir(m_dir).entryList(QDir::Files | QDir::Hidden));
+}
+
+void LocalDoc::take(const QStringList &entries) {
   m_files.clear();
-  const QStringList entries = QDir(m_dir).entryList(QDir::Files | QDir::Hidden);
+  m_files.reserve(entries.size());
   for (const QString &e : entries) {
     const QString folded = e.toCaseFolded();
     // Two names differing only in case: keep the one in our own spelling.
@@ -603,7 +611,10 @@ LoadReport loadWorkspace(BoardModel &board, const WorkspacePaths &paths, LoadOpt
         QStringLiteral("ShortCut"), QStringLiteral("ALT+") + QString::number(i % 10), QStringLiteral("----"));
   readLauncherSection(ini, s);
 
-  LocalDoc localDoc(paths.localDocDir());
+  // The start-up's read-ahead has listed the folder already.
+  LocalDoc localDoc = options.prefetch && options.prefetch->dir() == paths.localDocDir()
+                          ? LocalDoc(paths.localDocDir(), options.prefetch->fileNames())
+                          : LocalDoc(paths.localDocDir());
   Loader loader{board, ini, localDoc, options, report, zList, {}, {}, {}};
   loader.indexZList();
   loader.ctx.settings = &s;

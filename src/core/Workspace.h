@@ -28,6 +28,8 @@ struct WorkspacePaths {
 class LocalDoc {
 public:
   explicit LocalDoc(QString dir);
+  // The folder as already listed.
+  LocalDoc(QString dir, const QStringList &fileNames);
   void rescan();
   const QString &dir() const { return m_dir; }
   // The existing file of that name in any case, else the name as given.
@@ -38,6 +40,7 @@ public:
   bool remove(const QString &fileName);
 
 private:
+  void take(const QStringList &fileNames);
   QString m_dir;
   QHash<QString, QString> m_files; // case-folded name -> name on disk
 };
