@@ -15,7 +15,6 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <cmath>
-#include <deque>
 #include <limits>
 #include <optional>
 #include <set>
@@ -278,16 +277,33 @@ struct Loader {
   // Where each name stands in the stacking list, so that renaming thousands
   // of clips does not search the list each time. A renamed entry takes a
   // lower number than any section still to come, so the index stays true.
-  QHash<QString, std::deque<qsizetype>> zIndex;
+  // Each folded name leads to its first place, and each place to the next
+  // place of the same name: no list per name for thousands of names.
+  QHash<QString, qsizetype> zFirst;
+  std::vector<qsizetype> zNext;
   void indexZList() {
-    for (qsizetype i = 0; i < zList.size(); ++i)
-      zIndex[zList.at(i).toCaseFolded()].push_back(i);
+    zFirst.reserve(zList.size());
+    zNext.assign(size_t(zList.size()), -1);
+    for (qsizetype i = zList.size() - 1; i >= 0; --i) {
+      const QString folded = zList.at(i).toCaseFolded();
+      const auto it = zFirst.find(folded);
+      if (it == zFirst.end()) {
+        zFirst.insert(folded, i);
+      } else {
+        zNext[size_t(i)] = *it;
+        *it = i;
+      }
+    }
   }
   void renameInZList(const QString &from, const QString &to) {
-    auto it = zIndex.find(from.toCaseFolded());
-    if (it == zIndex.end() || it->empty()) return;
-    zList[it->front()] = to;
-    it->pop_front();
+    const auto it = zFirst.find(from.toCaseFolded());
+    if (it == zFirst.end()) return;
+    const qsizetype at = *it;
+    zList[at] = to;
+    if (zNext[size_t(at)] >= 0)
+      *it = zNext[size_t(at)];
+    else
+      zFirst.erase(it);
   }
   static void replaceFirst(std::array<QString, 11> &list, const QString &from, const QString &to) {
     for (size_t i = 1; i < list.size(); ++i) {
@@ -615,7 +631,7 @@ LoadReport loadWorkspace(BoardModel &board, const WorkspacePaths &paths, LoadOpt
   LocalDoc localDoc = options.prefetch && options.prefetch->dir() == paths.localDocDir()
                           ? LocalDoc(paths.localDocDir(), options.prefetch->fileNames())
                           : LocalDoc(paths.localDocDir());
-  Loader loader{board, ini, localDoc, options, report, zList, {}, {}, {}};
+  Loader loader{board, ini, localDoc, options, report, zList, {}, {}, {}, {}};
   loader.indexZList();
   loader.ctx.settings = &s;
   loader.ctx.centreLeft = roundHalfEven(board.screen.width * 0.5 - 100) - board.window.left();

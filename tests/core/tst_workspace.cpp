@@ -72,6 +72,7 @@ private Q_SLOTS:
   void unfinishedFileReadsBackup();
   void valueRules();
   void renumberingClosesGaps();
+  void renumberingFollowsTheStackingList();
   void lostWorkspaceFileRecoversLocalDoc();
   void saveSkipsClosedClipsAndCleansLocalDoc();
   void saveLeavesProhibitedAndUnreadableFilesAlone();
@@ -244,6 +245,27 @@ void TestWorkspace::renumberingClosesGaps() {
   QCOMPARE(b->shortcuts[1], QStringLiteral("Memo2"));
   const QStringList z = b->zOrder();
   QVERIFY(z.indexOf("Memo1") > z.indexOf("Memo2")); // the stored stacking order
+}
+
+// Renamed clips keep their place in the stacking order, also when one's new
+// name is another's old one, and a name listed twice is renamed once.
+void TestWorkspace::renumberingFollowsTheStackingList() {
+  Workspace ws;
+  writeIni(ws.ini(), "[General]\nVersion=0.96\nMemoNum=5\n"
+                     "[Memo2]\nComment=two\n[Memo3]\nComment=three\n[Memo5]\nComment=five\n"
+                     "[Z-Order]\nNum=4\n0=Memo2\n1=memo5\n2=Memo3\n3=MEMO2\n[ShortCut]\nALT+1=Memo5\n");
+  for (const char *name : {"Memo2.TXT", "Memo3.TXT", "Memo5.TXT"})
+    writeBytes(ws.local(name), name);
+  auto b = loaded(ws);
+  QCOMPARE(b->clipAs<MemoRecord>("Memo1")->comment, QStringLiteral("two"));
+  QCOMPARE(b->clipAs<MemoRecord>("Memo2")->comment, QStringLiteral("three"));
+  QCOMPARE(b->clipAs<MemoRecord>("Memo3")->comment, QStringLiteral("five"));
+  QCOMPARE(b->shortcuts[1], QStringLiteral("Memo3"));
+  const QStringList z = b->zOrder();
+  // Stored bottom to top: two, five, three. Only the first "Memo2" is the
+  // renamed clip; the second stays as it is.
+  QVERIFY(z.indexOf("Memo1") < z.indexOf("Memo3"));
+  QVERIFY(z.indexOf("Memo3") < z.indexOf("Memo2"));
 }
 
 void TestWorkspace::lostWorkspaceFileRecoversLocalDoc() {
