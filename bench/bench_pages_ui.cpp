@@ -40,9 +40,31 @@ void BM_TurnPageOf100Clips(benchmark::State &state) {
   }
 }
 
+// The first turn to each page: its hundred clips get their views.
+void BM_FirstTurnToPageOf100Clips(benchmark::State &state) {
+  QTemporaryDir dir;
+  {
+    BoardModel board;
+    bench::fillBoard(board, 1500, bench::spreadOverPages);
+    if (!saveWorkspace(board, WorkspacePaths{dir.path()}).ok) {
+      state.SkipWithError("cannot write the workspace");
+      return;
+    }
+  }
+  BoardWindow form(dir.path(), true, BoardWindow::Services{makeDesktopBackground(), makeLauncher(), nullptr});
+  form.loadAndShow();
+  QApplication::processEvents();
+  for (auto _ : state) {
+    form.pages().showNextPage();
+    QApplication::processEvents();
+  }
+}
+
 } // namespace
 
 BENCHMARK(BM_TurnPageOf100Clips)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", bench::fastest);
+// Fourteen pages are left to show for the first time.
+BENCHMARK(BM_FirstTurnToPageOf100Clips)->Iterations(14)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,7 +1,8 @@
 // Start-up of the real program under a private Xvfb: the time from the
 // process start to the board's first paint, and the resident memory then,
 // for an empty workspace, for a board of 1,000 clips over fifteen pages, and
-// for nine web clips on the shown page or on another one.
+// for nine web clips on the shown page or on another one; and the two
+// boards started by turns for their ratio.
 #include "BenchBoard.h"
 #include "Workspace.h"
 
@@ -126,44 +127,106 @@ void BM_StartWithNineWebClips(benchmark::State &state) {
   runStart(state, workspaceWithWebClips(static_cast<int>(state.range(0))));
 }
 
+QProcessEnvironment boardEnvironment() {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("DISPLAY"), display().display());
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  env.insert(QStringLiteral("CORKLE_STARTUP_PROBE"), QStringLiteral("1"));
+  return env;
+}
+
+struct StartResult {
+  bool painted = false;
+  double seconds = 0;
+  double rssMiB = 0;
+  double treeMiB = 0;
+};
+
+// One start of the board on `workspace`: the time to its first paint and
+// its memory then; `settle` waits for the web engine's helpers.
+StartResult startOnce(const QString &workspace, bool settle) {
+  StartResult result;
+  QProcess board;
+  board.setProcessEnvironment(boardEnvironment());
+  QElapsedTimer clock;
+  clock.start();
+  board.start(QStringLiteral(CORKLE_BINARY), {QStringLiteral("--workspace"), workspace});
+  while (!result.painted && board.waitForReadyRead(30000))
+    result.painted = board.readAllStandardOutput().contains("first-paint");
+  result.seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+  if (result.painted) {
+    result.rssMiB = static_cast<double>(residentKiB(board.processId())) / 1024.0;
+    if (settle) {
+      // The web engine's helper processes have started by now, and pages
+      // load in under a second: the whole tree a moment later.
+      QThread::msleep(1500);
+      result.treeMiB = static_cast<double>(treeResidentKiB(board.processId())) / 1024.0;
+    }
+  }
+  // Killed, not terminated: the benchmark's workspace is never rewritten.
+  ::kill(static_cast<pid_t>(board.processId()), SIGKILL);
+  board.waitForFinished();
+  // The display and the kernel clear up after it before the next start.
+  QThread::msleep(300);
+  return result;
+}
+
 void runStart(benchmark::State &state, const QString &workspace) {
   if (!display().ok() || workspace.isEmpty()) {
     state.SkipWithError("no Xvfb or no workspace");
     return;
   }
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QStringLiteral("DISPLAY"), display().display());
-  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-  env.insert(QStringLiteral("CORKLE_STARTUP_PROBE"), QStringLiteral("1"));
   double rssMiB = 0, treeMiB = 0;
   for (auto _ : state) {
-    QProcess board;
-    board.setProcessEnvironment(env);
-    QElapsedTimer clock;
-    clock.start();
-    board.start(QStringLiteral(CORKLE_BINARY), {QStringLiteral("--workspace"), workspace});
-    bool painted = false;
-    while (!painted && board.waitForReadyRead(30000))
-      painted = board.readAllStandardOutput().contains("first-paint");
-    const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
-    if (!painted) {
-      board.kill();
-      board.waitForFinished();
+    const StartResult r = startOnce(workspace, true);
+    if (!r.painted) {
       state.SkipWithError("the board did not paint");
       return;
     }
-    rssMiB = static_cast<double>(residentKiB(board.processId())) / 1024.0;
-    // The web engine's helper processes have started by now, and pages load
-    // in under a second: the whole tree a moment later.
-    QThread::msleep(1500);
-    treeMiB = static_cast<double>(treeResidentKiB(board.processId())) / 1024.0;
-    // Killed, not terminated: the benchmark's workspace is never rewritten.
-    ::kill(static_cast<pid_t>(board.processId()), SIGKILL);
-    board.waitForFinished();
-    state.SetIterationTime(seconds);
+    rssMiB = r.rssMiB;
+    treeMiB = r.treeMiB;
+    state.SetIterationTime(r.seconds);
   }
   state.counters["rss_MiB"] = rssMiB;
   state.counters["tree_rss_MiB"] = treeMiB;
+}
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0.0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+// The empty board and the board of `clips` clips started by turns, so that
+// a machine that gets busier or quieter during the run weighs on both
+// alike: the medians of each and their ratio. The time reported is the
+// board's.
+void BM_StartRatioToEmpty(benchmark::State &state) {
+  const QString empty = workspaceWith(0);
+  const QString full = workspaceWith(static_cast<int>(state.range(0)));
+  if (!display().ok() || empty.isEmpty() || full.isEmpty()) {
+    state.SkipWithError("no Xvfb or no workspace");
+    return;
+  }
+  std::vector<double> emptyMs, fullMs;
+  double emptyRss = 0, fullRss = 0;
+  for (auto _ : state) {
+    const StartResult e = startOnce(empty, false);
+    const StartResult f = startOnce(full, false);
+    if (!e.painted || !f.painted) {
+      state.SkipWithError("the board did not paint");
+      return;
+    }
+    emptyMs.push_back(e.seconds * 1000);
+    fullMs.push_back(f.seconds * 1000);
+    emptyRss = e.rssMiB;
+    fullRss = f.rssMiB;
+    state.SetIterationTime(f.seconds);
+  }
+  const double e = median(emptyMs), f = median(fullMs);
+  state.counters["empty_ms"] = e;
+  state.counters["board_ms"] = f;
+  state.counters["ratio"] = e > 0 ? f / e : 0;
+  state.counters["extra_MiB"] = fullRss - emptyRss;
 }
 
 } // namespace
@@ -175,6 +238,12 @@ BENCHMARK(BM_StartToFirstPaint)
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond)
     ->ComputeStatistics("min", bench::fastest);
+
+BENCHMARK(BM_StartRatioToEmpty)
+    ->Arg(1000)
+    ->UseManualTime()
+    ->Iterations(21)
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_StartWithNineWebClips)
     ->Arg(1)

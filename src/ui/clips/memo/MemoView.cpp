@@ -55,8 +55,9 @@ MemoView::MemoView(QWidget *board, BoardInput *input, MemoRecord *memo)
   viewport()->installEventFilter(this);
   viewport()->setMouseTracking(true);
   setMouseTracking(true);
-  reloadText();
+  // Font, margins and size before the text, so that it is laid out once.
   applyRecord();
+  reloadText();
   connect(this, &QPlainTextEdit::textChanged, this, [this] {
     if (m_applying) return;
     m_memo->text = typedText(this);
