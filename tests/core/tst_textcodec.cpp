@@ -64,6 +64,8 @@ void TestTextCodec::cp932Text_data() {
   QTest::newRow("duplicates write the Windows code") << u"≒纊"_s << hex("81e0fa5c");
   QTest::newRow("backslash path") << u"C:\\docs\\a.txt"_s << QByteArray("C:\\docs\\a.txt");
   QTest::newRow("tilde") << u"~/x"_s << QByteArray("~/x");
+  // Trail bytes that are ASCII characters, between ASCII and half-width kana.
+  QTest::newRow("ASCII trail bytes among ASCII") << u"aソ\\b表|ｶ=@"_s << QByteArray("a") + hex("835c") + "\\b" + hex("955c") + "|" + hex("b6") + "=@";
   QTest::newRow("half-width katakana") << u"ｱｲｳ"_s << hex("b1b2b3");
   QTest::newRow("controls and NUL") << u"a\0b\r\n\t"_s << QByteArray("a\0b\r\n\t", 6);
   QTest::newRow("empty") << QString() << QByteArray();
