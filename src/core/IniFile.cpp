@@ -90,7 +90,7 @@ size_t qHash(const CaselessName &name, size_t seed) noexcept {
   return h;
 }
 
-bool parseProfileInt(const QString &text, int *value) {
+bool parseProfileInt(QStringView text, int *value) {
   const qsizetype n = text.size();
   qsizetype i = 0;
   int base = 10;
@@ -258,7 +258,7 @@ QString IniFile::readString(const QString &section, const QString &key, const QS
 int IniFile::readInteger(const QString &section, const QString &key, int def) const {
   const Entry *e = find(section, key);
   int value = 0;
-  if (!e || !parseProfileInt(unquote(trimBlanks(e->value)).toString(), &value)) return def;
+  if (!e || !parseProfileInt(unquote(trimBlanks(e->value)), &value)) return def;
   return value;
 }
 
@@ -321,8 +321,14 @@ void IniFile::clear() {
 }
 
 const IniFile::Entry *IniFile::find(const QString &section, const QString &key) const {
-  const int i = m_index.value(foldName(cleanName(section)), -1);
-  if (i < 0) return nullptr;
+  int i = m_lastFound.index.load(std::memory_order_relaxed);
+  // The same name as written, and the section that name reads: no folding.
+  if (i < 0 || size_t(i) >= m_sections.size() || !m_sections[size_t(i)].first ||
+      m_sections[size_t(i)].name != section) {
+    i = m_index.value(foldName(cleanName(section)), -1);
+    if (i < 0) return nullptr;
+    m_lastFound.index.store(i, std::memory_order_relaxed);
+  }
   const Section &s = m_sections[size_t(i)];
   const int at = s.indexOf(keyIdOf(cleanName(key)));
   return at >= 0 ? &s.entries[size_t(at)] : nullptr;

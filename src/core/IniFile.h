@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <vector>
 
 namespace corkle {
@@ -86,6 +87,18 @@ private:
 
   std::vector<Section> m_sections;
   QHash<CaselessName, int> m_index;  // section name -> index of its first section
+  // The section found last: a clip's keys are read one after the other.
+  // Checked before use, so a copy starts without one.
+  struct LastFound {
+    std::atomic<int> index{-1};
+    LastFound() = default;
+    LastFound(const LastFound &) {}
+    LastFound &operator=(const LastFound &) {
+      index.store(-1, std::memory_order_relaxed);
+      return *this;
+    }
+  };
+  mutable LastFound m_lastFound;
   QHash<CaselessName, int> m_keyIds; // every key name held -> its id
   std::vector<QString> m_spellings;  // every key name as written
   QHash<QString, int> m_spellingIds;
@@ -97,6 +110,6 @@ private:
 // hexadecimal after "0x"/"0X" when the text is longer than two characters.
 // Decimal text outside the int range is no integer; hexadecimal takes 32
 // bits, so 0xFFFFFFFF is -1.
-bool parseProfileInt(const QString &text, int *value);
+bool parseProfileInt(QStringView text, int *value);
 
 } // namespace corkle

@@ -88,6 +88,7 @@ private Q_SLOTS:
   void garbageDoesNotCrash();
   void largeFileRoundTrips();
   void copiesOutliveTheFileRead();
+  void sectionLookupsFollowChanges();
   void longSectionsFindEveryKey();
   void saveAndLoad();
   void loadMissingFile();
@@ -493,6 +494,24 @@ void TestIniFile::copiesOutliveTheFileRead() {
   copy = IniFile();
   QCOMPARE(moved.readString(u"A"_s, u"k"_s, {}), u"changed"_s);
   QCOMPARE(moved.readString(u"B"_s, u"x"_s, {}), u"spaced"_s);
+}
+
+// Reading a clip's keys one after the other must never take them from a
+// section that an erase moved into the place of the one read before.
+void TestIniFile::sectionLookupsFollowChanges() {
+  IniFile ini = IniFile::parse("[A]\r\nk=a\r\n[B]\r\nk=b\r\n[C]\r\nk=c\r\n[b]\r\nk=second b\r\n");
+  QCOMPARE(ini.readString(u"B"_s, u"k"_s, {}), u"b"_s);
+  ini.eraseSection(u"A"_s);
+  QCOMPARE(ini.readString(u"B"_s, u"k"_s, {}), u"b"_s);
+  QCOMPARE(ini.readString(u"C"_s, u"k"_s, {}), u"c"_s);
+  ini.eraseSection(u"B"_s); // both spellings go
+  QCOMPARE(ini.readString(u"b"_s, u"k"_s, u"none"_s), u"none"_s);
+  QCOMPARE(ini.readString(u"C"_s, u"k"_s, {}), u"c"_s);
+  ini.writeString(u"B"_s, u"k"_s, u"new"_s);
+  QCOMPARE(ini.readString(u" b "_s, u"K"_s, {}), u"new"_s);
+  const IniFile copy = ini;
+  QCOMPARE(copy.readString(u"C"_s, u"k"_s, {}), u"c"_s);
+  QCOMPARE(copy.readInteger(u"B"_s, u"k"_s, -1), -1);
 }
 
 // Sections of many keys are looked up through an index of their own: it
