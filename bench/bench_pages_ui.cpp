@@ -15,7 +15,11 @@ using namespace corkle;
 
 namespace {
 
-void BM_TurnPageOf100Clips(benchmark::State &state) {
+// Turns the pages of a board of 1,500 clips. With `shownBefore`, every page
+// is shown once first, so that the figure is the turn and not the first
+// creation of a page's views; without, each turn shows a page for the first
+// time and its hundred clips get their views.
+void turnPages(benchmark::State &state, bool shownBefore) {
   QTemporaryDir dir;
   {
     BoardModel board;
@@ -28,9 +32,7 @@ void BM_TurnPageOf100Clips(benchmark::State &state) {
   BoardWindow form(dir.path(), true, BoardWindow::Services{makeDesktopBackground(), makeLauncher(), nullptr});
   form.loadAndShow();
   QApplication::processEvents();
-  // Every page once, so that the figure is the turn and not the first
-  // creation of a page's views.
-  for (int page = 0; page < kPageCount; ++page) {
+  for (int page = 0; shownBefore && page < kPageCount; ++page) {
     form.pages().showNextPage();
     QApplication::processEvents();
   }
@@ -40,24 +42,12 @@ void BM_TurnPageOf100Clips(benchmark::State &state) {
   }
 }
 
-// The first turn to each page: its hundred clips get their views.
+void BM_TurnPageOf100Clips(benchmark::State &state) {
+  turnPages(state, true);
+}
+
 void BM_FirstTurnToPageOf100Clips(benchmark::State &state) {
-  QTemporaryDir dir;
-  {
-    BoardModel board;
-    bench::fillBoard(board, 1500, bench::spreadOverPages);
-    if (!saveWorkspace(board, WorkspacePaths{dir.path()}).ok) {
-      state.SkipWithError("cannot write the workspace");
-      return;
-    }
-  }
-  BoardWindow form(dir.path(), true, BoardWindow::Services{makeDesktopBackground(), makeLauncher(), nullptr});
-  form.loadAndShow();
-  QApplication::processEvents();
-  for (auto _ : state) {
-    form.pages().showNextPage();
-    QApplication::processEvents();
-  }
+  turnPages(state, false);
 }
 
 } // namespace
