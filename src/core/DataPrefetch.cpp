@@ -3,6 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace corkle {
 
@@ -15,6 +19,30 @@ int loadingRank(const QString &fileName) {
   for (int i = 0; i < 5; ++i)
     if (fileName.startsWith(QLatin1String(prefixes[i]), Qt::CaseInsensitive)) return i;
   return 5;
+}
+
+// The whole of a regular file of at most `maxBytes`, read in one go;
+// nothing when it is larger, not a regular file, or unreadable.
+std::optional<QByteArray> readSmallFile(const QByteArray &path, qint64 maxBytes) {
+  // Not blocking: a pipe put in place of a listed file must not stop us.
+  const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return std::nullopt;
+  std::optional<QByteArray> result;
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= maxBytes) {
+    QByteArray bytes(static_cast<qsizetype>(st.st_size), Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got < bytes.size()) {
+      const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      got += n;
+    }
+    // A file cut short meanwhile is read again by the caller.
+    if (got == bytes.size()) result = std::move(bytes);
+  }
+  ::close(fd);
+  return result;
 }
 
 } // namespace
@@ -32,17 +60,17 @@ DataPrefetch::~DataPrefetch() {
 }
 
 void DataPrefetch::run() {
-  const QDir dir(m_dir);
-  QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::Hidden);
-  std::stable_sort(entries.begin(), entries.end(), [](const QFileInfo &a, const QFileInfo &b) {
-    return loadingRank(a.fileName()) < loadingRank(b.fileName());
+  // Names only: listing regular files needs no look at each one, and the
+  // read below learns the size from the open file.
+  QStringList names = QDir(m_dir).entryList(QDir::Files | QDir::Hidden);
+  std::stable_sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+    return loadingRank(a) < loadingRank(b);
   });
-  QStringList paths, names;
-  for (const QFileInfo &e : entries) {
-    names << e.fileName();
-    if (e.size() <= m_maxBytes) paths << dir.filePath(names.back());
-  }
-  entries.clear();
+  const QDir dir(m_dir);
+  QStringList paths;
+  paths.reserve(names.size());
+  for (const QString &name : std::as_const(names))
+    paths << dir.filePath(name);
   {
     std::lock_guard lock(m_mutex);
     m_names = std::move(names);
@@ -51,12 +79,10 @@ void DataPrefetch::run() {
   }
   m_changed.notify_all();
   for (const QString &path : std::as_const(paths)) {
-    QFile f(path);
-    QByteArray bytes;
-    const bool ok = f.open(QIODevice::ReadOnly) && ((bytes = f.readAll()), f.error() == QFileDevice::NoError);
+    std::optional<QByteArray> bytes = readSmallFile(QFile::encodeName(path), m_maxBytes);
     {
       std::lock_guard lock(m_mutex);
-      if (ok && m_pending.contains(path)) m_files.insert(path, std::move(bytes));
+      if (bytes && m_pending.contains(path)) m_files.insert(path, std::move(*bytes));
       m_pending.remove(path);
       if (m_stop) {
         m_pending.clear();
