@@ -1,8 +1,7 @@
+#include "BackgroundLoad.h"
 #include "BoardWindow.h"
 #include "Clipboard.h"
-#include "DataPrefetch.h"
 #include "DesktopBackground.h"
-#include "IniFile.h"
 #include "Launcher.h"
 #include "Painting.h"
 #include "SignalWatcher.h"
@@ -58,16 +57,12 @@ int main(int argc, char *argv[]) {
                                          corkle::makeClipboard(), corkle::makeTrayIcon()};
   services.webViews = corkle::webEngineViews();
 
-  corkle::WorkspacePaths paths{dir};
-  // The clips' data files are read on another core while this one parses
-  // the workspace file.
-  auto prefetch = std::make_unique<corkle::DataPrefetch>(paths.localDocDir());
-  corkle::IniFile profile = corkle::IniFile::load(paths.iniPath());
-  const bool hideIcon = profile.readBool(QStringLiteral("Window"), QStringLiteral("HideIcon"), true);
-
-  corkle::BoardWindow board(dir, hideIcon, std::move(services));
-  board.useStartProfile(std::move(profile));
-  board.useStartPrefetch(std::move(prefetch));
+  // The workspace is read and its board built on other cores while this
+  // one makes the window and shows the splash; the window takes the board,
+  // and the window type the file asks for, before it is first shown.
+  auto load = std::make_unique<corkle::BackgroundLoad>(corkle::WorkspacePaths{dir}, corkle::primaryScreenInfo());
+  corkle::BoardWindow board(dir, true, std::move(services));
+  board.useStartLoad(std::move(load));
   QObject::connect(&signalWatcher, &corkle::SignalWatcher::terminationRequested, &board,
                    [&board](int sig) { board.requestTermination(sig == SIGHUP); });
   QObject::connect(&instance, &corkle::SingleInstance::filesReceived, &board,

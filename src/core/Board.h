@@ -55,6 +55,11 @@ public:
   ClipRecord *appendClip(ClipKind kind);
   // Drops every slot (HTML slots are reset) before a load.
   void resetSlots();
+  // Takes over what a load built in `loaded` (slots, closed lists, stacking
+  // order, settings, pages, scroll bars, current clip, shortcuts, kept
+  // sections), as if the load had run on this board; `loaded` is left
+  // empty. The pointer, drag and popup state stays this board's.
+  void adoptLoadedState(BoardModel &loaded);
 
   QStringList &closedList(ClipKind kind) { return m_closed[static_cast<size_t>(kindIndex(kind))]; }
   const QStringList &closedList(ClipKind kind) const {

@@ -1,5 +1,6 @@
 // Loading and saving whole workspaces: settings, renumbering, recovery,
 // data files and the LocalDoc clean-up.
+#include "BackgroundLoad.h"
 #include "Board.h"
 #include "DataPrefetch.h"
 #include "IniFile.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -92,6 +94,7 @@ private Q_SLOTS:
   void caseInsensitiveNamesFromWindows();
   void lowerCaseFileIsNotReadTwice();
   void dataReadAheadLoadsAsTheDisk();
+  void backgroundLoadGivesTheSameBoard();
 };
 
 void TestWorkspace::noFileGivesDefaultsAndFirstSaveLaysItOut() {
@@ -635,6 +638,75 @@ void TestWorkspace::dataReadAheadLoadsAsTheDisk() {
   const QString path = QDir(ahead.paths.localDocDir()).filePath("Memo9.TXT");
   prefetch.forget(path);
   QVERIFY(!prefetch.take(path));
+}
+
+// The start-up loads on a thread of its own into a board of its own, which
+// the window's board then takes over: it must be the board a load on the
+// spot gives, with an unfinished file's backup, closed clips, the stacking
+// order, the current clip and the window type, and the same file once saved.
+void TestWorkspace::backgroundLoadGivesTheSameBoard() {
+  auto fill = [](const Workspace &ws) {
+    writeIni(ws.ini(), "[General]\nVersion=----\n");
+    writeIni(ws.paths.backupPath(),
+             "[General]\nVersion=0.96\nMemoNum=3\nTableNum=1\n[Window]\nHideIcon=0\nShowLayer=1\n"
+             "ActiveClip=Memo1\nActiveClip_2=Table1\n[Z-Order]\nNum=3\n0=Memo3\n1=Table1\n2=Memo1\n"
+             "[Memo1]\nLeft=10\nLayer=2\n[Memo2]\nLeft=20\nLayer=0\n[Memo3]\nLeft=30\nLayer=6\n"
+             "[Table1]\nLeft=40\nLayer=2\n[ShortCut]\nALT+1=Memo3\n");
+    writeBytes(ws.local("Memo1.TXT"), encodeCp932(QStringLiteral("一番目")));
+    writeBytes(ws.local("Memo3.TXT"), "third\r\n");
+    writeBytes(ws.local("Table1.CSV"), "a,b\r\nc,d\r\n");
+  };
+  Workspace plain, ahead;
+  fill(plain);
+  fill(ahead);
+  LoadReport plainReport;
+  auto onTheSpot = loaded(plain, &plainReport);
+
+  // The board taking over had clips of its own.
+  BoardModel board;
+  board.screen = {640, 480};
+  board.appendClip(ClipKind::Memo);
+  board.appendClip(ClipKind::Label)->layer = 2;
+  board.setCurrentClip(QStringLiteral("Label1"));
+  const QSignalSpy reset(&board, &BoardModel::slotsReset);
+  const QSignalSpy current(&board, &BoardModel::currentClipChanged);
+
+  BackgroundLoad load(ahead.paths, {1280, 800});
+  QStringList lines;
+  BackgroundLoad::Result result = load.take([&lines](const QString &line) { lines << line; }, 1);
+  QVERIFY(result.board);
+  QVERIFY(!result.hideIcon);
+  QVERIFY(result.report.backupUsed);
+  QCOMPARE(result.report.backupUsed, plainReport.backupUsed);
+  for (const QString &line : std::as_const(lines))
+    QVERIFY2(line.endsWith(QStringLiteral(" 読込中")), qPrintable(line));
+  board.adoptLoadedState(*result.board);
+  QVERIFY(!load.take().board); // once only
+
+  QCOMPARE(reset.count(), 1);
+  QCOMPARE(current.count(), 1);
+  QVERIFY(!onTheSpot->currentClipName.isEmpty());
+  QCOMPARE(current.at(0).at(0).toString(), onTheSpot->currentClipName);
+  QCOMPARE(board.currentClipName, onTheSpot->currentClipName);
+  QCOMPARE(board.currentOf(ClipKind::Memo), onTheSpot->currentOf(ClipKind::Memo));
+  QCOMPARE(board.screen.width, 1280);
+  QCOMPARE(board.window, onTheSpot->window);
+  QCOMPARE(board.zOrder(), onTheSpot->zOrder());
+  QCOMPARE(board.slotCount(ClipKind::Label), 0);
+  QCOMPARE(board.closedList(ClipKind::Memo), onTheSpot->closedList(ClipKind::Memo));
+  QCOMPARE(board.pageActiveClip, onTheSpot->pageActiveClip);
+  QCOMPARE(board.shortcuts, onTheSpot->shortcuts);
+  QCOMPARE(board.clipAs<MemoRecord>("Memo1")->text, QStringLiteral("一番目"));
+  // The board it came from is left empty.
+  QCOMPARE(result.board->slotCount(ClipKind::Memo), 0);
+
+  QVERIFY(saveWorkspace(*onTheSpot, plain.paths).ok);
+  QVERIFY(saveWorkspace(board, ahead.paths).ok);
+  QCOMPARE(readAll(ahead.ini()).replace(ahead.tmp.path().toUtf8(), "W"),
+           readAll(plain.ini()).replace(plain.tmp.path().toUtf8(), "W"));
+  QCOMPARE(ahead.localFiles(), plain.localFiles());
+  for (const QString &name : plain.localFiles())
+    QCOMPARE(readAll(ahead.local(name)), readAll(plain.local(name)));
 }
 
 QTEST_GUILESS_MAIN(TestWorkspace)

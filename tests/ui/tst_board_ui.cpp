@@ -1,5 +1,6 @@
 // The board window with real widgets on the offscreen platform: dragging,
 // resizing, groups, pages, the header and the memo commands.
+#include "BackgroundLoad.h"
 #include "BoardAccess.h"
 #include "BoardWindow.h"
 #include "DesktopBackground.h"
@@ -111,6 +112,7 @@ private Q_SLOTS:
   void init() { m_f = std::make_unique<Fixture>(); }
   void cleanup() { m_f.reset(); }
   void onlyTheCurrentPageShows();
+  void startsFromTheBackgroundLoad();
   void dragMovesAndSnaps();
   void cornerPressResizes();
   void lockedMemoStaysPut();
@@ -146,6 +148,32 @@ void TestBoardUi::onlyTheCurrentPageShows() {
   m_f->form->pages().showPreviousPage();
   QVERIFY(m_f->memo("Memo1")->isVisible());
   QVERIFY(m_f->memo("Memo3") && !m_f->memo("Memo3")->isVisible());
+}
+
+// The program's start: the board loaded on another thread while the window
+// was made. The window takes the loaded board, follows it as its own, and
+// takes the window type the file asks for.
+void TestBoardUi::startsFromTheBackgroundLoad() {
+  m_f->create(threeMemosWith("Window", "HideIcon=0\nActiveClip=Memo2\n"));
+  QCOMPARE(m_f->form->windowType(), Qt::Tool); // as made, before the file is read
+  m_f->form->useStartLoad(
+      std::make_unique<BackgroundLoad>(WorkspacePaths{m_f->tmp.path()}, primaryScreenInfo()));
+  m_f->form->loadAndShow();
+  QVERIFY(QTest::qWaitForWindowExposed(m_f->form.get()));
+  QCOMPARE(m_f->form->windowType(), Qt::Window);
+  QCOMPARE(m_f->board().currentClipName, QStringLiteral("Memo2"));
+  QVERIFY(m_f->memo("Memo1")->isVisible());
+  QCOMPARE(m_f->memo("Memo2")->toPlainText(), QStringLiteral("memo 2"));
+  QCOMPARE(m_f->memo("Memo2")->geometry().topLeft(), QPoint(m_f->rec("Memo2")->left, m_f->rec("Memo2")->top));
+  QVERIFY(!m_f->memo("Memo3"));
+  m_f->form->pages().showNextPage();
+  QVERIFY(m_f->memo("Memo3") && m_f->memo("Memo3")->isVisible());
+  // Typed text reaches the adopted board, and the save writes it.
+  m_f->form->pages().showPreviousPage();
+  m_f->memo("Memo1")->setPlainText(QStringLiteral("typed"));
+  QCOMPARE(m_f->rec("Memo1")->text, QStringLiteral("typed"));
+  QVERIFY(m_f->form->saveWorkspace());
+  QCOMPARE(testfiles::readAll(m_f->tmp.filePath("LocalDoc/Memo1.TXT")), QByteArray("typed"));
 }
 
 void TestBoardUi::dragMovesAndSnaps() {

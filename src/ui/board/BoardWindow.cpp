@@ -1,6 +1,7 @@
 #include "BoardWindow.h"
 
 #include "AboutBox.h"
+#include "BackgroundLoad.h"
 #include "BoardInput.h"
 #include "BoardOverlays.h"
 #include "BoardScroller.h"
@@ -10,7 +11,6 @@
 #include "Clipboard.h"
 #include "ClosedClips.h"
 #include "CommandDispatcher.h"
-#include "DataPrefetch.h"
 #include "DesktopBackground.h"
 #include "EmbeddedDocController.h"
 #include "GroupMenu.h"
@@ -159,8 +159,17 @@ QAction *BoardWindow::menuAction(const QString &menuName, const QString &itemNam
   return found;
 }
 
-void BoardWindow::useStartPrefetch(std::unique_ptr<DataPrefetch> prefetch) {
-  m_startPrefetch = std::move(prefetch);
+ScreenInfo primaryScreenInfo() {
+  ScreenInfo info;
+  if (QScreen *s = QGuiApplication::primaryScreen()) {
+    info.width = s->geometry().width();
+    info.height = s->geometry().height();
+  }
+  return info;
+}
+
+void BoardWindow::useStartLoad(std::unique_ptr<BackgroundLoad> load) {
+  m_startLoad = std::move(load);
 }
 
 void BoardWindow::loadAndShow() {
@@ -177,18 +186,25 @@ void BoardWindow::loadAndShow() {
     m_savedTileWallpaper = m_services.background->tiled();
   }
 
-  if (QScreen *s = QGuiApplication::primaryScreen()) {
-    m_board.screen.width = s->geometry().width();
-    m_board.screen.height = s->geometry().height();
-  }
-  LoadOptions options;
-  options.status = [this](const QString &text) {
+  m_board.screen = primaryScreenInfo();
+  const auto status = [this](const QString &text) {
     if (m_splash) m_splash->setStatus(text);
   };
-  options.profile = std::exchange(m_startProfile, std::nullopt);
-  options.prefetch = m_startPrefetch.get();
-  const LoadReport report = loadWorkspace(m_board, m_paths, std::move(options));
-  m_startPrefetch.reset(); // what was not asked for is dropped
+  LoadReport report;
+  if (std::unique_ptr<BackgroundLoad> start = std::move(m_startLoad); start && start->paths().dir == m_paths.dir) {
+    BackgroundLoad::Result loaded = start->take(status);
+    m_board.adoptLoadedState(*loaded.board);
+    report = std::move(loaded.report);
+    if (loaded.hideIcon != m_hideIcon) {
+      // Not shown yet: the window is made with the type it keeps.
+      m_hideIcon = loaded.hideIcon;
+      setWindowFlags(windowFlagsFor(m_hideIcon));
+    }
+  } else {
+    LoadOptions options;
+    options.status = status;
+    report = loadWorkspace(m_board, m_paths, std::move(options));
+  }
   applyAutoSaveTimer();
   if (m_splash) m_splash->close();
   // A termination that came while the splash was up: the board is whole

@@ -24,11 +24,14 @@ class QTimer;
 
 namespace corkle {
 
+class BackgroundLoad;
 class Clipboard;
-class DataPrefetch;
 class DesktopBackground;
 class Launcher;
 class SplashScreen;
+
+// The size of the screen the board is placed on.
+ScreenInfo primaryScreenInfo();
 
 class BoardWindow : public QWidget {
   Q_OBJECT
@@ -44,12 +47,10 @@ public:
   BoardWindow(const QString &workspaceDir, bool hideIcon, Services services, QWidget *parent = nullptr);
   ~BoardWindow() override;
 
-  // The workspace file as main() read it for the window type; the load
-  // takes it instead of reading the file again.
-  void useStartProfile(IniFile profile) { m_startProfile = std::move(profile); }
-  // The data folder's files, which main() started reading ahead; the load
-  // takes them from there.
-  void useStartPrefetch(std::unique_ptr<DataPrefetch> prefetch);
+  // The load main() started on another thread before the window was made;
+  // loadAndShow() takes the board it built, and the window type the
+  // workspace file asks for, instead of loading again.
+  void useStartLoad(std::unique_ptr<BackgroundLoad> load);
 
   // Loads the workspace behind the splash and shows the board.
   void loadAndShow();
@@ -173,8 +174,7 @@ private:
   int m_autoSavePeriodForTests = 0;
   QString m_savedWallpaper;
   bool m_savedTileWallpaper = false;
-  std::optional<IniFile> m_startProfile;
-  std::unique_ptr<DataPrefetch> m_startPrefetch;
+  std::unique_ptr<BackgroundLoad> m_startLoad;
   QTimer *m_timer1 = nullptr;
   QPointer<SplashScreen> m_splash;
   QStringList m_pendingDrops;
