@@ -67,9 +67,10 @@ TableView::TableView(QWidget *board, BoardInput *input, TableController *control
   setObjectName(table->name());
   m_model = new TableModel(table, this);
   normaliseCells(*table);
-  setModel(m_model);
+  // Hidden before the model comes, so that nobody measures their labels.
   horizontalHeader()->hide();
   verticalHeader()->hide();
+  setModel(m_model);
   horizontalHeader()->setMinimumSectionSize(1);
   horizontalHeader()->setDefaultSectionSize(m_defaultColWidth);
   setVerticalScrollMode(ScrollPerItem);
@@ -90,7 +91,7 @@ TableView::TableView(QWidget *board, BoardInput *input, TableController *control
   // Columns stored without a width of their own get one.
   for (int &w : table->colWidths)
     if (w <= 0) w = m_defaultColWidth;
-  applyRecord();
+  showRecordAround(QModelIndex()); // the model is new: nothing to reset
   adjustTableColumns(false);
 }
 
@@ -100,13 +101,17 @@ void TableView::applyGeometry() {
 }
 
 void TableView::applyRecord() {
+  const QModelIndex current = currentIndex();
+  m_model->reset();
+  showRecordAround(current);
+}
+
+void TableView::showRecordAround(const QModelIndex &current) {
   QPalette pal = palette();
   pal.setColor(QPalette::Base, toQColor(m_table->color));
   pal.setColor(QPalette::Text, fontColor(m_table->font));
   setPalette(pal);
   setFont(toQFont(m_table->font));
-  const QModelIndex current = currentIndex();
-  m_model->reset();
   const bool ro = m_table->readOnly;
   setEditTriggers(ro ? QAbstractItemView::NoEditTriggers
                      : QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);

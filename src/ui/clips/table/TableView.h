@@ -87,6 +87,8 @@ private:
   int lastTopRow() const;
   int lastLeftColumn() const;
   void showFrom(int top, int left);
+  // Everything applyRecord() shows but the cells, which the model gives.
+  void showRecordAround(const QModelIndex &current);
   void syncScrollBars();
   void keepColumnWidth(int col, int width);
   int columnBorderAt(QPoint pos) const;
