@@ -12,6 +12,7 @@
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -83,16 +84,29 @@ QString runQuick(const QString &program, const QStringList &args) {
 
 class LinuxDesktopBackground final : public DesktopBackground {
 public:
+  ~LinuxDesktopBackground() override {
+    if (m_finder.joinable()) m_finder.join();
+  }
+  void startFinding() override {
+    if (m_read || m_finder.joinable()) return;
+    m_finder = std::thread([this] { read(); });
+  }
   QString wallpaper() override {
-    if (!m_read) read();
+    waitUntilRead();
     return m_path;
   }
   bool tiled() override {
-    if (!m_read) read();
+    waitUntilRead();
     return m_tiled;
   }
 
 private:
+  void waitUntilRead() {
+    if (m_finder.joinable())
+      m_finder.join();
+    else if (!m_read)
+      read();
+  }
   void read() {
     m_read = true;
     QString uri = runQuick(QStringLiteral("gsettings"),
@@ -116,9 +130,12 @@ private:
     if (QFileInfo(xfce).isFile()) m_path = xfce;
   }
 
+  // Set by read(), on the finder thread when there is one: read by this
+  // one only after it has joined that thread.
   bool m_read = false;
   QString m_path;
   bool m_tiled = false;
+  std::thread m_finder;
 };
 
 } // namespace

@@ -11,6 +11,9 @@ namespace corkle {
 class DesktopBackground {
 public:
   virtual ~DesktopBackground() = default;
+  // Starts finding the wallpaper on another thread, for a caller with other
+  // work to do meanwhile; wallpaper() and tiled() then wait for it.
+  virtual void startFinding() {}
   // Path of the user's wallpaper picture, or empty when none can be found.
   virtual QString wallpaper() = 0;
   virtual bool tiled() = 0;

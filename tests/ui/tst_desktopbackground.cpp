@@ -18,6 +18,7 @@ private slots:
   void gnomeSettings_data();
   void gnomeSettings();
   void slowToolIsStopped();
+  void findingRunsWhileTheCallerWorks();
 
 private:
   void writeTool(const QString &name, const QByteArray &script);
@@ -91,6 +92,32 @@ void TestDesktopBackground::slowToolIsStopped() {
   auto background = makeDesktopBackground();
   QCOMPARE(background->wallpaper(), QString());
   QVERIFY2(clock.elapsed() < 10000, "the query was not stopped");
+}
+
+// The board asks before it loads and takes the answer when it shows: the
+// asking returns at once, and the answer is the one a plain call gives.
+void TestDesktopBackground::findingRunsWhileTheCallerWorks() {
+  writeTool(u"gsettings"_s, "sleep 0.5\n"
+                            "case \"$3\" in\n"
+                            "  picture-uri) echo \"'file://$(dirname \"$0\")/wall.png'\" ;;\n"
+                            "  picture-options) echo \"'wallpaper'\" ;;\n"
+                            "esac\n");
+  auto background = makeDesktopBackground();
+  QElapsedTimer clock;
+  clock.start();
+  background->startFinding();
+  background->startFinding(); // once is enough
+  QVERIFY2(clock.elapsed() < 400, "the caller waited for the tool");
+  QCOMPARE(background->wallpaper(), m_bin->filePath(u"wall.png"_s));
+  QVERIFY(background->tiled());
+  // Asked once: the answer stays.
+  QFile::remove(m_bin->filePath(u"gsettings"_s));
+  QCOMPARE(background->wallpaper(), m_bin->filePath(u"wall.png"_s));
+
+  // Let go while still asking: the tool is waited for, not left behind.
+  auto early = makeDesktopBackground();
+  early->startFinding();
+  early.reset();
 }
 
 QTEST_GUILESS_MAIN(TestDesktopBackground)

@@ -181,10 +181,9 @@ void BoardWindow::loadAndShow() {
   m_splash->show();
   QApplication::processEvents();
   m_quitWithoutSaving = false;
-  if (m_services.background) {
-    m_savedWallpaper = m_services.background->wallpaper();
-    m_savedTileWallpaper = m_services.background->tiled();
-  }
+  // The desktop's tools answer while the board loads and makes its first
+  // page; the answer is taken when the board is about to show.
+  if (m_services.background) m_services.background->startFinding();
 
   m_board.screen = primaryScreenInfo();
   const auto status = [this](const QString &text) {
@@ -215,6 +214,10 @@ void BoardWindow::loadAndShow() {
   }
 
   m_pages->refreshPageVisibility();
+  if (m_services.background) {
+    m_savedWallpaper = m_services.background->wallpaper();
+    m_savedTileWallpaper = m_services.background->tiled();
+  }
   placeBoard();
   winId();
   markAsDesktopWindow(this, m_hideIcon, m_hideIcon);
