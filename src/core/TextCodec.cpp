@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <iconv.h>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -58,20 +59,25 @@ struct Cp932Tables {
   std::array<quint8, 256> byte{};   // ByteKind
   std::array<quint8, 65536> pair{}; // PairKind of lead << 8 | trail
   std::array<bool, 65536> fits{};   // BMP characters written without a reference
+  // What a Single byte and an Exact or Duplicate pair read as.
+  std::array<char16_t, 256> byteChar{};
+  std::array<char16_t, 65536> pairChar{};
 };
 
 Cp932Tables buildTables() {
   Cp932Tables t;
   for (int b = 0; b < 0x80; ++b) {
     t.byte[b] = Single;
+    t.byteChar[b] = char16_t(b);
     t.fits[b] = true;
   }
   Converter dec(kUtf16, kCp932);
   Converter enc(kCp932, kUtf16);
   if (!dec.isValid() || !enc.isValid()) return t;
 
-  // The character `bytes` read as, when it writes back to the same bytes.
-  auto exact = [&](const char *bytes, size_t n, bool *incomplete, bool *readable) -> int {
+  // The character `bytes` read as, when it writes back to the same bytes;
+  // `read` is set to what they read as, if they read as one character.
+  auto exact = [&](const char *bytes, size_t n, bool *incomplete, std::optional<char16_t> *read) -> int {
     char16_t unit[4];
     const char *in = bytes;
     size_t inLeft = n;
@@ -82,7 +88,7 @@ Cp932Tables buildTables() {
       return -1;
     }
     if (sizeof unit - outLeft != sizeof(char16_t)) return -1;
-    if (readable) *readable = true;
+    if (read) *read = unit[0];
     char back[8];
     const char *uin = reinterpret_cast<const char *>(unit);
     size_t uinLeft = sizeof(char16_t);
@@ -100,6 +106,7 @@ Cp932Tables buildTables() {
     const int c = exact(&byte, 1, &incomplete, nullptr);
     if (c >= 0) {
       t.byte[b] = Single;
+      t.byteChar[b] = char16_t(c);
       t.fits[c] = true;
     } else if (incomplete) {
       t.byte[b] = Lead;
@@ -109,14 +116,15 @@ Cp932Tables buildTables() {
     if (t.byte[l] != Lead) continue;
     for (int tr = 0; tr < 0x100; ++tr) {
       const char bytes[2] = {static_cast<char>(l), static_cast<char>(tr)};
-      bool readable = false;
-      const int c = exact(bytes, 2, nullptr, &readable);
+      std::optional<char16_t> read;
+      const int c = exact(bytes, 2, nullptr, &read);
       if (c >= 0) {
         t.pair[l << 8 | tr] = Exact;
         t.fits[c] = true;
-      } else if (readable) {
+      } else if (read) {
         t.pair[l << 8 | tr] = Duplicate;
       }
+      if (read) t.pairChar[l << 8 | tr] = *read;
     }
   }
   return t;
@@ -165,24 +173,6 @@ int rawByteFor(char16_t c) {
 
 bool fitsCodePoint(const Cp932Tables &t, char32_t cp) {
   return cp < 0x10000 && (t.fits[cp] || rawByteFor(char16_t(cp)) >= 0);
-}
-
-void appendDecoded(Converter &cd, const char *in, qsizetype n, QString &out) {
-  size_t inLeft = size_t(n);
-  while (inLeft > 0) {
-    const qsizetype start = out.size();
-    out.resize(start + qsizetype(inLeft)); // never more than one UTF-16 unit per byte
-    char *const base = reinterpret_cast<char *>(out.data() + start);
-    char *o = base;
-    size_t outLeft = inLeft * 2;
-    const bool ok = cd.isValid() && cd.convert(in, inLeft, o, outLeft);
-    out.resize(start + (o - base) / 2);
-    if (ok) break;
-    // The tables let only clean runs through; keep the byte if iconv disagrees.
-    out += QChar(unmappedByteChar(static_cast<uchar>(*in)));
-    ++in;
-    --inLeft;
-  }
 }
 
 void appendReference(char32_t cp, QByteArray &out) {
@@ -318,44 +308,46 @@ QString decodeCp932(const QByteArray &bytes) {
   const Cp932Tables &t = tables();
   const quint8 *const byteKind = t.byte.data();
   const quint8 *const pairKind = t.pair.data();
-  Converter cd(kUtf16, kCp932);
-  const char *const raw = bytes.constData();
-  const auto *const p = reinterpret_cast<const uchar *>(raw);
+  const char16_t *const byteChar = t.byteChar.data();
+  const char16_t *const pairChar = t.pairChar.data();
+  const auto *const p = reinterpret_cast<const uchar *>(bytes.constData());
   const qsizetype n = bytes.size();
-  QString out;
-  out.reserve(n);
-  qsizetype runStart = 0;
+  // Never more than one UTF-16 unit per byte.
+  QString out(n, Qt::Uninitialized);
+  char16_t *const begin = reinterpret_cast<char16_t *>(out.data());
+  char16_t *o = begin;
   qsizetype i = 0;
   qsizetype loneLeadEnd = -1;
   while (i < n) {
     const uchar b = p[i];
     const quint8 kind = byteKind[b];
     if (kind == Single) {
+      *o++ = byteChar[b];
       ++i;
       continue;
     }
-    const quint8 pair = kind == Lead && i + 1 < n ? pairKind[b << 8 | p[i + 1]] : quint8(NoPair);
+    const int code = i + 1 < n ? (b << 8 | p[i + 1]) : -1;
+    const quint8 pair = kind == Lead && code >= 0 ? pairKind[code] : quint8(NoPair);
     // Second codes of a character (NEC and IBM duplicates) read as that
     // character, as Windows reads them; they are written with its first code.
     // Right after a lone lead byte, though, that first code could pair up
     // with it when read again, so both bytes are kept as they are.
     const bool afterLoneLead = i == loneLeadEnd;
     if (pair == Exact || (pair == Duplicate && !afterLoneLead)) {
+      *o++ = pairChar[code];
       i += 2;
       continue;
     }
-    appendDecoded(cd, raw + runStart, i - runStart, out);
-    out += QChar(unmappedByteChar(b));
+    *o++ = unmappedByteChar(b);
     ++i;
     if (pair == Duplicate) {
-      out += QChar(char16_t(0xDC00 + p[i]));
+      *o++ = char16_t(0xDC00 + p[i]);
       ++i;
     } else if (kind == Lead) {
       loneLeadEnd = i;
     }
-    runStart = i;
   }
-  appendDecoded(cd, raw + runStart, n - runStart, out);
+  out.truncate(o - begin);
   return resolveReferences(out);
 }
 
