@@ -213,6 +213,9 @@ bool decodeWithQt(const QByteArray &bytes, const QString &format, Picture &pic, 
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer, format.toLatin1());
   reader.setDecideFormatFromContent(false);
+  // The format is known: only its own reader is asked, rather than every
+  // picture plugin being loaded to be asked whether it reads it.
+  reader.setAutoDetectImageFormat(false);
   // An icon holds several sizes; the board shows the largest.
   const int count = std::clamp(reader.imageCount(), 1, 256);
   QImage best;
