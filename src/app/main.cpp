@@ -61,7 +61,7 @@ int main(int argc, char *argv[]) {
   // one makes the window and shows the splash; the window takes the board,
   // and the window type the file asks for, before it is first shown.
   auto load = std::make_unique<corkle::BackgroundLoad>(corkle::WorkspacePaths{dir}, corkle::primaryScreenInfo());
-  corkle::BoardWindow board(dir, true, std::move(services));
+  corkle::BoardWindow board(dir, /*hideIcon, until the load tells*/ true, std::move(services));
   board.useStartLoad(std::move(load));
   QObject::connect(&signalWatcher, &corkle::SignalWatcher::terminationRequested, &board,
                    [&board](int sig) { board.requestTermination(sig == SIGHUP); });

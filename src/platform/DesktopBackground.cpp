@@ -88,7 +88,8 @@ public:
     if (m_finder.joinable()) m_finder.join();
   }
   void startFinding() override {
-    if (m_read || m_finder.joinable()) return;
+    // The finder first: while it runs, m_read is its to write.
+    if (m_finder.joinable() || m_read) return;
     m_finder = std::thread([this] { read(); });
   }
   QString wallpaper() override {
