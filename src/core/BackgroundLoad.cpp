@@ -1,7 +1,6 @@
 #include "BackgroundLoad.h"
 
 #include "DataPrefetch.h"
-#include "IniFile.h"
 
 #include <chrono>
 #include <sys/resource.h>
@@ -30,9 +29,7 @@ void BackgroundLoad::run() {
   // The data files are read on yet another thread while this one parses the
   // workspace file, and handed to the load as it asks for them.
   auto prefetch = std::make_unique<DataPrefetch>(m_paths.localDocDir());
-  IniFile profile = IniFile::load(m_paths.iniPath());
   LoadOptions options;
-  options.profile = std::move(profile);
   options.prefetch = prefetch.get();
   options.status = [this](const QString &text) {
     std::lock_guard lock(m_mutex);

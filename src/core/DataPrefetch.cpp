@@ -62,11 +62,11 @@ DataPrefetch::~DataPrefetch() {
 void DataPrefetch::run() {
   // Names only: listing regular files needs no look at each one, and the
   // read below learns the size from the open file.
-  QStringList names = QDir(m_dir).entryList(QDir::Files | QDir::Hidden);
+  const QDir dir(m_dir);
+  QStringList names = dir.entryList(QDir::Files | QDir::Hidden);
   std::stable_sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
     return loadingRank(a) < loadingRank(b);
   });
-  const QDir dir(m_dir);
   QStringList paths;
   paths.reserve(names.size());
   for (const QString &name : std::as_const(names))

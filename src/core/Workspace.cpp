@@ -582,8 +582,7 @@ LoadReport loadWorkspace(BoardModel &board, const WorkspacePaths &paths, LoadOpt
   board.dragControl.clear();
   board.pendingLinkCommands.clear();
 
-  IniFile ini = options.profile ? std::move(*options.profile) : IniFile::load(paths.iniPath());
-  options.profile.reset();
+  IniFile ini = IniFile::load(paths.iniPath());
   if (ini.readString(kGeneral, QStringLiteral("Version"), QStringLiteral("0.80")) == QLatin1String("----")) {
     // The last save did not finish: its backup holds the board. Without a
     // backup the unfinished file is still better than nothing.

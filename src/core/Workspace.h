@@ -11,7 +11,6 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
-#include <optional>
 
 namespace corkle {
 
@@ -58,9 +57,6 @@ struct LoadReport {
 
 struct LoadOptions {
   std::function<void(const QString &)> status; // splash status line
-  // The workspace file as the start-up already read it, so that it is not
-  // read and parsed a second time.
-  std::optional<IniFile> profile;
   // The data folder's files as the start-up read them ahead, if it did.
   class DataPrefetch *prefetch = nullptr;
 };
