@@ -6,11 +6,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace corkle {
 
 QString attributeFileNameFor(const QString &dataFile) {
-  const qsizetype dot = dataFile.indexOf(QLatin1Char('.'));
+  // Only the file's own name is cut: a dot in a folder's name must not lead
+  // the attribute file out of that folder. Boards from Windows name folders
+  // with "\\".
+  const qsizetype nameStart =
+      std::max(dataFile.lastIndexOf(QLatin1Char('/')), dataFile.lastIndexOf(QLatin1Char('\\'))) + 1;
+  const qsizetype dot = dataFile.indexOf(QLatin1Char('.'), nameStart);
   if (dot < 0) return dataFile + QStringLiteral(".CKA");
   return dataFile.left(dot + 1) + QStringLiteral("CKA");
 }

@@ -9,9 +9,10 @@
 
 namespace corkle {
 
-// The name a data file's attribute file has: the name up to and including
-// its first "." (of the whole path), then "CKA"; a name without a dot gets
-// ".CKA". C:\docs\a.txt gives C:\docs\a.CKA.
+// The name a data file's attribute file has: the path up to and including
+// the first "." of the file's own name, then "CKA"; a name without a dot
+// gets ".CKA". C:\docs\a.txt gives C:\docs\a.CKA, /home/first.last/a.jpg
+// gives /home/first.last/a.CKA.
 QString attributeFileNameFor(const QString &dataFile);
 
 // The file the copy dialog proposes for the clip's attributes: for data kept

@@ -144,6 +144,8 @@ private Q_SLOTS:
   void pasteAsNewClip_data();
   void pasteAsNewClip();
   void damagedTextsChangeNothingOrStop();
+  void attributeFileNameRule_data();
+  void attributeFileNameRule();
   void attributeFileNames();
   void attributeFilesAreCp932();
 };
@@ -517,10 +519,33 @@ void TestAttributes::damagedTextsChangeNothingOrStop() {
   QVERIFY(stopped > 0 && stopped < 300 * 6);
 }
 
+void TestAttributes::attributeFileNameRule_data() {
+  QTest::addColumn<QString>("dataFile");
+  QTest::addColumn<QString>("expected");
+  QTest::newRow("plain") << "/home/me/a.jpg"
+                         << "/home/me/a.CKA";
+  QTest::newRow("dot in a folder") << "/home/first.last/a.jpg"
+                                   << "/home/first.last/a.CKA";
+  QTest::newRow("dots in folder and name") << "/srv/v1.2/notes.tar.gz"
+                                           << "/srv/v1.2/notes.CKA";
+  QTest::newRow("no dot in the name") << "/home/first.last/README"
+                                      << "/home/first.last/README.CKA";
+  QTest::newRow("windows path") << "C:\\docs.old\\a.txt"
+                                << "C:\\docs.old\\a.CKA";
+  QTest::newRow("bare name") << "a.b.c"
+                             << "a.CKA";
+  QTest::newRow("no dot at all") << "noext"
+                                 << "noext.CKA";
+}
+
+void TestAttributes::attributeFileNameRule() {
+  QFETCH(QString, dataFile);
+  QFETCH(QString, expected);
+  QCOMPARE(attributeFileNameFor(dataFile), expected);
+}
+
 void TestAttributes::attributeFileNames() {
   QTemporaryDir dir;
-  // The names are cut at the first dot of the whole path.
-  if (dir.path().contains('.')) QSKIP("the temporary folder's path holds a dot");
   const QString docs = dir.filePath("docs");
   QVERIFY(QDir().mkpath(docs + "/old.box"));
   for (const char *name : {"a.txt", "a.cka", "b.txt", "old.box/c.txt"}) {
@@ -533,9 +558,9 @@ void TestAttributes::attributeFileNames() {
   QCOMPARE(proposedAttributeFile(memo, localDoc), localDoc + "/Memo3.CKA");
   memo.link = docs + "/a.txt";
   QCOMPARE(proposedAttributeFile(memo, localDoc), docs + "/a.CKA");
-  // The first dot of the whole name, a folder's included.
+  // A folder's dot stays: the file is proposed beside its data.
   memo.link = docs + "/old.box/c.txt";
-  QCOMPARE(proposedAttributeFile(memo, localDoc), docs + "/old.CKA");
+  QCOMPARE(proposedAttributeFile(memo, localDoc), docs + "/old.box/c.CKA");
   memo.link = docs + "/missing.txt";
   QCOMPARE(proposedAttributeFile(memo, localDoc), memo.link);
   WebPageRecord page(1);
@@ -544,7 +569,6 @@ void TestAttributes::attributeFileNames() {
   page.link = docs + "/b.txt";
   QCOMPARE(proposedAttributeFile(page, localDoc), docs + "/b.CKA");
 
-  QCOMPARE(attributeFileNameFor("noext"), QStringLiteral("noext.CKA"));
   // A companion in another case is found; none is none.
   QCOMPARE(companionAttributeFile(docs + "/a.txt"), std::optional<QString>(docs + "/a.cka"));
   QCOMPARE(companionAttributeFile(docs + "/b.txt"), std::nullopt);
