@@ -36,7 +36,8 @@ bool takes(ClipKind kind, Attribute a) {
 
 class Paster {
 public:
-  Paster(ClipRecord &clip, PasteOutcome &out) : m_clip(clip), m_out(out) {}
+  Paster(ClipRecord &clip, PasteOutcome &out, PasteOptions options)
+      : m_clip(clip), m_out(out), m_options(options) {}
 
   void line(const AttributeLine &line) {
     if (m_gatheringData) {
@@ -63,7 +64,10 @@ private:
   }
   static QStringList fieldsOf(const QString &value) { return splitFields(QStringLiteral("/"), value); }
 
-  void changed(ClipChanges c) { m_out.changes |= c; }
+  void changed(ClipChanges c) {
+    m_out.changes |= c;
+    if (c & ClipChange::Content) m_clip.dataChanged = true;
+  }
 
   void apply(Attribute a, const AttributeLine &line) {
     const QString &v = line.value;
@@ -94,15 +98,18 @@ private:
       applyPages(v);
       return;
     case A::LinkProgram:
+      if (m_options.keepLink) return;
       m_clip.execFile = v;
       m_linkProgramGiven = true;
       changed(ClipChange::Link);
       return;
     case A::LinkDirectory:
+      if (m_options.keepLink) return;
       m_clip.execDir = v;
       changed(ClipChange::Link);
       return;
     case A::LinkArguments:
+      if (m_options.keepLink) return;
       m_clip.execDoc = v;
       changed(ClipChange::Link);
       return;
@@ -284,6 +291,13 @@ private:
       break;
     case A::LinkLookup: {
       const QStringList f = fieldsOf(v);
+      if (m_options.keepLink) {
+        // Only the search column, its fifth field, is no part of the link.
+        for (int i = 0; i < 4; ++i)
+          field(f, i);
+        t.accCol = field(f, 4);
+        return;
+      }
       if (is(field(f, 0), u"クリップ単位")) t.rowLink = false;
       if (is(field(f, 0), u"行単位")) t.rowLink = true;
       t.fileCol = field(f, 1);
@@ -332,6 +346,7 @@ private:
 
   ClipRecord &m_clip;
   PasteOutcome &m_out;
+  const PasteOptions m_options;
   bool m_gatheringData = false;
   bool m_sizeGiven = false;
   bool m_linkProgramGiven = false;
@@ -339,16 +354,65 @@ private:
 
 } // namespace
 
+LinkSettings linkSettingsOf(const ClipRecord &clip) {
+  LinkSettings link{clip.execFile, clip.execDir, clip.execDoc, false, {}, {}, {}};
+  if (clip.kind == ClipKind::Table) {
+    const auto &t = static_cast<const TableRecord &>(clip);
+    link.rowLink = t.rowLink;
+    link.fileCol = t.fileCol;
+    link.dirCol = t.dirCol;
+    link.docCol = t.docCol;
+  }
+  return link;
+}
+
+std::optional<LinkSettings> linkChangeOfPaste(const ClipRecord &clip, const QString &text) {
+  const ParsedAttributeText parsed = parseAttributeText(text);
+  if (!parsed.isAttributeText) return std::nullopt;
+  const LinkSettings before = linkSettingsOf(clip);
+  LinkSettings after = before;
+  // The same lines the paste applies, the last one of a key winning; a line
+  // that would stop the paste is taken as if it went through, so that the
+  // question comes rather too often than too seldom.
+  for (const AttributeLine &line : parsed.lines) {
+    const std::optional<Attribute> a = line.hasValue ? attributeOfKey(line.key) : std::nullopt;
+    if (!a || !takes(clip.kind, *a)) continue;
+    if (*a == A::LinkProgram) after.program = line.value;
+    if (*a == A::LinkDirectory) after.directory = line.value;
+    if (*a == A::LinkArguments) after.arguments = line.value;
+    if (*a == A::LinkLookup) {
+      // As far as the fields go, as the paste sets them.
+      const QStringList f = splitFields(QStringLiteral("/"), line.value);
+      if (f.size() > 0 && is(f.at(0), u"クリップ単位")) after.rowLink = false;
+      if (f.size() > 0 && is(f.at(0), u"行単位")) after.rowLink = true;
+      if (f.size() > 1) after.fileCol = f.at(1);
+      if (f.size() > 2) after.dirCol = f.at(2);
+      if (f.size() > 3) after.docCol = f.at(3);
+    }
+  }
+  if (after == before) return std::nullopt;
+  return after;
+}
+
+QString linkChangeQuestion(const LinkSettings &link) {
+  // A table that takes its link from the rows runs what those cells hold.
+  const auto column = [](const QString &col) { return QStringLiteral("(%1列目)").arg(col); };
+  const QString program = link.rowLink ? column(link.fileCol) : link.program;
+  const QString arguments = link.rowLink ? column(link.docCol) : link.arguments;
+  return QStringLiteral("貼り付ける属性がリンクを次のように変更します。よろしいですか？\r\n%1 %2")
+      .arg(program, arguments);
+}
+
 QString missingFieldMessage(int index) {
   return QStringLiteral("リストのインデックスが範囲を超えています (%1)").arg(index);
 }
 
-PasteOutcome pasteAttributes(BoardModel &board, ClipRecord &clip, const QString &text) {
+PasteOutcome pasteAttributes(BoardModel &board, ClipRecord &clip, const QString &text, PasteOptions options) {
   PasteOutcome out;
   const ParsedAttributeText parsed = parseAttributeText(text);
   if (!parsed.isAttributeText) return out;
   out.isAttributeText = true;
-  Paster paster(clip, out);
+  Paster paster(clip, out, options);
   try {
     for (const AttributeLine &line : parsed.lines)
       paster.line(line);

@@ -28,9 +28,32 @@ struct PasteOutcome {
   bool fitLabelToText = false;
 };
 
+// What a clip runs when it is double-clicked: its own program, directory
+// and arguments, and for a table, the columns a row's link is taken from.
+struct LinkSettings {
+  QString program, directory, arguments;
+  bool rowLink = false;
+  QString fileCol, dirCol, docCol;
+  bool operator==(const LinkSettings &) const = default;
+};
+LinkSettings linkSettingsOf(const ClipRecord &clip);
+
+// The link fields the text would leave on the clip, when they differ from
+// the clip's own: a text from elsewhere can make the next double-click run
+// any program, so the user is asked first.
+std::optional<LinkSettings> linkChangeOfPaste(const ClipRecord &clip, const QString &text);
+// The question that shows the new program and arguments.
+QString linkChangeQuestion(const LinkSettings &link);
+
+struct PasteOptions {
+  // Everything but the link fields is applied; those stay as they were.
+  bool keepLink = false;
+};
+
 // Applies the text to the clip (the current clip of its kind) and announces
 // the change through the board.
-PasteOutcome pasteAttributes(BoardModel &board, ClipRecord &clip, const QString &text);
+PasteOutcome pasteAttributes(BoardModel &board, ClipRecord &clip, const QString &text,
+                             PasteOptions options = {});
 
 // The board's "paste attributes as a new clip": a text copied from a memo,
 // a picture or a label makes a new clip of that kind, which then takes the

@@ -54,11 +54,13 @@ inline void answerNextModal(std::function<void(QWidget *)> act, QString *message
 }
 
 // Answers every modal window that opens while it lives: message boxes are
-// recorded and closed, other dialogs go to `onDialog` (or are rejected).
-// With `Once`, a handler answers one dialog and is then dropped.
+// recorded and closed (with `boxAnswer` when it is set, else accepted),
+// other dialogs go to `onDialog` (or are rejected). With `Once`, a handler
+// answers one dialog and is then dropped.
 struct ModalWatcher {
   enum Handling { EveryDialog, Once };
   QStringList messages;
+  QMessageBox::StandardButton boxAnswer = QMessageBox::NoButton;
   std::function<void(QDialog *)> onDialog;
   QTimer timer;
   explicit ModalWatcher(Handling handling = EveryDialog) {
@@ -67,7 +69,10 @@ struct ModalWatcher {
       QWidget *w = QApplication::activeModalWidget();
       if (auto *box = qobject_cast<QMessageBox *>(w)) {
         messages << box->text();
-        box->accept();
+        if (QAbstractButton *b = box->button(boxAnswer))
+          b->click();
+        else
+          box->accept();
       } else if (auto *dialog = qobject_cast<QDialog *>(w)) {
         auto handler = handling == Once ? std::exchange(onDialog, nullptr) : onDialog;
         if (handler)

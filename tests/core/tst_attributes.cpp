@@ -144,6 +144,9 @@ private Q_SLOTS:
   void pasteAsNewClip_data();
   void pasteAsNewClip();
   void damagedTextsChangeNothingOrStop();
+  void linkChangeOfAPaste_data();
+  void linkChangeOfAPaste();
+  void pasteKeepingTheLink();
   void attributeFileNameRule_data();
   void attributeFileNameRule();
   void attributeFileNames();
@@ -278,8 +281,11 @@ void TestAttributes::pasteRules_data() {
                          << L{A::Width, A::Height} << S{"100", "125"} << none;
   QTest::newRow("scale halves to even") << ClipKind::Image << "表示倍率(X)=0.25\n表示倍率(Y)=2.5"
                                         << L{A::Width, A::Height} << S{"0", "2"} << none;
-  QTest::newRow("malformed scale ignored") << ClipKind::Image << "表示倍率(X)=1,5\n表示倍率(Y)=abc"
+  QTest::newRow("malformed scale ignored") << ClipKind::Image << "表示倍率(X)=1,5,0\n表示倍率(Y)=abc"
                                            << L{A::Width, A::Height} << S{"100", "50"} << none;
+  QTest::newRow("decimal comma of an older copy")
+      << ClipKind::Image << "表示倍率(X)= 1,50000000000000E+0002\n表示倍率(Y)=2,5e1" << L{A::Width, A::Height}
+      << S{"300", "25"} << none;
   QTest::newRow("keep aspect") << ClipKind::Image << "横幅=300\n縦横比=Keep\n表示倍率(Y)=400"
                                << L{A::Aspect, A::Width, A::Height} << S{"Keep", "300", "150"} << none;
 
@@ -517,6 +523,97 @@ void TestAttributes::damagedTextsChangeNothingOrStop() {
   }
   // Both ends were reached.
   QVERIFY(stopped > 0 && stopped < 300 * 6);
+}
+
+void TestAttributes::linkChangeOfAPaste_data() {
+  QTest::addColumn<ClipKind>("kind");
+  QTest::addColumn<QString>("body");
+  QTest::addColumn<bool>("changes");
+  QTest::addColumn<QString>("program");
+  QTest::addColumn<QString>("arguments");
+  QTest::addColumn<bool>("rowLink");
+  // Every clip starts with /usr/bin/xterm, /tmp, -e top (sampleClip); the
+  // table takes its link from columns 2, 3 and 4 of the row.
+  QTest::newRow("new program and arguments")
+      << ClipKind::Memo << "左端=5\nリンク/プログラム名=/bin/sh\nリンク/引数など=-c id" << true << "/bin/sh"
+      << "-c id" << false;
+  QTest::newRow("the same link again")
+      << ClipKind::Image
+      << "リンク/プログラム名=/usr/bin/xterm\nリンク/初期化ディレクトリ名=/tmp\n"
+         "リンク/引数など=-e top\nコメント=x"
+      << false << ""
+      << "" << false;
+  QTest::newRow("only the directory")
+      << ClipKind::Memo << "リンク/初期化ディレクトリ名=/" << true << "/usr/bin/xterm"
+      << "-e top" << false;
+  QTest::newRow("changed, then changed back")
+      << ClipKind::Memo << "リンク/プログラム名=/bin/sh\nリンク/プログラム名=/usr/bin/xterm" << false << ""
+      << "" << false;
+  QTest::newRow("no link keys") << ClipKind::Memo << "左端=5\nコメント=c" << false << ""
+                                << "" << false;
+  QTest::newRow("kind without a link")
+      << ClipKind::EmbeddedDoc << "リンク/プログラム名=/bin/sh" << false << ""
+      << "" << false;
+  QTest::newRow("web page without a link")
+      << ClipKind::WebPage << "リンク/プログラム名=/bin/sh" << false << ""
+      << "" << false;
+  QTest::newRow("label data lines are key lines too")
+      << ClipKind::Label << "データ=x\nリンク/プログラム名=/bin/sh" << true << "/bin/sh"
+      << "-e top" << false;
+  QTest::newRow("table to its own link")
+      << ClipKind::Table << "リンク/検索設定=クリップ単位/2/3/4/5" << true << "/usr/bin/xterm"
+      << "-e top" << false;
+  QTest::newRow("table to other columns")
+      << ClipKind::Table << "リンク/検索設定=行単位/1/3/4/5" << true << "(1列目)"
+      << "(4列目)" << true;
+  QTest::newRow("table search column only")
+      << ClipKind::Table << "リンク/検索設定=行単位/2/3/4/9" << false << ""
+      << "" << false;
+}
+
+void TestAttributes::linkChangeOfAPaste() {
+  QFETCH(ClipKind, kind);
+  QFETCH(QString, body);
+  QFETCH(bool, changes);
+  QFETCH(QString, program);
+  QFETCH(QString, arguments);
+  QFETCH(bool, rowLink);
+  const auto clip = sampleClip(kind);
+  const std::optional<LinkSettings> change = linkChangeOfPaste(*clip, attributeTextOf(body));
+  QCOMPARE(change.has_value(), changes);
+  if (!change) return;
+  QCOMPARE(change->rowLink, rowLink);
+  QCOMPARE(linkChangeQuestion(*change),
+           QStringLiteral("貼り付ける属性がリンクを次のように変更します。よろしいですか？\r\n") + program +
+               QLatin1Char(' ') + arguments);
+  // What the paste then leaves is what was asked about.
+  BoardModel board;
+  pasteAttributes(board, *clip, attributeTextOf(body));
+  QCOMPARE(linkSettingsOf(*clip), *change);
+}
+
+void TestAttributes::pasteKeepingTheLink() {
+  BoardModel board;
+  const QString text =
+      attributeTextOf("左端=5\nリンク/プログラム名=/bin/sh\nリンク/初期化ディレクトリ名=/\n"
+                      "リンク/引数など=-c id\nリンク/検索設定=クリップ単位/7/7/7/9\nコメント=c");
+  for (ClipKind kind : {ClipKind::Memo, ClipKind::Label, ClipKind::Image, ClipKind::Table}) {
+    const auto clip = sampleClip(kind);
+    const LinkSettings before = linkSettingsOf(*clip);
+    const PasteOutcome out = pasteAttributes(board, *clip, text, PasteOptions{true});
+    QVERIFY(out.error.isEmpty());
+    QCOMPARE(linkSettingsOf(*clip), before);
+    QVERIFY(!out.changes.testFlag(ClipChange::Link));
+    QVERIFY(!out.fitLabelToText); // no link program was given
+    QCOMPARE(clip->left, 5);
+    QCOMPARE(clip->comment, QStringLiteral("c"));
+    if (kind == ClipKind::Table) QCOMPARE(static_cast<TableRecord &>(*clip).accCol, QStringLiteral("9"));
+  }
+  // Too few fields stop the paste as they always did.
+  const auto table = sampleClip(ClipKind::Table);
+  const PasteOutcome out =
+      pasteAttributes(board, *table, attributeTextOf("リンク/検索設定=行単位/1"), PasteOptions{true});
+  QCOMPARE(out.error, missingFieldMessage(2));
 }
 
 void TestAttributes::attributeFileNameRule_data() {

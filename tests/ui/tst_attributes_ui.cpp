@@ -93,6 +93,7 @@ private Q_SLOTS:
   void copyDialogWritesAnAttributeFile();
   void openedFileOffersItsAttributeFile();
   void pasteStopsAtABadLineAndSaysWhy();
+  void pasteAsksBeforeChangingTheLink();
   void boardItemMakesANewClip();
 };
 
@@ -130,7 +131,10 @@ void TestAttributesUi::copyThenPasteBetweenClips() {
   // A link program without a size fits the label around its text.
   QApplication::clipboard()->setText(kHeader + "リンク/プログラム名=x\r\n");
   label->alignment = 0;
+  QString question;
+  answerNextBox(&question, QMessageBox::Yes);
   b.menuItem("Label1", "Q4")->trigger();
+  QVERIFY(!question.isEmpty());
   QCOMPARE(label->alignment, 1);
   QVERIFY(label->width != 90);
 }
@@ -208,6 +212,55 @@ void TestAttributesUi::pasteStopsAtABadLineAndSaysWhy() {
   QCOMPARE(memo->left, 7);
   QCOMPARE(memo->top, 60);
   QCOMPARE(memo->width, 200);
+}
+
+void TestAttributesUi::pasteAsksBeforeChangingTheLink() {
+  Board b;
+  b.start(kMemoAndLabel);
+  auto *memo = b.clip<MemoRecord>("Memo1");
+  memo->execFile = QStringLiteral("/usr/bin/xterm");
+  memo->execDoc = QStringLiteral("-e top");
+  QApplication::clipboard()->setText(kHeader + "左端=33\r\nリンク/プログラム名=/bin/sh\r\n"
+                                               "リンク/引数など=-c id\r\nコメント=pasted\r\n");
+  const QString question =
+      QStringLiteral("貼り付ける属性がリンクを次のように変更します。よろしいですか？\n/bin/sh -c id");
+  ModalWatcher watcher;
+  // No: everything else is pasted, the link stays.
+  watcher.boxAnswer = QMessageBox::No;
+  b.menuItem("Memo1", "N12")->trigger();
+  QCOMPARE(watcher.messages, QStringList{question});
+  QCOMPARE(memo->execFile, QStringLiteral("/usr/bin/xterm"));
+  QCOMPARE(memo->execDoc, QStringLiteral("-e top"));
+  QCOMPARE(memo->left, 33);
+  QCOMPARE(memo->comment, QStringLiteral("pasted"));
+  QCOMPARE(b.form->views().viewOf("Memo1")->x(), 33);
+
+  // Yes: the link too.
+  watcher.messages.clear();
+  watcher.boxAnswer = QMessageBox::Yes;
+  b.menuItem("Memo1", "N12")->trigger();
+  QCOMPARE(watcher.messages, QStringList{question});
+  QCOMPARE(memo->execFile, QStringLiteral("/bin/sh"));
+  QCOMPARE(memo->execDoc, QStringLiteral("-c id"));
+
+  // The same link once more: nothing to ask.
+  watcher.messages.clear();
+  memo->left = 0;
+  b.menuItem("Memo1", "N12")->trigger();
+  QCOMPARE(memo->left, 33);
+  QVERIFY(watcher.messages.isEmpty());
+
+  // An attribute file asks the same way, once.
+  const QString file = b.tmp.filePath("link.CKA");
+  QVERIFY(
+      testfiles::writeBytes(file, encodeCp932(kHeader + "リンク/プログラム名=/usr/bin/env\r\n上端=9\r\n")));
+  watcher.boxAnswer = QMessageBox::No;
+  watcher.onDialog = [&](QDialog *d) { choose(static_cast<QFileDialog *>(d), file); };
+  b.menuItem("Memo1", "P10")->trigger();
+  QCOMPARE(memo->top, 9);
+  QCOMPARE(watcher.messages.size(), 1);
+  QVERIFY(watcher.messages.first().endsWith(QStringLiteral("/usr/bin/env -c id")));
+  QCOMPARE(memo->execFile, QStringLiteral("/bin/sh"));
 }
 
 void TestAttributesUi::boardItemMakesANewClip() {

@@ -90,6 +90,7 @@ private Q_SLOTS:
   void closeEndsTheGroup();
   void copyPutsTheMembersOnTheClipboard();
   void attributePasteLeavesTables();
+  void attributePasteAsksOnceAboutLinks();
   void alignmentAppliesAndPutsBack();
 };
 
@@ -228,6 +229,33 @@ void TestGroupsUi::attributePasteLeavesTables() {
   QCOMPARE(b.clip("Table1")->comment, QString());
   QCOMPARE(b.board().groupMembers.size(), 3);
   QCOMPARE(b.board().currentClipName, QStringLiteral("Memo2"));
+}
+
+void TestGroupsUi::attributePasteAsksOnceAboutLinks() {
+  Board b;
+  b.start();
+  b.pick({"Memo1", "Memo2", "Memo3"});
+  b.clip("Memo2")->execFile = QStringLiteral("/usr/bin/xterm");
+  QApplication::clipboard()->setText(
+      QStringLiteral("!CorkleCommand\r\n左端=5\r\nリンク/プログラム名=/bin/sh\r\nリンク/引数など=-c id"));
+  ModalWatcher watcher;
+  watcher.boxAnswer = QMessageBox::No;
+  b.trigger("GroupPaste");
+  // One question for the three members; No keeps every member's link.
+  QCOMPARE(watcher.messages.size(), 1);
+  QVERIFY(watcher.messages.first().endsWith(QStringLiteral("\n/bin/sh -c id")));
+  QCOMPARE(b.clip("Memo1")->execFile, QString());
+  QCOMPARE(b.clip("Memo2")->execFile, QStringLiteral("/usr/bin/xterm"));
+  QCOMPARE(b.clip("Memo3")->execDoc, QString());
+  QCOMPARE(b.position("Memo1"), QPoint(5, 40));
+  QCOMPARE(b.position("Memo3"), QPoint(5, 200));
+
+  watcher.messages.clear();
+  watcher.boxAnswer = QMessageBox::Yes;
+  b.trigger("GroupPaste");
+  QCOMPARE(watcher.messages.size(), 1);
+  for (const char *name : {"Memo1", "Memo2", "Memo3"})
+    QCOMPARE(b.clip(name)->execFile, QStringLiteral("/bin/sh"));
 }
 
 void TestGroupsUi::alignmentAppliesAndPutsBack() {

@@ -11,7 +11,6 @@
 #include "Messages.h"
 #include "PageNavigator.h"
 
-
 namespace corkle::clipcommands {
 
 QString clipboardText(const BoardParts &parts) {
@@ -36,8 +35,16 @@ bool finishPaste(BoardParts &parts, ClipRecord &clip, const PasteOutcome &outcom
 }
 } // namespace
 
+PasteOptions askAboutLinkChange(BoardParts &parts, const std::optional<LinkSettings> &change) {
+  PasteOptions options;
+  if (change) options.keepLink = !askYesNo(parts.window, linkChangeQuestion(*change));
+  return options;
+}
+
 void pasteClipboardAttributes(BoardParts &parts, ClipRecord &clip) {
-  const PasteOutcome outcome = pasteAttributes(*parts.board, clip, clipboardText(parts));
+  const QString text = clipboardText(parts);
+  const PasteOptions options = askAboutLinkChange(parts, linkChangeOfPaste(clip, text));
+  const PasteOutcome outcome = pasteAttributes(*parts.board, clip, text, options);
   if (!outcome.isAttributeText) return;
   if (finishPaste(parts, clip, outcome)) parts.pages->selectClip(QStringLiteral("L"));
 }

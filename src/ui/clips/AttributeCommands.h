@@ -3,7 +3,10 @@
 // clip or made into a new one, attribute files read onto the clipboard, and
 // the attribute file offered when a data file is opened.
 
+#include "AttributePaste.h"
 #include "BoardParts.h"
+
+#include <optional>
 
 namespace corkle {
 
@@ -14,8 +17,13 @@ namespace clipcommands {
 QString clipboardText(const BoardParts &parts);
 bool clipboardHoldsAttributes(const BoardParts &parts);
 
+// Asks once for a paste whether it may change the link fields it would
+// change (none: no question); the answer No keeps them.
+PasteOptions askAboutLinkChange(BoardParts &parts, const std::optional<LinkSettings> &change);
+
 // Applies the clipboard's attribute text to the clip (the current clip of
-// its kind); a value that stops the paste is shown.
+// its kind); a value that stops the paste is shown. A paste that would
+// change the clip's link asks first.
 void pasteClipboardAttributes(BoardParts &parts, ClipRecord &clip);
 // Puts the file's text on the clipboard, whatever it holds, and pastes it
 // onto the clip. A file that cannot be read leaves the clipboard alone.

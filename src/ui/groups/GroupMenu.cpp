@@ -1,6 +1,7 @@
 #include "GroupMenu.h"
 
 #include "AlignmentDialog.h"
+#include "AttributeCommands.h"
 #include "AttributePaste.h"
 #include "BoardOverlays.h"
 #include "BoardWindow.h"
@@ -82,10 +83,16 @@ void GroupMenu::pasteAttributesOnMembers() {
   const QMimeData *data = QApplication::clipboard()->mimeData();
   if (!data || !data->hasText()) return;
   const QString text = data->text();
+  // One question for the whole group, about the first member whose link
+  // would change; the answer holds for every member.
+  std::optional<LinkSettings> linkChange;
+  for (ClipRecord *member : groupMemberClips(*m_parts.board))
+    if (member->kind != ClipKind::Table && !linkChange) linkChange = linkChangeOfPaste(*member, text);
+  const PasteOptions options = clipcommands::askAboutLinkChange(m_parts, linkChange);
   // An error stops the command: the members after it keep what they had.
   QString error;
   pasteOnGroup(*m_parts.board, [&](ClipRecord &member) {
-    if (error.isEmpty()) error = pasteAttributes(*m_parts.board, member, text).error;
+    if (error.isEmpty()) error = pasteAttributes(*m_parts.board, member, text, options).error;
   });
   refreshOverlays();
   if (!error.isEmpty()) showError(m_parts.window, error);
