@@ -1,7 +1,9 @@
 // The table's CSV reader and writer: the whole text and a paste at a cell;
-// the grid stays RowCount x ColCount; what the writer writes reads back with
-// every row keeping its cells, and from the first save on a save writes the
-// same text and the same file bytes as the one before.
+// the grid stays RowCount x ColCount and within the largest table, a text
+// that would grow it beyond is refused and changes nothing; what the writer
+// writes reads back with every row keeping its cells, and from the first
+// save on a save writes the same text and the same file bytes as the one
+// before.
 #include "FuzzCheck.h"
 #include "TableCodec.h"
 #include "TextCodec.h"
@@ -108,20 +110,15 @@ void checkRoundTrip(const TableRecord &t) {
   FUZZ_CHECK_EQ(cut, limited.size() < text.size());
 }
 
-// Lines times fields, at most: the grid holds every field of every line, so
-// one long line over many short ones makes it grow with the square of the
-// text. Such grids only cost time.
-qsizetype gridEstimate(const QString &text) {
-  qsizetype lines = 1, fields = 1, widest = 1;
-  for (const QChar c : text) {
-    if (c == u'\n') {
-      ++lines;
-      fields = 1;
-    } else if (c == u',') {
-      widest = std::max(widest, ++fields);
-    }
-  }
-  return lines * widest;
+// Writing and reading back a grid of a million cells several times over
+// only costs time: the round trips are checked on smaller grids.
+bool smallEnough(const TableRecord &t) {
+  return qint64(t.rowCount) * t.colCount <= 100000;
+}
+
+void checkWithinLargestTable(const TableRecord &t) {
+  checkGrid(t);
+  FUZZ_CHECK(t.rowCount <= corkle::kMaxTableRows && t.colCount <= corkle::kMaxTableCols);
 }
 
 } // namespace
@@ -130,15 +127,23 @@ qsizetype gridEstimate(const QString &text) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   if (size < 2) return 0;
   const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data) + 2, qsizetype(size - 2));
-  if (gridEstimate(text) > 10000) return 0;
 
   TableRecord whole(1);
   whole.rowCount = 1 + data[0] % 12;
   whole.colCount = 1 + data[1] % 12;
-  decodeTable(whole, text, true);
-  checkGrid(whole);
-  checkRoundTrip(whole);
-  checkStable(whole);
+  whole.cells = {{QStringLiteral("before")}};
+  if (!decodeTable(whole, text, true)) {
+    // Refused whole: nothing of the text, and the grid as it was.
+    FUZZ_CHECK_EQ(whole.rowCount, 1 + data[0] % 12);
+    FUZZ_CHECK_EQ(whole.colCount, 1 + data[1] % 12);
+    FUZZ_CHECK_EQ(whole.cells.at(0).at(0), QStringLiteral("before"));
+    return 0;
+  }
+  checkWithinLargestTable(whole);
+  if (smallEnough(whole)) {
+    checkRoundTrip(whole);
+    checkStable(whole);
+  }
   if (const auto typed = typedGrid(text, data[0] & 1)) checkStable(*typed);
 
   TableRecord paste(1);
@@ -147,8 +152,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   const int row = (data[0] / 12) % paste.rowCount;
   const int col = (data[1] / 12) % paste.colCount;
   decodeTable(paste, QStringLiteral("x,y\n,z"), true);
-  decodeTable(paste, text, false, col, row);
-  checkGrid(paste);
+  const QList<QStringList> before = paste.cells;
+  if (!decodeTable(paste, text, false, col, row)) {
+    // The block reaches past the largest table from this cell.
+    FUZZ_CHECK(row + whole.rowCount > corkle::kMaxTableRows || col + whole.colCount > corkle::kMaxTableCols);
+    FUZZ_CHECK(paste.cells == before);
+    return 0;
+  }
+  checkWithinLargestTable(paste);
   // The paste lands at the cell: the whole decode shifted by (col, row).
   for (int r = 0; r < whole.rowCount; ++r)
     for (int c = 0; c < whole.colCount; ++c)

@@ -21,27 +21,32 @@ void normaliseCells(TableRecord &t) {
   if (t.colWidths.size() > t.colCount) t.colWidths.resize(t.colCount);
 }
 
-void decodeTable(TableRecord &t, const QString &text, bool whole, int col, int row) {
-  normaliseCells(t);
-  if (whole) {
-    for (QStringList &r : t.cells)
-      for (QString &c : r)
-        c.clear();
-    col = 0;
-    row = 0;
-  }
+bool decodeTable(TableRecord &t, const QString &text, bool whole, int col, int row) {
+  if (whole) col = row = 0;
+  col = std::max(0, col);
+  row = std::max(0, row);
   QStringList lines = text.split(QLatin1Char('\n'));
   for (QString &l : lines)
     if (l.endsWith(QLatin1Char('\r'))) l.chop(1);
   if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+  if (qint64(row) + lines.size() > kMaxTableRows) return false;
+  // Line by line, so that a line too wide is refused before the others are
+  // split into cells nobody keeps.
   std::vector<QStringList> rows;
   rows.reserve(static_cast<size_t>(lines.size()));
   int widest = 0;
   for (const QString &line : std::as_const(lines)) {
     rows.push_back(splitFields(QStringLiteral(","), line));
     widest = std::max(widest, static_cast<int>(rows.back().size()));
+    if (qint64(col) + widest > kMaxTableCols) return false;
   }
-  if (rows.empty()) return;
+  normaliseCells(t);
+  if (whole) {
+    for (QStringList &r : t.cells)
+      for (QString &c : r)
+        c.clear();
+  }
+  if (rows.empty()) return true;
   // Grow to where the block really lands, so nothing pasted at the cursor
   // ends up in cells that are neither shown nor saved.
   t.rowCount = std::max(t.rowCount, row + static_cast<int>(rows.size()));
@@ -50,6 +55,7 @@ void decodeTable(TableRecord &t, const QString &text, bool whole, int col, int r
   for (size_t i = 0; i < rows.size(); ++i)
     for (int j = 0; j < rows[i].size(); ++j)
       t.cells[row + static_cast<int>(i)][col + j] = rows[i].at(j);
+  return true;
 }
 
 QString tableField(const QString &cell, bool startsTheText) {

@@ -8,16 +8,23 @@
 
 namespace corkle {
 
-// The largest grid a stored count may ask for (data may grow it further).
+// The largest grid a table may be: what a stored count may ask for, and
+// what data read into it may grow it to. A file or paste beyond it is
+// refused whole, so a few KB of commas and line breaks cannot make a grid
+// of billions of cells.
 inline constexpr int kMaxTableRows = 32767;
 inline constexpr int kMaxTableCols = 256;
+// Why a file or paste was refused.
+inline constexpr char kMsgTableTooLarge[] = "256列・32767行を超える表データは読み込めません";
 
 // Keeps the cell matrix at RowCount x ColCount.
 void normaliseCells(TableRecord &table);
 
 // Reads CSV lines into the grid, from the top-left (whole) or from the cell
 // (col, row). The grid grows to hold every line and field, never shrinks.
-void decodeTable(TableRecord &table, const QString &text, bool whole, int col = 0, int row = 0);
+// False, the table unchanged, when the grid would grow beyond the largest
+// table.
+bool decodeTable(TableRecord &table, const QString &text, bool whole, int col = 0, int row = 0);
 
 // Lines of comma-joined cells, each ended by CR LF: the whole grid, or the
 // selection. With a limit, rows stop once the text reaches 32000

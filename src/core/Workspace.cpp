@@ -461,18 +461,21 @@ struct Loader {
     return true;
   }
 
-  void readBinaryData(ClipRecord &c, const QString &path) const {
+  void readBinaryData(ClipRecord &c, const QString &path) {
     QByteArray bytes;
     const bool ok = readBytes(path, &bytes);
     c.dataUnreadable = !ok;
     if (auto *img = dynamic_cast<ImageRecord *>(&c))
       img->pictureBytes = bytes;
     else if (auto *t = dynamic_cast<TableRecord *>(&c)) {
-      // The board's own file loads whole: the size limit is for opening files.
-      if (ok)
-        decodeTable(*t, decodeDataFile(bytes, &t->format), true);
-      else
-        normaliseCells(*t);
+      // The board's own file loads whole, up to the largest table: the
+      // opening commands' size limit is for files from elsewhere. A file
+      // beyond the largest table is reported and never written over.
+      if (ok && !decodeTable(*t, decodeDataFile(bytes, &t->format), true)) {
+        t->dataUnreadable = true;
+        report.unreadableFiles << path;
+      }
+      normaliseCells(*t);
     }
   }
 

@@ -22,6 +22,8 @@ class TestClipKinds : public QObject {
 private Q_SLOTS:
   void decodeGrowsTheGrid();
   void decodeAtCursorKeepsEveryCell();
+  void decodeRefusesGridsBeyondTheLargestTable_data();
+  void decodeRefusesGridsBeyondTheLargestTable();
   void encodeEmptyGrid();
   void encodeLimitKeepsTheCrossingRow();
   void encodeWithoutLimitKeepsEverything();
@@ -71,6 +73,53 @@ void TestClipKinds::decodeAtCursorKeepsEveryCell() {
   QCOMPARE(t.cells[3][4], QStringLiteral("6"));
   // Everything pasted is saved.
   QVERIFY(encodeTable(t, true).contains(",,4,5,6\r\n"));
+}
+
+void TestClipKinds::decodeRefusesGridsBeyondTheLargestTable_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<int>("col");
+  QTest::addColumn<int>("row");
+  QTest::addColumn<bool>("fits");
+  const auto lines = [](int n, const QString &line) {
+    QString text;
+    for (int i = 0; i < n; ++i)
+      text += line + QStringLiteral("\r\n");
+    return text;
+  };
+  // 6 KB of commas and line breaks that would be 4 million cells.
+  QTest::newRow("2,000 commas then 2,000 lines")
+      << QString(2000, QLatin1Char(',')) + lines(2000, QString()) << 0 << 0 << false;
+  QTest::newRow("widest table") << QString(kMaxTableCols - 1, QLatin1Char(',')) << 0 << 0 << true;
+  QTest::newRow("one column more") << QString(kMaxTableCols, QLatin1Char(',')) << 0 << 0 << false;
+  QTest::newRow("a comma in quotes is no column")
+      << QStringLiteral("\"") + QString(kMaxTableCols, QLatin1Char(',')) + QStringLiteral("\"") << 0 << 0
+      << true;
+  QTest::newRow("longest table") << lines(kMaxTableRows, QStringLiteral("x")) << 0 << 0 << true;
+  QTest::newRow("one row more") << lines(kMaxTableRows + 1, QStringLiteral("x")) << 0 << 0 << false;
+  // Pasted at a cell, the block counts from there.
+  QTest::newRow("paste that reaches past the columns")
+      << QString(kMaxTableCols - 2, QLatin1Char(',')) << 2 << 0 << false;
+  QTest::newRow("paste that reaches past the rows")
+      << lines(kMaxTableRows - 1, QStringLiteral("x")) << 0 << 2 << false;
+}
+
+void TestClipKinds::decodeRefusesGridsBeyondTheLargestTable() {
+  QFETCH(QString, text);
+  QFETCH(int, col);
+  QFETCH(int, row);
+  QFETCH(bool, fits);
+  TableRecord t(1);
+  sized(t, 3, 3);
+  t.cells[2][2] = QStringLiteral("kept");
+  QCOMPARE(decodeTable(t, text, col == 0 && row == 0, col, row), fits);
+  if (fits) {
+    QVERIFY(t.colCount <= kMaxTableCols && t.rowCount <= kMaxTableRows);
+    return;
+  }
+  // Refused whole: the table is as it was.
+  QCOMPARE(t.colCount, 3);
+  QCOMPARE(t.rowCount, 3);
+  QCOMPARE(t.cells[2][2], QStringLiteral("kept"));
 }
 
 void TestClipKinds::encodeEmptyGrid() {

@@ -72,9 +72,15 @@ void ClipArrivals::pasteClipboardAsNewClip() {
     break;
   }
   case ClipboardOffer::Table: {
+    // Refused before a table is made for it.
+    const QString text = clipboard.text();
+    if (TableRecord probe(0); !decodeTable(probe, text, true)) {
+      showMessage(m_parts.window, QString::fromUtf8(kMsgTableTooLarge));
+      break;
+    }
     controllers.of(ClipKind::Table)->newClip(false);
     if (auto *t = created<TableRecord>(board)) {
-      decodeTable(*t, clipboard.text(), true);
+      decodeTable(*t, text, true);
       t->dataUnreadable = false;
       board.announceChanged(t, ClipChange::Content);
     }

@@ -37,8 +37,11 @@ bool TableController::openFile(ClipRecord &clip, const QString &path) {
   QString text;
   TextFileFormat format;
   if (!readOpenedTextFile(m_parts, path, &text, &format)) return false;
+  if (!decodeTable(table, text, true)) {
+    showMessage(m_parts.window, QString::fromUtf8(kMsgTableTooLarge));
+    return false;
+  }
   table.format = format;
-  decodeTable(table, text, true);
   table.link = path;
   table.dataUnreadable = false;
   board().announceChanged(&table, ClipChange::Content | ClipChange::Link);
@@ -134,7 +137,10 @@ void TableController::buildMenus() {
         return;
       }
       const QModelIndex cur = v->currentIndex();
-      decodeTable(t, data->text(), whole, std::max(0, cur.column()), std::max(0, cur.row()));
+      if (!decodeTable(t, data->text(), whole, std::max(0, cur.column()), std::max(0, cur.row()))) {
+        showMessage(parts.window, QString::fromUtf8(kMsgTableTooLarge));
+        return;
+      }
       t.dataUnreadable = false;
       reshow(t);
     };
