@@ -1,10 +1,10 @@
 #include "AttributeFiles.h"
 
+#include "FileLimits.h"
 #include "TextCodec.h"
 #include "Workspace.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -47,12 +47,13 @@ bool writeAttributeFile(const QString &path, const QString &text, QString *error
 }
 
 std::optional<QString> readAttributeFile(const QString &path, QString *error) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) {
-    if (error) *error = QStringLiteral("ファイル %1 を開けません").arg(path);
+  QByteArray bytes;
+  const FileRead result = readFileUpTo(path, kSmallFileLimit, &bytes);
+  if (result != FileRead::Read) {
+    if (error) *error = fileReadMessage(result, path, kSmallFileLimit);
     return std::nullopt;
   }
-  return decodeProfileText(f.readAll());
+  return decodeProfileText(bytes);
 }
 
 } // namespace corkle

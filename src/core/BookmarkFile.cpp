@@ -2,6 +2,7 @@
 
 #include "AttributeText.h"
 #include "Clip.h"
+#include "FileLimits.h"
 #include "ListHelpers.h"
 #include "NewClips.h"
 #include "TextCodec.h"
@@ -29,13 +30,10 @@ bool hasNonEmptyField(const QString &line) {
 }
 
 bool readWhole(const QString &path, QByteArray *bytes, QString *error) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) {
-    if (error) *error = QStringLiteral("ファイル %1 を開けません").arg(path);
-    return false;
-  }
-  *bytes = f.readAll();
-  return true;
+  const FileRead result = readFileUpTo(path, kSmallFileLimit, bytes);
+  if (result == FileRead::Read) return true;
+  if (error) *error = fileReadMessage(result, path, kSmallFileLimit);
+  return false;
 }
 
 } // namespace

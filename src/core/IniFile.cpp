@@ -1,5 +1,6 @@
 #include "IniFile.h"
 
+#include "FileLimits.h"
 #include "TextCodec.h"
 
 #include <QDir>
@@ -120,10 +121,12 @@ bool parseProfileInt(QStringView text, int *value) {
   return true;
 }
 
-IniFile IniFile::load(const QString &path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return parse(file.readAll());
+IniFile IniFile::load(const QString &path, bool *tooLarge) {
+  QByteArray bytes;
+  const FileRead result = readFileUpTo(path, kWorkspaceFileLimit, &bytes);
+  if (tooLarge) *tooLarge = result == FileRead::TooLarge;
+  if (result != FileRead::Read) return {};
+  return parse(bytes);
 }
 
 IniFile IniFile::parse(const QByteArray &bytes) {

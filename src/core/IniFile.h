@@ -30,8 +30,9 @@ public:
   IniFile() = default;
 
   // Reads the file (CP932, or UTF-8 when it is valid non-ASCII UTF-8).
-  // A missing or unreadable file gives an empty profile.
-  static IniFile load(const QString &path);
+  // A missing or unreadable file, or one larger than the workspace file's
+  // limit, gives an empty profile; *tooLarge tells the last.
+  static IniFile load(const QString &path, bool *tooLarge = nullptr);
   static IniFile parse(const QByteArray &bytes);
 
   // CP932 with CR LF, every section followed by its keys.
@@ -86,7 +87,7 @@ private:
   int addSpelling(const QString &cleanKey);
 
   std::vector<Section> m_sections;
-  QHash<CaselessName, int> m_index;  // section name -> index of its first section
+  QHash<CaselessName, int> m_index; // section name -> index of its first section
   // The section found last: a clip's keys are read one after the other.
   // Checked before use, so a copy starts without one.
   struct LastFound {

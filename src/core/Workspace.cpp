@@ -3,6 +3,7 @@
 #include "ClipSections.h"
 #include "DataPrefetch.h"
 #include "EmbeddedObject.h"
+#include "FileLimits.h"
 #include "ImageRules.h"
 #include "IniFile.h"
 #include "Interaction.h"
@@ -438,22 +439,23 @@ struct Loader {
   // Kinds whose contents are kept as the bytes of their file until their
   // views decode them; written back unchanged.
   // A data file's bytes: as the start-up read them ahead, else from the disk.
-  bool readBytes(const QString &path, QByteArray *bytes) const {
+  // A file beyond its kind's limit is not read; the start-up report lists
+  // it, and the save leaves it alone.
+  bool readBytes(const QString &path, QByteArray *bytes, qint64 limit) {
     if (options.prefetch) {
       if (std::optional<QByteArray> ahead = options.prefetch->take(path)) {
         *bytes = std::move(*ahead);
         return true;
       }
     }
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    *bytes = f.readAll();
-    return f.error() == QFileDevice::NoError;
+    const FileRead result = readFileUpTo(path, limit, bytes);
+    if (result == FileRead::TooLarge) report.unreadableFiles << path;
+    return result == FileRead::Read;
   }
 
-  bool readText(const QString &path, QString *text, TextFileFormat *format) const {
+  bool readText(const QString &path, QString *text, TextFileFormat *format) {
     QByteArray bytes;
-    if (!readBytes(path, &bytes)) {
+    if (!readBytes(path, &bytes, kTextDataFileLimit)) {
       text->clear();
       return false;
     }
@@ -463,11 +465,12 @@ struct Loader {
 
   void readBinaryData(ClipRecord &c, const QString &path) {
     QByteArray bytes;
-    const bool ok = readBytes(path, &bytes);
+    auto *t = dynamic_cast<TableRecord *>(&c);
+    const bool ok = readBytes(path, &bytes, t ? kTextDataFileLimit : kBinaryDataFileLimit);
     c.dataUnreadable = !ok;
     if (auto *img = dynamic_cast<ImageRecord *>(&c))
       img->pictureBytes = bytes;
-    else if (auto *t = dynamic_cast<TableRecord *>(&c)) {
+    else if (t) {
       // The board's own file loads whole, up to the largest table: the
       // opening commands' size limit is for files from elsewhere. A file
       // beyond the largest table is reported and never written over.
@@ -483,7 +486,7 @@ struct Loader {
   // file. A damaged LocalDoc file is reported and left as it is.
   void readEmbeddedObject(EmbeddedDocRecord &o, const QString &path) {
     QByteArray bytes;
-    bool ok = readBytes(path, &bytes);
+    bool ok = readBytes(path, &bytes, kBinaryDataFileLimit);
     if (ok && o.isLocal()) {
       std::optional<EmbeddedObject> object = decodeEmbeddedObject(bytes);
       ok = object.has_value();
@@ -585,14 +588,22 @@ LoadReport loadWorkspace(BoardModel &board, const WorkspacePaths &paths, LoadOpt
   board.dragControl.clear();
   board.pendingLinkCommands.clear();
 
-  IniFile ini = IniFile::load(paths.iniPath());
-  if (ini.readString(kGeneral, QStringLiteral("Version"), QStringLiteral("0.80")) == QLatin1String("----")) {
+  bool tooLarge = false;
+  IniFile ini = IniFile::load(paths.iniPath(), &tooLarge);
+  if (!tooLarge &&
+      ini.readString(kGeneral, QStringLiteral("Version"), QStringLiteral("0.80")) == QLatin1String("----")) {
     // The last save did not finish: its backup holds the board. Without a
     // backup the unfinished file is still better than nothing.
     if (QFileInfo::exists(paths.backupPath())) {
-      ini = IniFile::load(paths.backupPath());
+      ini = IniFile::load(paths.backupPath(), &tooLarge);
       report.backupUsed = true;
     }
+  }
+  if (tooLarge) {
+    report.refusal =
+        fileTooLargeMessage(report.backupUsed ? paths.backupPath() : paths.iniPath(), kWorkspaceFileLimit) +
+        QStringLiteral("\r\nボードを起動できません");
+    return report;
   }
   report.version = parseVersion(ini.readString(kGeneral, QStringLiteral("Version"), QStringLiteral("0.80")));
 

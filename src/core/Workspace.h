@@ -53,6 +53,9 @@ struct LoadReport {
   bool backupUsed = false;
   QStringList unreadableFiles;
   double version = 0.8;
+  // Set when the workspace file is too large to read: the board must not
+  // start, or its first save would replace that file with an empty board.
+  QString refusal;
 };
 
 struct LoadOptions {
@@ -62,8 +65,9 @@ struct LoadOptions {
 };
 
 // Reads the whole workspace into the board (settings, pages, clips with
-// renumbering, stacking order, current clip, scroll bars). Never refuses a
-// file: what cannot be read takes its default.
+// renumbering, stacking order, current clip, scroll bars). What cannot be
+// read takes its default; only a workspace file too large to read is
+// refused (LoadReport::refusal), and the board is then left empty.
 LoadReport loadWorkspace(BoardModel &board, const WorkspacePaths &paths, LoadOptions options = {});
 
 struct SaveReport {

@@ -4,11 +4,13 @@
 #include "BoardAccess.h"
 #include "BoardWindow.h"
 #include "DesktopBackground.h"
+#include "FileLimits.h"
 #include "IniFile.h"
 #include "Interaction.h"
 #include "Launcher.h"
 #include "MemoView.h"
 #include "MenuNames.h"
+#include "ModalAnswers.h"
 #include "Overlays.h"
 #include "PagedScrollBar.h"
 #include "TestFiles.h"
@@ -127,6 +129,7 @@ private Q_SLOTS:
   void menuOpeningRules();
   void virtualDesktopScrolls();
   void terminationWhileLoadingSavesAndEnds();
+  void oversizedWorkspaceFileStopsTheStart();
   void fileCommandsOnANewWorkspace_data();
   void fileCommandsOnANewWorkspace();
 
@@ -441,6 +444,31 @@ void TestBoardUi::terminationWhileLoadingSavesAndEnds() {
   QCOMPARE(ini.readString("General", "Version", ""), QStringLiteral("0.96"));
   QCOMPARE(ini.readInteger("General", "MemoNum", 0), 3);
   QCOMPARE(ini.readInteger("Memo3", "Top", 0), 295);
+}
+
+void TestBoardUi::oversizedWorkspaceFileStopsTheStart() {
+  m_f->create();
+  const QString iniPath = m_f->tmp.filePath("Corkle.INI");
+  writeBytes(m_f->tmp.filePath("LocalDoc/Memo1.TXT"), "memo 1");
+  writeBytes(iniPath, "[General]\r\nMemoNum=1\r\n");
+  QVERIFY(QFile(iniPath).resize(kWorkspaceFileLimit + 1)); // takes no room on the disk
+  QSignalSpy ended(m_f->form.get(), &BoardWindow::ended);
+  {
+    modalanswers::ModalWatcher watcher;
+    m_f->form->loadAndShow();
+    QCOMPARE(watcher.messages.size(), 1);
+    QVERIFY(watcher.messages.first().contains(iniPath));
+  }
+  QCOMPARE(ended.count(), 1);
+  QVERIFY(m_f->form->boardClosing());
+  QVERIFY(!m_f->form->isVisible());
+  // Nothing is saved on the way out: no empty board over the file, no
+  // backup, and the data folder as it was.
+  m_f->form->close();
+  m_f->form.reset();
+  QCOMPARE(QFileInfo(iniPath).size(), kWorkspaceFileLimit + 1);
+  QVERIFY(!QFile::exists(m_f->tmp.filePath("Corkle.001")));
+  QCOMPARE(testfiles::readAll(m_f->tmp.filePath("LocalDoc/Memo1.TXT")), QByteArray("memo 1"));
 }
 
 void TestBoardUi::fileCommandsOnANewWorkspace_data() {

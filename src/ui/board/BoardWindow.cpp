@@ -190,7 +190,8 @@ void BoardWindow::loadAndShow() {
     if (m_splash) m_splash->setStatus(text);
   };
   LoadReport report;
-  if (std::unique_ptr<BackgroundLoad> start = std::move(m_startLoad); start && start->paths().dir == m_paths.dir) {
+  if (std::unique_ptr<BackgroundLoad> start = std::move(m_startLoad);
+      start && start->paths().dir == m_paths.dir) {
     BackgroundLoad::Result loaded = start->take(status);
     m_board.adoptLoadedState(*loaded.board);
     report = std::move(loaded.report);
@@ -203,6 +204,15 @@ void BoardWindow::loadAndShow() {
     LoadOptions options;
     options.status = status;
     report = loadWorkspace(m_board, m_paths, std::move(options));
+  }
+  if (!report.refusal.isEmpty()) {
+    // Nothing of the board was read: it ends before anything could save
+    // an empty board over its file.
+    if (m_splash) m_splash->close();
+    showError(this, report.refusal);
+    m_boardClosing = true;
+    Q_EMIT ended();
+    return;
   }
   applyAutoSaveTimer();
   if (m_splash) m_splash->close();

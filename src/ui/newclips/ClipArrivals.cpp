@@ -6,6 +6,7 @@
 #include "ClipController.h"
 #include "Clipboard.h"
 #include "EmbeddedDocController.h"
+#include "FileLimits.h"
 #include "ImageController.h"
 #include "Interaction.h"
 #include "LabelController.h"
@@ -144,12 +145,12 @@ void ClipArrivals::makeLinkLabel(const QString &path) {
 bool ClipArrivals::addToLauncher(const QString &path) {
   const QString file = m_parts.board->settings.launcherFile;
   QByteArray bytes;
-  if (QFile in(file); in.exists()) {
-    if (!in.open(QIODevice::ReadOnly)) {
-      showError(m_parts.window, QStringLiteral("ファイル %1 を開けません").arg(file));
+  if (QFile::exists(file)) {
+    // A file that cannot be read whole is not written over.
+    if (const FileRead result = readFileUpTo(file, kSmallFileLimit, &bytes); result != FileRead::Read) {
+      showError(m_parts.window, fileReadMessage(result, file, kSmallFileLimit));
       return false;
     }
-    bytes = in.readAll();
   }
   const QString text = appendAfterLastEntry(decodeCp932(bytes), launcherEntryFor(path));
   QString error;
