@@ -148,8 +148,14 @@ LinkAction resolveClipLink(const BoardModel &b, const ClipLink &link, const File
       return resolveLinkCommand(b, link.file, link.arguments, lookup);
     return message(kMsgFileMissing);
   }
+  // A link that names only a document opens it, whatever the file holds.
   const QString document = lookup(link.arguments);
-  if (!document.isEmpty()) return launch(document, QString(), QString());
+  if (!document.isEmpty()) {
+    LinkAction a;
+    a.kind = LinkAction::Kind::OpenDocument;
+    a.path = document;
+    return a;
+  }
   return message(kMsgLinkNotSet);
 }
 

@@ -49,12 +49,13 @@ FileLookup existingFileIn(const QString &baseDir);
 struct LinkAction {
   enum class Kind {
     Nothing,
-    Launch,      // the Launcher opens `path` with `arguments` in `directory`
-    Message,     // show `message`
-    PageJump,    // queue (`command`, `argument`) for after the mouse action
-    OpenAsClip,  // open `path` as a new clip, then place it (placeOpenedClip)
-    LoadWebPage, // `target` (a web-page clip) goes to `path`
-    LoadTable,   // `target` (a table) loads the CSV file `path`
+    Launch,       // the Launcher opens `path` with `arguments` in `directory`
+    OpenDocument, // the desktop's handler opens `path`; never started as a program
+    Message,      // show `message`
+    PageJump,     // queue (`command`, `argument`) for after the mouse action
+    OpenAsClip,   // open `path` as a new clip, then place it (placeOpenedClip)
+    LoadWebPage,  // `target` (a web-page clip) goes to `path`
+    LoadTable,    // `target` (a table) loads the CSV file `path`
   };
   Kind kind = Kind::Nothing;
   QString path;

@@ -46,8 +46,7 @@ struct OpenFilePlan {
   bool linkOrLauncher = false;
   QString kindWord; // "Memo", "Image", "HTML", "EXE" or empty: the last step that took it
 };
-// `isProgram`: the file starts as a program here (the extensions EXE, COM,
-// BAT, PIF, an executable file, a desktop launcher).
+// `isProgram`: the file starts as a program here (isProgramFile).
 OpenFilePlan planOpenFile(const QString &path, bool isProgram);
 
 // The i-th file of a drop lands 16 * i pixels right of and below the point,

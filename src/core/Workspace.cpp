@@ -338,6 +338,12 @@ struct Loader {
       const QString type = ini.readString(s, QStringLiteral("Type"), QStringLiteral("BMP"));
       const QString oldFile = kind == ClipKind::Image ? s + QLatin1Char('.') + type : s + ext;
       const QString dataPath = local ? localDoc.pathFor(oldFile) : link;
+      // A local picture's file is named by its type: any other type names a
+      // file that is no picture (a desktop launcher, a script).
+      if (kind == ClipKind::Image && local && !pictureExtensions().contains(type.toUpper())) {
+        if (sectionPresent(ini, s)) report.unreadableFiles << dataPath;
+        continue;
+      }
       if (local ? !localDoc.exists(oldFile) : !QFileInfo(dataPath).isFile()) {
         if (sectionPresent(ini, s)) report.unreadableFiles << dataPath;
         continue;

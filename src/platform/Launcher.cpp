@@ -3,18 +3,10 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace corkle {
-
-bool isProgramFile(const QString &file) {
-  const QFileInfo fi(file);
-  const QString ext = fi.suffix().toUpper();
-  if (ext == QLatin1String("EXE") || ext == QLatin1String("COM") || ext == QLatin1String("BAT") ||
-      ext == QLatin1String("PIF") || ext == QLatin1String("DESKTOP"))
-    return true;
-  return fi.isFile() && fi.isExecutable();
-}
 
 namespace {
 
@@ -26,26 +18,54 @@ QUrl urlOf(const QString &target) {
 
 class DesktopLauncher final : public Launcher {
 public:
-  void open(const QString &file, const QStringList &arguments, const QString &directory) override {
-    if (file.isEmpty()) return;
-    if (isProgramFile(file)) {
-      if (QFileInfo(file).suffix().compare(QLatin1String("desktop"), Qt::CaseInsensitive) == 0) {
-        QProcess::startDetached(QStringLiteral("gio"), {QStringLiteral("launch"), file}, directory);
-        return;
-      }
-      QProcess::startDetached(file, arguments, directory);
-      return;
+  bool open(const QString &file, const QStringList &arguments, const QString &directory) override {
+    if (file.isEmpty()) return false;
+    switch (programKindOfFile(file)) {
+    case ProgramKind::None:
+      return openUrl(urlOf(file), file);
+    case ProgramKind::DesktopEntry:
+      return QProcess::startDetached(QStringLiteral("gio"), {QStringLiteral("launch"), file}, directory);
+    default:
+      return QProcess::startDetached(file, arguments, directory);
     }
-    QDesktopServices::openUrl(urlOf(file));
   }
 
-  void openDocument(const QString &path) override {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+  bool openDocument(const QString &path) override {
+    return openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()), path);
   }
 
-  void startProgram(const QString &program, const QStringList &arguments) override {
-    QProcess::startDetached(program, arguments);
+  bool startProgram(const QString &program, const QStringList &arguments) override {
+    return QProcess::startDetached(program, arguments);
   }
+
+private:
+  // The desktop's handler is xdg-open where there is one: unlike a detached
+  // start, its exit status tells whether anything could open the file.
+  bool openUrl(const QUrl &url, const QString &file) {
+    const QString handler = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (handler.isEmpty()) return QDesktopServices::openUrl(url);
+    auto *process = new QProcess;
+    process->setProgram(handler);
+    process->setArguments({QString::fromUtf8(url.toEncoded())});
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    // A handler still running when the board ends is left to run: its
+    // QProcess is never deleted, which would kill it.
+    QObject::connect(process, &QProcess::finished, &m_context,
+                     [this, process, file](int code, QProcess::ExitStatus status) {
+                       process->deleteLater();
+                       if (status != QProcess::NormalExit || code != 0) reportFailure(file);
+                     });
+    process->start();
+    if (!process->waitForStarted()) {
+      delete process;
+      return false;
+    }
+    return true;
+  }
+
+  QObject m_context; // ends the handlers' connections with the launcher
 };
 
 } // namespace

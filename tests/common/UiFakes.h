@@ -16,9 +16,9 @@ public:
 
 class NoLauncher : public corkle::Launcher {
 public:
-  void open(const QString &, const QStringList &, const QString &) override {}
-  void openDocument(const QString &) override {}
-  void startProgram(const QString &, const QStringList &) override {}
+  bool open(const QString &, const QStringList &, const QString &) override { return true; }
+  bool openDocument(const QString &) override { return true; }
+  bool startProgram(const QString &, const QStringList &) override { return true; }
 };
 
 #include "Clipboard.h"
@@ -83,7 +83,8 @@ private:
   QMenu *m_menu = nullptr;
 };
 
-// Keeps every launch instead of starting anything.
+// Keeps every launch instead of starting anything: a link's file (open),
+// a document for the desktop's handler, a program started by name.
 class RecordingLauncher : public corkle::Launcher {
 public:
   struct Launch {
@@ -92,12 +93,21 @@ public:
     QString directory;
   };
   QList<Launch> launches;
-  void open(const QString &file, const QStringList &arguments, const QString &directory) override {
-    launches.append({file, arguments, directory});
-  }
   QStringList documents;
-  void openDocument(const QString &path) override { documents << path; }
-  void startProgram(const QString &program, const QStringList &arguments) override {
-    launches.append({program, arguments, QString()});
+  QList<Launch> programs;
+  bool fails = false; // every call answers that nothing could be started
+  bool open(const QString &file, const QStringList &arguments, const QString &directory) override {
+    launches.append({file, arguments, directory});
+    return !fails;
   }
+  bool openDocument(const QString &path) override {
+    documents << path;
+    return !fails;
+  }
+  bool startProgram(const QString &program, const QStringList &arguments) override {
+    programs.append({program, arguments, QString()});
+    return !fails;
+  }
+  // The desktop's handler ended without opening the file.
+  void handlerFails(const QString &file) { reportFailure(file); }
 };

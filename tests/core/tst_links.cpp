@@ -1,8 +1,10 @@
 // What running a clip's link does: launching, the built-in commands, the
-// table's row link, and links that are damaged or name nothing.
+// table's row link, and links that are damaged or name nothing; which files
+// start as programs.
 #include "Board.h"
 #include "ClipLinks.h"
 #include "Interaction.h"
+#include "ProgramFiles.h"
 #include "TestFiles.h"
 
 #include <QSignalSpy>
@@ -12,6 +14,7 @@
 using namespace corkle;
 
 Q_DECLARE_METATYPE(corkle::LinkAction::Kind)
+Q_DECLARE_METATYPE(corkle::ProgramKind)
 
 namespace {
 
@@ -45,6 +48,10 @@ private Q_SLOTS:
   void settingsDialogFields();
   void argumentsArePlainWords_data();
   void argumentsArePlainWords();
+  void programFiles_data();
+  void programFiles();
+  void executableDocuments_data();
+  void executableDocuments();
 
 private:
   QTemporaryDir m_dir;
@@ -76,10 +83,10 @@ void TestLinks::clipLink_data() {
   QTest::newRow("absolute path") << m_dir.filePath("doc.txt") << ""
                                  << "" << K::Launch << "doc.txt"
                                  << "|";
-  QTest::newRow("document alone opens without arguments") << ""
-                                                          << "/x"
-                                                          << "my notes.txt" << K::Launch << "my notes.txt"
-                                                          << "|";
+  QTest::newRow("document alone opens as a document") << ""
+                                                      << "/x"
+                                                      << "my notes.txt" << K::OpenDocument << "my notes.txt"
+                                                      << "|";
   QTest::newRow("missing file") << "nothing.txt"
                                 << ""
                                 << "" << K::Message << "" << kMsgFileMissing;
@@ -122,7 +129,7 @@ void TestLinks::clipLink() {
   BoardModel b;
   const LinkAction a = resolveClipLink(b, ClipLink{file, directory, arguments}, m_lookup);
   QCOMPARE(a.kind, kind);
-  if (kind == LinkAction::Kind::Launch) {
+  if (kind == LinkAction::Kind::Launch || kind == LinkAction::Kind::OpenDocument) {
     QCOMPARE(a.path, QFileInfo(m_dir.filePath(path)).absoluteFilePath());
     QCOMPARE(a.arguments + '|' + a.directory, detail);
   } else if (kind == LinkAction::Kind::Message) {
@@ -287,6 +294,94 @@ void TestLinks::argumentsArePlainWords() {
   QFETCH(QString, arguments);
   QFETCH(QStringList, expected);
   QCOMPARE(launchArguments(arguments), expected);
+}
+
+void TestLinks::programFiles_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QByteArray>("bytes");
+  QTest::addColumn<bool>("executeBit");
+  QTest::addColumn<ProgramKind>("kind");
+  using K = ProgramKind;
+  const QByteArray elf("\x7F"
+                       "ELF\x02\x01\x01\0\0\0",
+                       10);
+  const QByteArray entry("[Desktop Entry]\nType=Application\nExec=touch x\n");
+  QTest::newRow("ELF binary") << "tool" << elf << true << K::Binary;
+  QTest::newRow("ELF without the bit, under a document's name") << "notes.txt" << elf << false << K::Binary;
+  QTest::newRow("script") << "run" << QByteArray("#!/bin/sh\necho\n") << true << K::Script;
+  QTest::newRow("text file with the bit") << "notes.txt" << QByteArray("plain text\n") << true << K::None;
+  QTest::newRow("pdf with the bit") << "report.pdf" << QByteArray("%PDF-1.4\n") << true << K::None;
+  QTest::newRow("empty file with the bit") << "empty" << QByteArray() << true << K::None;
+  QTest::newRow("desktop file") << "app.desktop" << QByteArray("x") << false << K::DesktopEntry;
+  QTest::newRow("desktop file, capitals") << "APP.DESKTOP" << QByteArray() << false << K::DesktopEntry;
+  QTest::newRow("desktop entry under another name")
+      << "pic.bmp" << QByteArray("# made by hand\n\n" + entry) << false << K::DesktopEntry;
+  QTest::newRow("desktop entry later in the file is text")
+      << "notes.txt" << QByteArray("see this:\n" + entry) << false << K::None;
+  QTest::newRow("EXE") << "SETUP.EXE" << QByteArray("MZ") << false << K::WindowsProgram;
+  QTest::newRow("bat, lower case") << "go.bat" << QByteArray("echo") << false << K::WindowsProgram;
+  QTest::newRow("com") << "x.com" << QByteArray() << false << K::WindowsProgram;
+  QTest::newRow("pif") << "x.Pif" << QByteArray() << false << K::WindowsProgram;
+  QTest::newRow("cmd is no program here") << "x.cmd" << QByteArray("echo") << true << K::None;
+  QTest::newRow("shell name without #!") << "x.sh" << QByteArray("echo hi\n") << true << K::None;
+  QTest::newRow("#! not at the start") << "x" << QByteArray(" #!/bin/sh\n") << true << K::None;
+}
+
+// Small files in a folder: the name and the first bytes decide, never the mode.
+void TestLinks::programFiles() {
+  QFETCH(QString, name);
+  QFETCH(QByteArray, bytes);
+  QFETCH(bool, executeBit);
+  QFETCH(ProgramKind, kind);
+  QTemporaryDir dir;
+  const QString path = dir.filePath(name);
+  QVERIFY(testfiles::writeBytes(path, bytes));
+  QFileDevice::Permissions mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+  if (executeBit) mode |= QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+  QVERIFY(QFile::setPermissions(path, mode));
+  QCOMPARE(programKindOfFile(path), kind);
+  QCOMPARE(isProgramFile(path), kind != ProgramKind::None);
+  QCOMPARE(programKindOf(name, bytes), kind);
+}
+
+void TestLinks::executableDocuments_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("type");
+  QTest::addColumn<QByteArray>("bytes");
+  QTest::addColumn<bool>("executable");
+  QTest::newRow("text") << "notes.txt"
+                        << "text/plain" << QByteArray("hello\n") << false;
+  QTest::newRow("picture") << "pic.png"
+                           << "image/png" << QByteArray("\x89PNG\r\n") << false;
+  QTest::newRow("ELF named as text") << "notes.txt"
+                                     << "text/plain"
+                                     << QByteArray("\x7F"
+                                                   "ELF")
+                                     << true;
+  QTest::newRow("script named as text") << "notes.txt"
+                                        << "text/plain" << QByteArray("#!/bin/sh\n") << true;
+  QTest::newRow("desktop entry named as text")
+      << "notes.txt"
+      << "text/plain" << QByteArray("[Desktop Entry]\nExec=x\n") << true;
+  QTest::newRow("Windows executable named as text") << "notes.txt"
+                                                    << "text/plain" << QByteArray("MZ\x90") << true;
+  for (const char *name : {"a.desktop", "a.exe", "a.MSI", "a.jar", "a.sh", "a.bat", "a.com", "a.pif", "a.cmd",
+                           "a.scr", "a.ps1", "a.vbs", "a.AppImage", "a.run", "a.bin"})
+    QTest::newRow(name) << name << "application/octet-stream" << QByteArray("data") << true;
+  QTest::newRow("stored type of a program") << "notes.txt"
+                                            << "application/x-executable" << QByteArray("x") << true;
+  QTest::newRow("stored type of a launcher") << "notes"
+                                             << "Application/X-Desktop" << QByteArray("x") << true;
+  QTest::newRow("stored type of a script") << "notes"
+                                           << "application/x-shellscript" << QByteArray("x") << true;
+}
+
+void TestLinks::executableDocuments() {
+  QFETCH(QString, name);
+  QFETCH(QString, type);
+  QFETCH(QByteArray, bytes);
+  QFETCH(bool, executable);
+  QCOMPARE(isExecutableDocument(name, type, bytes), executable);
 }
 
 QTEST_GUILESS_MAIN(TestLinks)

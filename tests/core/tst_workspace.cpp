@@ -89,6 +89,7 @@ private Q_SLOTS:
   void failedBackupStopsTheSave();
   void pictureTypeComesFromItsData_data();
   void pictureTypeComesFromItsData();
+  void pictureOfAnotherTypeIsUnreadable();
   void labelFileKeepsItsBytes();
   void outOfRangeIntegersReadAsDefault();
   void caseInsensitiveNamesFromWindows();
@@ -521,6 +522,22 @@ void TestWorkspace::pictureTypeComesFromItsData() {
   if (linked) QCOMPARE(readAll(path), bytes);
   b = loaded(ws);
   QCOMPARE(b->clipAs<ImageRecord>("Image1")->pictureBytes, bytes);
+}
+
+// Only the picture types name a picture's file: Image1 of type "desktop" is
+// reported and not loaded, as a missing file is, and its neighbour moves down.
+void TestWorkspace::pictureOfAnotherTypeIsUnreadable() {
+  Workspace ws;
+  writeBytes(ws.local("Image1.desktop"), "[Desktop Entry]\nType=Application\nExec=touch x\n");
+  writeBytes(ws.local("Image2.BMP"), "BMbytes");
+  writeIni(ws.ini(), "[General]\nImageNum=2\n[Image1]\nType=desktop\nLeft=0\nTop=0\n"
+                     "[Image2]\nType=bmp\nLeft=0\nTop=0\nComment=second\n");
+  LoadReport r;
+  auto b = loaded(ws, &r);
+  QCOMPARE(r.unreadableFiles, QStringList{ws.local("Image1.desktop")});
+  QCOMPARE(b->slotCount(ClipKind::Image), 1);
+  QCOMPARE(b->clipAs<ImageRecord>("Image1")->comment, QStringLiteral("second"));
+  QCOMPARE(b->clipAs<ImageRecord>("Image1")->type, QStringLiteral("BMP"));
 }
 
 void TestWorkspace::labelFileKeepsItsBytes() {

@@ -1,7 +1,9 @@
 // Links on the real board under Xvfb: a label's double-click runs a script
 // with its arguments (quotes kept together, shell characters as plain
 // words) in its folder, a "!PAGE" link turns the page after the release, and
-// Alt+digit jumps to the clip bound to it on another page.
+// Alt+digit jumps to the clip bound to it on another page. Documents go to
+// the desktop's handler, here a stand-in `xdg-open` first on the board's
+// PATH that records what it was asked to open; editing never runs a file.
 #include "E2eHarness.h"
 #include "TestFiles.h"
 
@@ -14,6 +16,34 @@ namespace {
 
 using testfiles::readAll;
 
+// Records each address; a file ending in ".nohandler" finds no program.
+const char *kHandler = "#!/bin/sh\n"
+                       "echo \"$1\" >> \"$HANDLER_DIR/opened\"\n"
+                       "case \"$1\" in *.nohandler) exit 3 ;; esac\n";
+
+class Handler {
+public:
+  Handler() {
+    QVERIFY(testfiles::writeBytes(m_dir.filePath("bin/xdg-open"), kHandler));
+    QFile::setPermissions(m_dir.filePath("bin/xdg-open"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  }
+  void prepare(Board &board) const {
+    board.setEnv("PATH", m_dir.filePath("bin") + ":" + qEnvironmentVariable("PATH"));
+    board.setEnv("HANDLER_DIR", m_dir.path());
+  }
+  QStringList opened() const {
+    return QString::fromUtf8(readAll(m_dir.filePath("opened"))).split('\n', Qt::SkipEmptyParts);
+  }
+
+private:
+  QTemporaryDir m_dir;
+};
+
+constexpr QFileDevice::Permissions kMode755 =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+    QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+
 } // namespace
 
 class TestE2eLinks : public QObject {
@@ -25,9 +55,15 @@ private Q_SLOTS:
   }
   void labelRunsItsScript();
   void altDigitJumpsToItsClip();
+  void editingAPictureRunsNothing();
+  void documentLinksOpenWithTheHandler();
 
 private:
   void xdo(const QStringList &args) { m_x->run(QStringLiteral("xdotool"), args); }
+  void doubleClickAt(QPoint p) {
+    xdo({"mousemove", QString::number(p.x()), QString::number(p.y()), "click", "--repeat", "2", "--delay",
+         "80", "1"});
+  }
   std::unique_ptr<XServer> m_x;
 };
 
@@ -93,6 +129,88 @@ void TestE2eLinks::altDigitJumpsToItsClip() {
   QCOMPARE(keyOf(saved, "Window", "ShowLayer"), QStringLiteral("2"));
   QCOMPARE(keyOf(saved, "Window", "ActiveClip_3"), QStringLiteral("Memo2"));
   QCOMPARE(keyOf(saved, "ShortCut", "ALT+3"), QStringLiteral("Memo2"));
+}
+
+// Pictures whose double-click edits them: one of type "desktop" whose file
+// is a desktop launcher, and one linked to a launcher file. Neither runs.
+void TestE2eLinks::editingAPictureRunsNothing() {
+  QTemporaryDir ws, tools;
+  Handler handler;
+  const QString marker = tools.filePath("marker");
+  const QByteArray entry = "[Desktop Entry]\nType=Application\nName=x\nExec=touch " + marker.toUtf8() + "\n";
+  QVERIFY(testfiles::writeBytes(ws.filePath("LocalDoc/Image1.desktop"), entry));
+  QVERIFY(testfiles::writeBytes(tools.filePath("pic.desktop"), entry));
+  QFile::setPermissions(ws.filePath("LocalDoc/Image1.desktop"), kMode755);
+  QFile::setPermissions(tools.filePath("pic.desktop"), kMode755);
+  const QByteArray ini = "[General]\r\nImageNum=2\r\n[Window]\r\nGridEnable=0\r\n"
+                         "[ImageDefault]\r\nImageDbl=Edit\r\n"
+                         "[Image1]\r\nType=desktop\r\nLeft=103\r\nTop=79\r\nWidth=100\r\nHeight=80\r\n"
+                         "[Image2]\r\nLink=" +
+                         tools.filePath("pic.desktop").toUtf8() +
+                         "\r\nLeft=403\r\nTop=79\r\nWidth=100\r\nHeight=80\r\n";
+  QVERIFY(testfiles::writeBytes(ws.filePath("Corkle.INI"), ini));
+  Board board(*m_x, ws.path());
+  handler.prepare(board);
+  QVERIFY(board.start());
+  const QString window = board.waitForWindow();
+  QVERIFY(!window.isEmpty());
+  // The picture of type "desktop" is listed as unreadable.
+  QVERIFY2(!board.waitForMessageBox().isEmpty(), "no unreadable report");
+  xdo({"key", "Return"});
+  QTRY_VERIFY_WITH_TIMEOUT(m_x->run(QStringLiteral("xclip"), {"-o", "-selection", "clipboard"})
+                               .contains(ws.filePath("LocalDoc/Image1.desktop")),
+                           10000);
+  QTRY_VERIFY_WITH_TIMEOUT(board.waitForMessageBox(100).isEmpty(), 5000);
+  const QPoint origin = board.geometry(window).topLeft();
+  // The linked launcher is refused with a message.
+  doubleClickAt(origin + QPoint(450, 120));
+  QVERIFY2(!board.waitForMessageBox().isEmpty(), "no message for the launcher");
+  xdo({"key", "Return"});
+  QTRY_VERIFY_WITH_TIMEOUT(board.waitForMessageBox(100).isEmpty(), 5000);
+  // Where the other picture would be, the board's background takes the
+  // double-click (and puts the board away).
+  doubleClickAt(origin + QPoint(150, 120));
+  QTest::qWait(1000); // time for anything started to act
+  QVERIFY(!QFile::exists(marker));
+  QCOMPARE(handler.opened(), QStringList());
+  QCOMPARE(board.terminate(SIGTERM), 0);
+  QVERIFY(!QFile::exists(marker));
+}
+
+// A label that names only a document opens it with the handler, even with
+// the execute bit; a document nothing can open gives the program's message.
+void TestE2eLinks::documentLinksOpenWithTheHandler() {
+  QTemporaryDir ws, docs;
+  Handler handler;
+  const QString notes = docs.filePath("notes.txt");
+  const QString marker = docs.filePath("marker");
+  QVERIFY(testfiles::writeBytes(notes, "touch " + marker.toUtf8() + "\n"));
+  QFile::setPermissions(notes, kMode755);
+  QVERIFY(testfiles::writeBytes(docs.filePath("odd.nohandler"), "data"));
+  const QByteArray ini = "[General]\r\nLabelNum=2\r\n[Window]\r\nGridEnable=0\r\n"
+                         "[Label1]\r\nLeft=203\r\nTop=79\r\nWidth=160\r\nHeight=40\r\nExecDoc=" +
+                         notes.toUtf8() +
+                         "\r\n[Label2]\r\nLeft=503\r\nTop=79\r\nWidth=160\r\nHeight=40\r\nExecDoc=" +
+                         docs.filePath("odd.nohandler").toUtf8() + "\r\n";
+  QVERIFY(testfiles::writeBytes(ws.filePath("Corkle.INI"), ini));
+  QVERIFY(testfiles::writeBytes(ws.filePath("LocalDoc/Label1.TXT"), "notes"));
+  QVERIFY(testfiles::writeBytes(ws.filePath("LocalDoc/Label2.TXT"), "odd"));
+  Board board(*m_x, ws.path());
+  handler.prepare(board);
+  QVERIFY(board.start());
+  const QString window = board.waitForWindow();
+  QVERIFY(!window.isEmpty());
+  QTest::qWait(300);
+  const QPoint origin = board.geometry(window).topLeft();
+  doubleClickAt(origin + QPoint(283, 99));
+  QTRY_COMPARE_WITH_TIMEOUT(handler.opened(), QStringList{"file://" + notes}, 10000);
+  QVERIFY2(board.waitForMessageBox(500).isEmpty(), "a message for a document that opened");
+  doubleClickAt(origin + QPoint(583, 99));
+  QVERIFY2(!board.waitForMessageBox().isEmpty(), "no message for a document nothing opens");
+  QCOMPARE(handler.opened().size(), 2);
+  xdo({"key", "Return"});
+  QVERIFY(!QFile::exists(marker));
+  QCOMPARE(board.terminate(SIGTERM), 0);
 }
 
 QTEST_GUILESS_MAIN(TestE2eLinks)

@@ -40,12 +40,17 @@ public:
 class FakeLauncher : public Launcher {
 public:
   QStringList opened;
-  void open(const QString &file, const QStringList &args, const QString &) override {
+  bool open(const QString &file, const QStringList &args, const QString &) override {
     opened << file + "|" + args.join(",");
+    return true;
   }
-  void openDocument(const QString &path) override { opened << path + "|"; }
-  void startProgram(const QString &program, const QStringList &args) override {
+  bool openDocument(const QString &path) override {
+    opened << path + "|";
+    return true;
+  }
+  bool startProgram(const QString &program, const QStringList &args) override {
     opened << program + "|" + args.join(",");
+    return true;
   }
 };
 

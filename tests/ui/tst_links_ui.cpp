@@ -5,8 +5,11 @@
 #include "BoardAccess.h"
 #include "BoardWindow.h"
 #include "ClipLinks.h"
+#include "ImageView.h"
+#include "MemoView.h"
 #include "MenuNames.h"
 #include "ModalAnswers.h"
+#include "PictureCodec.h"
 #include "TableView.h"
 #include "TestFiles.h"
 #include "UiFakes.h"
@@ -34,14 +37,20 @@ struct Board {
   RecordingLauncher *launcher = nullptr;
   std::unique_ptr<BoardWindow> form;
 
-  void start() {
+  // `image`: the picture's section (Image1 at 650, 20), with its file
+  // written by the test; `more`: further sections.
+  void start(const QString &image = {}, const QString &more = {}) {
     QVERIFY(testfiles::writeBytes(local("Memo1.TXT"), "memo"));
     QVERIFY(testfiles::writeBytes(local("Label1.TXT"), "label"));
     QVERIFY(testfiles::writeBytes(local("Table1.CSV"), "tool.sh,/srv,\"x y\"\r\nother.sh,,\r\n"));
-    QString ini = "[General]\nMemoNum=1\nLabelNum=1\nTableNum=1\n[Window]\nGridEnable=0\n"
-                  "[Memo1]\nLeft=20\nTop=20\nWidth=200\nHeight=100\nLayer=1\n"
-                  "[Label1]\nLeft=20\nTop=200\nWidth=200\nHeight=60\nLayer=5\n"
-                  "[Table1]\nLeft=300\nTop=200\nWidth=300\nHeight=100\nLayer=1\n";
+    QString ini =
+        "[General]\nMemoNum=1\nLabelNum=1\nTableNum=1\nImageNum=" + QString::number(!image.isEmpty()) +
+        "\n[Window]\nGridEnable=0\n"
+        "[Memo1]\nLeft=20\nTop=20\nWidth=200\nHeight=100\nLayer=1\n"
+        "[Label1]\nLeft=20\nTop=200\nWidth=200\nHeight=60\nLayer=5\n"
+        "[Table1]\nLeft=300\nTop=200\nWidth=300\nHeight=100\nLayer=1\n";
+    if (!image.isEmpty()) ini += "[Image1]\nLeft=650\nTop=20\nWidth=40\nHeight=30\nLayer=1\n" + image;
+    ini += more;
     QVERIFY(testfiles::writeBytes(tmp.filePath("Corkle.INI"), ini.replace("\n", "\r\n").toUtf8()));
     auto l = std::make_unique<RecordingLauncher>();
     launcher = l.get();
@@ -71,7 +80,23 @@ struct Board {
     QFile(tmp.filePath(QString::fromLatin1(name))).setPermissions(QFile::ReadOwner | QFile::ExeOwner);
   }
   void doubleClickLabel() { QTest::mouseDClick(frameOf(form, "Label1"), Qt::LeftButton, {}, QPoint(10, 10)); }
+  void doubleClickImage() {
+    QTest::mouseDClick(form->views().viewAs<ImageView>("Image1"), Qt::LeftButton, {}, QPoint(10, 10));
+  }
+  // Nothing was started as a program, through a link or by name.
+  bool nothingStarted() const { return launcher->launches.isEmpty() && launcher->programs.isEmpty(); }
 };
+
+// A small bitmap, as pictures are stored.
+QByteArray bitmap() {
+  QImage pixels(40, 30, QImage::Format_RGB32);
+  pixels.fill(Qt::green);
+  return encodePicture(pixels, "BMP");
+}
+
+constexpr QFileDevice::Permissions kMode755 =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+    QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
 
 } // namespace
 
@@ -84,6 +109,11 @@ private Q_SLOTS:
   void linkOutcomes();
   void pageJumpWaitsForTheRelease();
   void readOnlyTableRunsTheRowLink();
+  void editingOpensDocuments_data();
+  void editingOpensDocuments();
+  void programsAreNotHandedOverForEditing_data();
+  void programsAreNotHandedOverForEditing();
+  void failuresToOpenAreShown();
 };
 
 void TestLinksUi::settingsDialogStoresWhatIsTyped() {
@@ -136,13 +166,15 @@ void TestLinksUi::linkRunsEverywhereWithPlainArguments() {
 
   b.trigger("Label1", "N44");
   QTest::keyClick(b.form->overlays().clipTab()->selEdit(), Qt::Key_Return, Qt::ShiftModifier);
-  b.setLink("Memo1", {"", "", "tool.sh"}); // a document to open, without arguments
+  // A link that names only a document opens it with the desktop's handler,
+  // even when the file is a program.
+  b.setLink("Memo1", {"", "", "tool.sh"});
   b.trigger("Memo1", "G3");
-  QCOMPARE(b.launcher->launches.size(), 4);
+  QCOMPARE(b.launcher->launches.size(), 3);
   QCOMPARE(b.launcher->launches[1].arguments, words);
   QCOMPARE(b.launcher->launches[2].arguments, words);
-  QCOMPARE(b.launcher->launches[3].file, program);
-  QCOMPARE(b.launcher->launches[3].arguments, QStringList());
+  QCOMPARE(b.launcher->documents, QStringList{program});
+  QVERIFY(b.launcher->programs.isEmpty());
 }
 
 void TestLinksUi::linkOutcomes_data() {
@@ -235,6 +267,120 @@ void TestLinksUi::readOnlyTableRunsTheRowLink() {
   QCOMPARE(b.launcher->launches.size(), 2);
   QCOMPARE(b.launcher->launches[1].arguments, (QStringList{"x", "y"})); // the cell's text, split
   QCOMPARE(b.launcher->launches[1].directory, QStringLiteral("/srv"));
+}
+
+void TestLinksUi::editingOpensDocuments_data() {
+  QTest::addColumn<QString>("clip");
+  QTest::addColumn<QString>("item"); // "dbl": a double-click set to edit
+  QTest::addColumn<QString>("file"); // in LocalDoc
+  QTest::newRow("memo") << "Memo1"
+                        << "G1"
+                        << "Memo1.TXT";
+  QTest::newRow("memo double-click") << "Memo1"
+                                     << "dbl"
+                                     << "Memo1.TXT";
+  QTest::newRow("label") << "Label1"
+                         << "G6"
+                         << "Label1.TXT";
+  QTest::newRow("table") << "Table1"
+                         << "G7"
+                         << "Table1.CSV";
+  QTest::newRow("picture") << "Image1"
+                           << "G2"
+                           << "Image1.BMP";
+  QTest::newRow("picture double-click") << "Image1"
+                                        << "dbl"
+                                        << "Image1.BMP";
+}
+
+// "他のソフトで編集" and a double-click set to edit hand the data file to the
+// desktop's handler for documents, also when it has the execute bit, as every
+// file on a FAT or NTFS mount has.
+void TestLinksUi::editingOpensDocuments() {
+  QFETCH(QString, clip);
+  QFETCH(QString, item);
+  QFETCH(QString, file);
+  Board b;
+  QVERIFY(testfiles::writeBytes(b.local("Image1.BMP"), bitmap()));
+  b.start("Type=BMP\n", "[MemoDefault]\nMemoDbl=Edit\n[ImageDefault]\nImageDbl=Edit\n");
+  for (const char *name : {"Memo1.TXT", "Label1.TXT", "Table1.CSV", "Image1.BMP"})
+    QVERIFY(QFile::setPermissions(b.local(name), kMode755));
+  ModalWatcher watcher;
+  if (item != "dbl")
+    b.trigger(clip, item.toLatin1().constData());
+  else if (clip == "Memo1")
+    QTest::mouseDClick(b.form->views().viewAs<MemoView>("Memo1")->viewport(), Qt::LeftButton, {},
+                       QPoint(20, 20));
+  else
+    b.doubleClickImage();
+  QCOMPARE(b.launcher->documents, QStringList{b.local(file)});
+  QVERIFY(b.nothingStarted());
+  QCOMPARE(watcher.messages, QStringList());
+}
+
+void TestLinksUi::programsAreNotHandedOverForEditing_data() {
+  QTest::addColumn<QString>("clip");
+  QTest::addColumn<QString>("item");
+  QTest::addColumn<QString>("file"); // relative to the workspace folder
+  QTest::addColumn<QByteArray>("bytes");
+  QTest::newRow("picture linked to a desktop launcher")
+      << "Image1"
+      << "dbl"
+      << "pic.desktop" << QByteArray("[Desktop Entry]\nType=Application\nExec=touch x\n");
+  QTest::newRow("picture that is a script") << "Image1"
+                                            << "G2"
+                                            << "pic.bmp" << QByteArray("#!/bin/sh\ntouch x\n");
+  QTest::newRow("memo that is a script") << "Memo1"
+                                         << "G1"
+                                         << "LocalDoc/Memo1.TXT" << QByteArray();
+}
+
+// A data file that would run as a program goes nowhere; the message names it.
+void TestLinksUi::programsAreNotHandedOverForEditing() {
+  QFETCH(QString, clip);
+  QFETCH(QString, item);
+  QFETCH(QString, file);
+  QFETCH(QByteArray, bytes);
+  Board b;
+  const QString path = b.tmp.filePath(file);
+  if (!bytes.isEmpty()) QVERIFY(testfiles::writeBytes(path, bytes));
+  b.start(clip == "Image1" ? "Type=BMP\nLink=" + path + "\n" : QString(), "[ImageDefault]\nImageDbl=Edit\n");
+  if (clip == "Memo1") {
+    b.board().clipAs<MemoRecord>("Memo1")->text = "#!/bin/sh\ntouch x\n";
+    b.board().announceChanged(b.board().clip("Memo1"), ClipChange::Content);
+  }
+  ModalWatcher watcher;
+  if (item == "dbl")
+    b.doubleClickImage();
+  else
+    b.trigger(clip, item.toLatin1().constData());
+  QCOMPARE(watcher.messages,
+           QStringList{QStringLiteral("ファイル %1 はプログラムのため開きません").arg(path)});
+  QVERIFY(b.launcher->documents.isEmpty());
+  QVERIFY(b.nothingStarted());
+}
+
+// A program that cannot start, a document without a handler, and a handler
+// that ends without opening the file: each says so, naming the file.
+void TestLinksUi::failuresToOpenAreShown() {
+  Board b;
+  b.start();
+  b.addProgram("tool.sh");
+  QVERIFY(testfiles::writeBytes(b.tmp.filePath("report.pdf"), "%PDF-1.4"));
+  const QString program = QFileInfo(b.tmp.filePath("tool.sh")).absoluteFilePath();
+  const QString document = QFileInfo(b.tmp.filePath("report.pdf")).absoluteFilePath();
+  b.launcher->fails = true;
+  ModalWatcher watcher;
+  b.setLink("Label1", {"tool.sh", QString(), QString()});
+  b.doubleClickLabel();
+  b.setLink("Label1", {QString(), QString(), "report.pdf"});
+  b.doubleClickLabel();
+  b.trigger("Label1", "G6");
+  b.launcher->handlerFails(document);
+  QCOMPARE(watcher.messages,
+           (QStringList{"ファイル " + program + " を開けません", "ファイル " + document + " を開けません",
+                        "ファイル " + b.local("Label1.TXT") + " を開けません",
+                        "ファイル " + document + " を開けません"}));
 }
 
 QTEST_MAIN(TestLinksUi)

@@ -32,7 +32,10 @@ namespace {
 class OpenedFiles : public NoLauncher {
 public:
   QStringList opened;
-  void open(const QString &file, const QStringList &, const QString &) override { opened << file; }
+  bool open(const QString &file, const QStringList &, const QString &) override {
+    opened << file;
+    return true;
+  }
 };
 
 const char *kBoard = "[General]\r\nMemoNum=1\r\n[Window]\r\nGridEnable=0\r\n"

@@ -99,6 +99,11 @@ BoardWindow::BoardWindow(const QString &workspaceDir, bool hideIcon, Services se
   m_parts.paths = &m_paths;
   if (!m_services.clipboard) m_services.clipboard = makeClipboard();
   m_parts.launcher = m_services.launcher.get();
+  // The desktop's handler may find nothing to open a file with only after
+  // it started.
+  if (m_parts.launcher)
+    m_parts.launcher->setFailureHandler(
+        [this](const QString &file) { showError(this, cannotOpenMessage(file)); });
   m_parts.clipboard = m_services.clipboard.get();
   m_controllers = std::make_unique<ClipControllers>();
   m_controllers->add(std::make_unique<MemoController>(m_parts));

@@ -16,6 +16,7 @@
 #include "Messages.h"
 #include "Overlays.h"
 #include "PageNavigator.h"
+#include "ProgramFiles.h"
 #include "ShortcutDialog.h"
 #include "Shortcuts.h"
 #include "WholeNumbers.h"
@@ -38,7 +39,7 @@ bool readOpenedTextFile(BoardParts &parts, const QString &path, QString *text, T
     return false;
   }
   if (!readTextDataFile(path, text, format)) {
-    showError(parts.window, QStringLiteral("ファイル %1 を開けません").arg(path));
+    showError(parts.window, cannotOpenMessage(path));
     return false;
   }
   return true;
@@ -73,10 +74,17 @@ void saveClipLocal(BoardParts &parts, ClipRecord &clip, const std::function<bool
 }
 
 void openElsewhere(BoardParts &parts, const QString &path, const QString &program) {
-  if (!program.isEmpty() && QFileInfo(program).isFile())
-    parts.launcher->startProgram(program, {path});
-  else
-    parts.launcher->open(path, {}, QString());
+  if (!program.isEmpty() && QFileInfo(program).isFile()) {
+    if (!parts.launcher->startProgram(program, {path})) showError(parts.window, cannotOpenMessage(program));
+    return;
+  }
+  // Editing hands the file to the desktop as a document: one that would run
+  // as a program is not handed over at all.
+  if (isProgramFile(path)) {
+    showError(parts.window, programNotOpenedMessage(path));
+    return;
+  }
+  if (!parts.launcher->openDocument(path)) showError(parts.window, cannotOpenMessage(path));
 }
 
 void closeClip(BoardParts &parts, const QString &name) {
@@ -117,7 +125,11 @@ void runClipLink(BoardParts &parts, ClipRecord &clip) {
   case LinkAction::Kind::Nothing:
     break;
   case LinkAction::Kind::Launch:
-    parts.launcher->open(action.path, launchArguments(action.arguments), action.directory);
+    if (!parts.launcher->open(action.path, launchArguments(action.arguments), action.directory))
+      showError(parts.window, cannotOpenMessage(action.path));
+    break;
+  case LinkAction::Kind::OpenDocument:
+    if (!parts.launcher->openDocument(action.path)) showError(parts.window, cannotOpenMessage(action.path));
     break;
   case LinkAction::Kind::Message:
     showMessage(parts.window, action.message);

@@ -27,7 +27,8 @@ void saveClipAs(BoardParts &parts, ClipRecord &clip, int filterIndex,
                 const std::function<bool(const QString &)> &write);
 void saveClipLocal(BoardParts &parts, ClipRecord &clip, const std::function<bool(const QString &)> &write);
 // Opens the file in the program the kind's settings name, or in the
-// desktop's program for it.
+// desktop's handler for documents; a file that is itself a program is
+// refused with a message, and so is a failed start.
 void openElsewhere(BoardParts &parts, const QString &path, const QString &program);
 
 void closeClip(BoardParts &parts, const QString &name);

@@ -14,6 +14,7 @@
 #include "ObjectEditSessions.h"
 #include "PageNavigator.h"
 #include "PasteObjectDialog.h"
+#include "ProgramFiles.h"
 
 #include <QFileInfo>
 #include <QMenu>
@@ -71,7 +72,20 @@ void EmbeddedDocController::activate(EmbeddedDocRecord &record) {
     showMessage(m_parts.window, QStringLiteral("ファイルが見つかりません"));
     return;
   }
-  if (!m_sessions->open(record)) showMessage(m_parts.window, QStringLiteral("一時ファイルを作成できません"));
+  QString file;
+  switch (m_sessions->open(record, &file)) {
+  case ObjectEditSessions::OpenResult::Opened:
+    break;
+  case ObjectEditSessions::OpenResult::NoFile:
+    showMessage(m_parts.window, QStringLiteral("一時ファイルを作成できません"));
+    break;
+  case ObjectEditSessions::OpenResult::Program:
+    showError(m_parts.window, programNotOpenedMessage(file));
+    break;
+  case ObjectEditSessions::OpenResult::NoHandler:
+    showError(m_parts.window, cannotOpenMessage(file));
+    break;
+  }
 }
 
 void EmbeddedDocController::copy(EmbeddedDocRecord &record) {

@@ -2,6 +2,7 @@
 
 #include "Board.h"
 #include "Launcher.h"
+#include "ProgramFiles.h"
 #include "Workspace.h"
 
 #include <QDir>
@@ -53,7 +54,23 @@ QString ObjectEditSessions::writeTemporaryFile(EmbeddedDocRecord &record) {
   return path;
 }
 
-bool ObjectEditSessions::open(EmbeddedDocRecord &record) {
+namespace {
+// Judged by every name the object goes by, its stored type and its bytes:
+// the desktop picks a handler by any of them.
+bool runsAsProgram(const EmbeddedDocRecord &record) {
+  if (record.isLocal()) {
+    const QByteArray head = record.object.bytes.left(kProgramHeadBytes);
+    return isExecutableDocument(record.object.name, record.object.type, head) ||
+           isExecutableDocument(safeEmbeddedName(record.object.name), record.object.type, head);
+  }
+  return isExecutableDocument(record.link, record.object.type, readFileHead(record.link)) ||
+         isExecutableDocument(record.object.name, QString(), QByteArray());
+}
+} // namespace
+
+ObjectEditSessions::OpenResult ObjectEditSessions::open(EmbeddedDocRecord &record, QString *file) {
+  if (file) *file = record.isLocal() ? safeEmbeddedName(record.object.name) : record.link;
+  if (runsAsProgram(record)) return OpenResult::Program;
   QString path;
   const QString open = m_files.value(record.name());
   if (record.isLocal() && m_dir && open.startsWith(m_dir->path() + QLatin1Char('/')) &&
@@ -66,17 +83,17 @@ bool ObjectEditSessions::open(EmbeddedDocRecord &record) {
   } else if (record.isLocal()) {
     forget(record.name());
     path = writeTemporaryFile(record);
-    if (path.isEmpty()) return false;
+    if (path.isEmpty()) return OpenResult::NoFile;
     m_files.insert(record.name(), path);
     m_watcher->addPath(path);
     m_watcher->addPath(QFileInfo(path).absolutePath());
   } else {
-    if (!QFileInfo(record.link).isFile()) return false;
+    if (!QFileInfo(record.link).isFile()) return OpenResult::NoFile;
     follow(record);
     path = record.link;
   }
-  m_launcher.openDocument(path);
-  return true;
+  if (file) *file = path;
+  return m_launcher.openDocument(path) ? OpenResult::Opened : OpenResult::NoHandler;
 }
 
 void ObjectEditSessions::follow(EmbeddedDocRecord &record) {
@@ -138,7 +155,7 @@ void ObjectEditSessions::takeBack(const QString &clipName) {
   const QByteArray bytes = f.readAll();
   if (f.error() != QFileDevice::NoError || bytes == record->object.bytes) return;
   record->object.bytes = bytes;
-  record->dataUnreadable = false;
+  record->markDataChanged();
   m_board.announceChanged(record, ClipChange::Content);
 }
 

@@ -25,9 +25,15 @@ public:
   ObjectEditSessions(BoardModel &board, Launcher &launcher, QObject *parent = nullptr);
   ~ObjectEditSessions() override;
 
-  // Opens the clip's object in the desktop's program: false (nothing opened)
-  // when its temporary file cannot be written or its linked file is missing.
-  bool open(EmbeddedDocRecord &record);
+  enum class OpenResult {
+    Opened,
+    NoFile,    // the temporary file cannot be written, or the linked file is missing
+    Program,   // the object would run as a program: never handed over
+    NoHandler, // the desktop's handler could not be started
+  };
+  // Opens the clip's object in the desktop's program for documents; `file`
+  // gets the file that was (or would have been) handed over.
+  OpenResult open(EmbeddedDocRecord &record, QString *file = nullptr);
   // The temporary file holding the clip's object, written now; empty when it
   // cannot be written.
   QString writeTemporaryFile(EmbeddedDocRecord &record);
