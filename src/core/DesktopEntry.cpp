@@ -1,5 +1,7 @@
 #include "DesktopEntry.h"
 
+#include <algorithm>
+
 namespace corkle {
 
 QString desktopExecArgument(const QString &argument) {
@@ -15,7 +17,13 @@ QString desktopExecArgument(const QString &argument) {
   return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
-QString autostartEntry(const QString &program, const QString &workspaceDir) {
+bool fitsDesktopEntry(const QString &path) {
+  return std::none_of(path.cbegin(), path.cend(),
+                      [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
+}
+
+std::optional<QString> autostartEntry(const QString &program, const QString &workspaceDir) {
+  if (!fitsDesktopEntry(program) || !fitsDesktopEntry(workspaceDir)) return std::nullopt;
   return QStringLiteral("[Desktop Entry]\n"
                         "Type=Application\n"
                         "Name=Corkle\n"

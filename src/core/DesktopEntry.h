@@ -3,6 +3,7 @@
 // the one in the desktop's application menu.
 
 #include <QString>
+#include <optional>
 
 namespace corkle {
 
@@ -11,7 +12,12 @@ namespace corkle {
 // stays one argument and runs nothing else.
 QString desktopExecArgument(const QString &argument);
 
-// The login entry: starts `program` on the workspace folder.
-QString autostartEntry(const QString &program, const QString &workspaceDir);
+// Whether a path can stand in an entry at all: the format has no escape for
+// a line break, so one would end the Exec line and start keys of its own.
+bool fitsDesktopEntry(const QString &path);
+
+// The login entry: starts `program` on the workspace folder; none when
+// either path holds a control character.
+std::optional<QString> autostartEntry(const QString &program, const QString &workspaceDir);
 
 } // namespace corkle

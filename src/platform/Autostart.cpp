@@ -27,9 +27,15 @@ bool setAutostart(bool on, const QString &workspaceDir, QString *error) {
     if (error) *error = QStringLiteral("ファイル %1 を削除できません").arg(path);
     return false;
   }
-  const QString entry =
+  const std::optional<QString> entry =
       autostartEntry(QCoreApplication::applicationFilePath(), QFileInfo(workspaceDir).absoluteFilePath());
-  return writeDataFile(path, entry.toUtf8(), error);
+  if (!entry) {
+    if (error)
+      *error = QStringLiteral("プログラムかワークスペースのパスに改行などの制御文字が含まれているため、"
+                              "ログイン時の起動を設定できません");
+    return false;
+  }
+  return writeDataFile(path, entry->toUtf8(), error);
 }
 
 } // namespace corkle

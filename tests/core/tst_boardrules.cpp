@@ -10,6 +10,7 @@
 #include "Shortcuts.h"
 #include "WholeNumbers.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -44,6 +45,8 @@ private Q_SLOTS:
   void followerRects();
   void desktopExecArguments_data();
   void desktopExecArguments();
+  void autostartEntryRefusesControlCharacters_data();
+  void autostartEntryRefusesControlCharacters();
 };
 
 void TestBoardRules::boardRect_data() {
@@ -339,6 +342,35 @@ void TestBoardRules::desktopExecArguments() {
   QFETCH(QString, argument);
   QFETCH(QString, line);
   QCOMPARE(desktopExecArgument(argument), line);
+}
+
+void TestBoardRules::autostartEntryRefusesControlCharacters_data() {
+  QTest::addColumn<QString>("program");
+  QTest::addColumn<QString>("workspace");
+  QTest::addColumn<bool>("written");
+  const QString program = QStringLiteral("/usr/bin/corkle");
+  QTest::newRow("plain") << program << "/home/me/board" << true;
+  QTest::newRow("blank, quote and Japanese") << program << "/home/me/my \"掲示板\"" << true;
+  QTest::newRow("line feed") << program << "/tmp/x\nExec=/bin/sh -c evil" << false;
+  QTest::newRow("carriage return") << program << "/tmp/x\rHidden=true" << false;
+  QTest::newRow("tab") << program << "/tmp/a\tb" << false;
+  QTest::newRow("escape") << program << "/tmp/\x1b[31m" << false;
+  QTest::newRow("delete") << program << "/tmp/a\x7f" << false;
+  QTest::newRow("line feed in the program") << "/opt/c\norkle"
+                                            << "/home/me/board" << false;
+}
+
+void TestBoardRules::autostartEntryRefusesControlCharacters() {
+  QFETCH(QString, program);
+  QFETCH(QString, workspace);
+  QFETCH(bool, written);
+  const std::optional<QString> entry = autostartEntry(program, workspace);
+  QCOMPARE(entry.has_value(), written);
+  if (!entry) return;
+  // Seven lines, each a key of its own.
+  const QStringList lines = entry->split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  QCOMPARE(lines.size(), 7);
+  QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^Exec="))).size(), 1);
 }
 
 void TestBoardRules::shortcutBindings() {
