@@ -14,9 +14,10 @@ if [ "$what" = test ]; then
   # gets its runtime through g++ itself.
   # The end-to-end tests run the board under Xvfb and drive it with xdotool,
   # xdpyinfo and xwininfo (x11-utils) and ImageMagick's import; trayer is the
-  # notification area the tray test docks the icon into.
+  # notification area the tray test docks the icon into. localedef (locales)
+  # makes the decimal-comma locale the number tests run under.
   pkgs+=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
-         xvfb xauth xdotool x11-utils imagemagick xclip trayer)
+         xvfb xauth xdotool x11-utils imagemagick xclip trayer locales)
 fi
 missing=()
 for p in "${pkgs[@]}"; do

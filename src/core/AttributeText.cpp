@@ -1,5 +1,6 @@
 #include "AttributeText.h"
 
+#include "IniFile.h"
 #include "ListHelpers.h"
 #include "Settings.h"
 #include "TableRules.h"
@@ -310,12 +311,10 @@ QString scaleAttributeText(double percent) {
 }
 
 std::optional<double> scaleOfText(const QString &text) {
-  static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)([eE][+-]?\\d+)?$"));
+  // A decimal comma is what a copy made under a decimal-comma locale holds.
+  static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)([eE][+-]?\\d+)?$"));
   if (!number.match(text).hasMatch()) return std::nullopt;
-  bool ok = false;
-  const double value = text.toDouble(&ok);
-  if (!ok || !std::isfinite(value)) return std::nullopt;
-  return value;
+  return parseFileNumber(text);
 }
 
 ParsedAttributeText parseAttributeText(const QString &text) {

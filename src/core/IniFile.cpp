@@ -272,9 +272,7 @@ bool IniFile::readBool(const QString &section, const QString &key, bool def) con
 double IniFile::readFloat(const QString &section, const QString &key, double def) const {
   const Entry *e = find(section, key);
   if (!e) return def;
-  bool ok = false;
-  const double value = unquote(trimBlanks(e->value)).toDouble(&ok);
-  return ok && std::isfinite(value) ? value : def;
+  return parseFileNumber(unquote(trimBlanks(e->value)).toString()).value_or(def);
 }
 
 void IniFile::writeString(const QString &section, const QString &key, const QString &value) {
@@ -386,6 +384,18 @@ IniFile::Section &IniFile::sectionFor(const QString &section) {
   m_index.insert(folded, int(m_sections.size()));
   m_sections.push_back(Section{name, {}, true, {}, false});
   return m_sections.back();
+}
+
+std::optional<double> parseFileNumber(const QString &text) {
+  // QString::toDouble reads the C locale's form, never the user's.
+  bool ok = false;
+  double value = text.toDouble(&ok);
+  if (!ok && text.count(QLatin1Char(',')) == 1 && !text.contains(QLatin1Char('.'))) {
+    QString pointed = text;
+    value = pointed.replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+  }
+  if (!ok || !std::isfinite(value)) return std::nullopt;
+  return value;
 }
 
 } // namespace corkle

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <atomic>
+#include <optional>
 #include <vector>
 
 namespace corkle {
@@ -112,5 +113,10 @@ private:
 // Decimal text outside the int range is no integer; hexadecimal takes 32
 // bits, so 0xFFFFFFFF is -1.
 bool parseProfileInt(QStringView text, int *value);
+
+// Parses a decimal number of a file, "." as its point whatever the locale.
+// One "," in place of the point is read as the point: boards that followed
+// a decimal-comma locale wrote " 1,50000000000000E+0000".
+std::optional<double> parseFileNumber(const QString &text);
 
 } // namespace corkle

@@ -5,7 +5,6 @@
 #include <QDir>
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 namespace corkle {
@@ -314,10 +313,9 @@ void writeTableDefault(IniFile &ini, const TableDefaults &d) {
 
 QString formatFloat23(double value) {
   if (!std::isfinite(value)) value = 0;
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.14E", std::fabs(value));
-  // buf: d.ddddddddddddddE+xx(x)
-  QString s = QString::fromLatin1(buf);
+  // d.ddddddddddddddE+xx(x), with "." whatever the locale (printf would
+  // follow LC_NUMERIC).
+  const QString s = QString::number(std::fabs(value), 'E', 14);
   const int e = s.indexOf(QLatin1Char('E'));
   const QString mantissa = s.left(e);
   const QChar sign = s.at(e + 1);

@@ -570,10 +570,8 @@ struct Loader {
 };
 
 double parseVersion(const QString &text) {
-  bool ok = false;
-  const double v = text.trimmed().toDouble(&ok);
   // "----" in a backup as well: the file was written by this version.
-  return ok ? v : 0.96;
+  return parseFileNumber(text.trimmed()).value_or(0.96);
 }
 
 } // namespace

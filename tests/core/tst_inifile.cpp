@@ -325,7 +325,9 @@ void TestIniFile::readFloat_data() {
   QTest::newRow("negative") << u"-0.25"_s << -0.25;
   QTest::newRow("exponent") << u"1.5E-0002"_s << 0.015;
   QTest::newRow("quoted") << u"\"3.5\""_s << 3.5;
-  QTest::newRow("decimal comma") << u"2,5"_s << def;
+  // What boards that followed a decimal-comma locale wrote.
+  QTest::newRow("decimal comma") << u"2,5"_s << 2.5;
+  QTest::newRow("two commas") << u"2,5,0"_s << def;
   QTest::newRow("words") << u"abc"_s << def;
   QTest::newRow("empty") << QString() << def;
   QTest::newRow("infinity") << u"inf"_s << def;
