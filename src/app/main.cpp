@@ -3,6 +3,7 @@
 #include "Clipboard.h"
 #include "DesktopBackground.h"
 #include "Launcher.h"
+#include "Messages.h"
 #include "Painting.h"
 #include "SignalWatcher.h"
 #include "SingleInstance.h"
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
 #include <QFileInfo>
 #include <QSessionManager>
 #include <csignal>
@@ -42,8 +44,15 @@ int main(int argc, char *argv[]) {
   for (const QString &f : parser.positionalArguments())
     files << (f.contains(QLatin1String("://")) ? f : QFileInfo(f).absoluteFilePath());
   if (instance.running()) {
-    if (!files.isEmpty()) instance.handOver(files);
-    return 0;
+    // The running board takes the files; with none, it is only asked
+    // whether it answers.
+    if (instance.handOver(files)) return 0;
+    const QString why =
+        QStringLiteral("このワークスペースでは別の Corkle が動いていますが、応答がありません。\n%1")
+            .arg(QDir::toNativeSeparators(dir));
+    qWarning("Corkle: another board runs on %s but does not answer; this start ends.", qPrintable(dir));
+    corkle::showError(nullptr, why);
+    return 1;
   }
   instance.listen();
 
@@ -60,7 +69,8 @@ int main(int argc, char *argv[]) {
   // The workspace is read and its board built on other cores while this
   // one makes the window and shows the splash; the window takes the board,
   // and the window type the file asks for, before it is first shown.
-  auto load = std::make_unique<corkle::BackgroundLoad>(corkle::WorkspacePaths{dir}, corkle::primaryScreenInfo());
+  auto load =
+      std::make_unique<corkle::BackgroundLoad>(corkle::WorkspacePaths{dir}, corkle::primaryScreenInfo());
   corkle::BoardWindow board(dir, /*hideIcon, until the load tells*/ true, std::move(services));
   board.useStartLoad(std::move(load));
   QObject::connect(&signalWatcher, &corkle::SignalWatcher::terminationRequested, &board,

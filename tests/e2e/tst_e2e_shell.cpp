@@ -1,12 +1,15 @@
 // The real board under Xvfb: its window, its file, single instance and the
 // roads out of the program.
 #include "E2eHarness.h"
+#include "GermanLocale.h"
 #include "TestFiles.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QTest>
 #include <csignal>
 
@@ -36,6 +39,8 @@ private Q_SLOTS:
   void autosaveTimerWritesTheFile_data();
   void autosaveTimerWritesTheFile();
   void memoSaveCommandOnNewWorkspace();
+  void lockFromAnotherMachineStopsNothing();
+  void pictureZoomUnderADecimalCommaLocale();
 
 private:
   void xdo(const QStringList &args) { m_x->run(QStringLiteral("xdotool"), args); }
@@ -242,6 +247,51 @@ void TestE2eShell::memoSaveCommandOnNewWorkspace() {
   QVERIFY(QFileInfo(ws.filePath("LocalDoc/Memo1.TXT")).isFile());
   QVERIFY(!QFile::exists(ws.filePath("Corkle.INI"))); // not by a workspace save
   QCOMPARE(board.terminate(SIGTERM), 0);
+}
+
+void TestE2eShell::lockFromAnotherMachineStopsNothing() {
+  QTemporaryDir ws;
+  // What a board on another machine leaves in a workspace it shares: its
+  // process id, the program and its host.
+  const QByteArray foreign = "4242\ncorkle\nlaptop-at-home\n";
+  QVERIFY(testfiles::writeBytes(ws.filePath(".corkle.lock"), foreign));
+  Board board(*m_x, ws.path());
+  QVERIFY(board.start());
+  QVERIFY2(!board.waitForWindow().isEmpty(), "the board did not show");
+  QCOMPARE(board.terminate(SIGTERM), 0);
+  QVERIFY(readAll(ws.filePath("Corkle.INI")).contains("Version=0.96"));
+  // Not ours to remove: that machine's board may still run there.
+  QCOMPARE(readAll(ws.filePath(".corkle.lock")), foreign);
+}
+
+void TestE2eShell::pictureZoomUnderADecimalCommaLocale() {
+  testlocale::GermanLocale german;
+  if (german.localedefMissing()) QSKIP(qPrintable(german.why()));
+  QVERIFY2(german.ok(), qPrintable(german.why()));
+  QTemporaryDir ws;
+  QImage pixels(40, 20, QImage::Format_RGB32);
+  pixels.fill(Qt::darkCyan);
+  QByteArray bmp;
+  QBuffer buffer(&bmp);
+  QVERIFY(buffer.open(QIODevice::WriteOnly) && pixels.save(&buffer, "BMP"));
+  QVERIFY(testfiles::writeBytes(ws.filePath("LocalDoc/Image1.BMP"), bmp));
+  QVERIFY(testfiles::writeBytes(ws.filePath("Corkle.INI"),
+                                "[General]\r\nVersion=0.96\r\nImageNum=1\r\n[Window]\r\nGridEnable=0\r\n"
+                                "[Image1]\r\nType=BMP\r\nLeft=300\r\nTop=100\r\nWidth=40\r\nHeight=20\r\n"
+                                "Ratio=1.5\r\nRatioY=1.5\r\n"));
+  const QString zoom = QStringLiteral(" 1.50000000000000E+0000");
+  for (int run = 0; run < 2; ++run) {
+    Board board(*m_x, ws.path());
+    board.setEnv(QStringLiteral("LANG"), QString::fromLatin1(testlocale::kGerman));
+    board.setEnv(QStringLiteral("LC_ALL"), QString::fromLatin1(testlocale::kGerman));
+    QVERIFY(board.start());
+    QVERIFY(!board.waitForWindow().isEmpty());
+    QCOMPARE(board.terminate(SIGTERM), 0);
+    const QByteArray ini = readAll(ws.filePath("Corkle.INI"));
+    // The second run reads what the first wrote.
+    QCOMPARE(keyOf(ini, "Image1", "Ratio"), zoom);
+    QCOMPARE(keyOf(ini, "Image1", "RatioY"), zoom);
+  }
 }
 
 QTEST_GUILESS_MAIN(TestE2eShell)
