@@ -6,6 +6,7 @@
 #include "EmbeddedDocController.h"
 #include "EmbeddedDocView.h"
 #include "InsertObjectDialog.h"
+#include "ModalAnswers.h"
 #include "PasteObjectDialog.h"
 #include "TestFiles.h"
 #include "UiFakes.h"
@@ -108,6 +109,7 @@ private Q_SLOTS:
   void sizeModes();
   void fitAndActualSize();
   void copyThenPasteAsNewClip();
+  void programsAndFailuresAreShown();
 };
 
 void TestEmbeddedUi::boardMenuEmbedsAndLinks() {
@@ -268,4 +270,25 @@ void TestEmbeddedUi::copyThenPasteAsNewClip() {
 }
 
 QTEST_MAIN(TestEmbeddedUi)
+// A document that is a program by its bytes goes to no handler, and a
+// document the handler cannot open: each says so, naming the file.
+void TestEmbeddedUi::programsAndFailuresAreShown() {
+  Board b;
+  b.start();
+  insertFromFile(b.file("notes.txt", "#!/bin/sh\ntouch x\n"), false);
+  b.main("O1")->trigger();
+  EmbeddedDocRecord *o = b.clip(1);
+  QVERIFY(o);
+  modalanswers::ModalWatcher watcher;
+  b.run("G5");
+  QCOMPARE(watcher.messages, QStringList{"ファイル notes.txt はプログラムのため開きません"});
+  QVERIFY(b.launcher->documents.isEmpty());
+
+  o->object.bytes = "plain text\n";
+  b.launcher->fails = true;
+  b.run("G5");
+  QCOMPARE(b.launcher->documents.size(), 1);
+  QCOMPARE(watcher.messages.value(1), "ファイル " + b.launcher->documents.first() + " を開けません");
+}
+
 #include "tst_embedded_ui.moc"
