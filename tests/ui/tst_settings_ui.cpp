@@ -1,6 +1,7 @@
 // The settings dialog on the real board (offscreen): applied settings move
 // the board, its timer and its virtual desktop and are saved; cancel keeps
 // everything; the tray puts the board away and brings it back.
+#include "Autostart.h"
 #include "BoardAccess.h"
 #include "BoardTray.h"
 #include "BoardWindow.h"
@@ -108,6 +109,7 @@ private Q_SLOTS:
   void quittingFromTheTraySaves();
   void helpOpensTheHelpPage();
   void loginEntryFollowsItsBox();
+  void loginEntryRefusesALineBreak();
 };
 
 void TestSettingsUi::appliedSettingsMoveTheBoardAndAreSaved() {
@@ -309,6 +311,19 @@ void TestSettingsUi::loginEntryFollowsItsBox() {
     QTest::mouseClick(d.okButton(), Qt::LeftButton);
   });
   QVERIFY(!QFile::exists(entry));
+  qunsetenv("XDG_CONFIG_HOME");
+}
+
+void TestSettingsUi::loginEntryRefusesALineBreak() {
+  QTemporaryDir config;
+  qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+  // A folder name that would end the Exec line and add a key of its own.
+  const QString workspace = config.filePath("board\nHidden=true");
+  QVERIFY(QDir().mkpath(workspace));
+  QString error;
+  QVERIFY(!setAutostart(true, workspace, &error));
+  QVERIFY(error.contains(QStringLiteral("制御文字")));
+  QVERIFY(!QFile::exists(autostartEntryPath()));
   qunsetenv("XDG_CONFIG_HOME");
 }
 
