@@ -70,6 +70,22 @@ struct ClipRecord {
   // The data file could not be read when the clip was loaded: the clip shows
   // nothing of it, and the save must leave that file alone.
   bool dataUnreadable = false;
+  // The data differs from what its file held when the board last read or
+  // wrote it; only then does a save write the file. A clip the board made
+  // itself has no file yet.
+  bool dataChanged = true;
+
+  // The user (or a command on their behalf) gave the clip new data: it is
+  // theirs to keep, even where the old file could not be read.
+  void markDataChanged() {
+    dataChanged = true;
+    dataUnreadable = false;
+  }
+  // The clip's data was just read from its file.
+  void markDataRead() {
+    dataChanged = false;
+    dataUnreadable = false;
+  }
 };
 
 struct MemoRecord : ClipRecord {

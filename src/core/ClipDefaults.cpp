@@ -60,6 +60,7 @@ void storeTable(const TableRecord &t, TableDefaults &d) {
 }
 
 void applyTable(TableRecord &t, const TableDefaults &d) {
+  const int cols = t.colCount, rows = t.rowCount;
   t.width = d.width;
   t.height = d.height;
   t.color = d.color;
@@ -69,6 +70,8 @@ void applyTable(TableRecord &t, const TableDefaults &d) {
   t.fixedCols = std::clamp(d.fixedCols, 0, t.colCount - 1);
   t.fixedRows = std::clamp(d.fixedRows, 0, t.rowCount - 1);
   normaliseCells(t);
+  // Other counts are other data: the table's file follows them.
+  if (t.colCount != cols || t.rowCount != rows) t.dataChanged = true;
 }
 
 } // namespace

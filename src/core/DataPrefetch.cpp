@@ -25,7 +25,8 @@ int loadingRank(const QString &fileName) {
 // nothing when it is larger, not a regular file, or unreadable.
 std::optional<QByteArray> readSmallFile(const QByteArray &path, qint64 maxBytes) {
   // Not blocking: a pipe put in place of a listed file must not stop us.
-  const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  // Not following a symbolic link: what it leads to is no file of ours.
+  const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
   if (fd < 0) return std::nullopt;
   std::optional<QByteArray> result;
   struct stat st {};
@@ -64,9 +65,8 @@ void DataPrefetch::run() {
   // read below learns the size from the open file.
   const QDir dir(m_dir);
   QStringList names = dir.entryList(QDir::Files | QDir::Hidden);
-  std::stable_sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
-    return loadingRank(a) < loadingRank(b);
-  });
+  std::stable_sort(names.begin(), names.end(),
+                   [](const QString &a, const QString &b) { return loadingRank(a) < loadingRank(b); });
   QStringList paths;
   paths.reserve(names.size());
   for (const QString &name : std::as_const(names))

@@ -15,10 +15,12 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <limits>
 #include <optional>
 #include <set>
+#include <sys/stat.h>
 
 namespace corkle {
 
@@ -37,7 +39,42 @@ QString findInDir(const QString &dir, const QString &name) {
   return exact;
 }
 
+// An entry of dir that is a file of its own, or nothing yet. A plain name
+// that is no symbolic link cannot lead out of the folder.
+bool isOwnEntry(const QString &dir, const QString &fileName) {
+  if (!isPlainFileName(fileName)) return false;
+  struct stat st {};
+  if (::lstat(QFile::encodeName(QDir(dir).filePath(fileName)).constData(), &st) != 0) return errno == ENOENT;
+  return S_ISREG(st.st_mode);
+}
+
 } // namespace
+
+bool isPlainFileName(const QString &fileName) {
+  return !fileName.isEmpty() && fileName != QLatin1String(".") && fileName != QLatin1String("..") &&
+         !fileName.contains(QLatin1Char('/')) && !fileName.contains(QChar(0));
+}
+
+namespace {
+// The name within LocalDoc of a path the folder's QDir made (its own path,
+// cleaned, and the name as given); nothing for a path elsewhere.
+std::optional<QString> nameInLocalDoc(const QString &localDocDir, const QString &path) {
+  const QString prefix = QDir(localDocDir).path() + QLatin1Char('/');
+  if (!path.startsWith(prefix)) return std::nullopt;
+  return path.mid(prefix.size());
+}
+} // namespace
+
+bool isForeignLocalDocPath(const QString &localDocDir, const QString &path) {
+  const std::optional<QString> name = nameInLocalDoc(localDocDir, path);
+  return name && !isOwnEntry(localDocDir, *name);
+}
+
+bool releaseLocalDocPath(const QString &localDocDir, const QString &path) {
+  const std::optional<QString> name = nameInLocalDoc(localDocDir, path);
+  if (!name || isOwnEntry(localDocDir, *name)) return true;
+  return isPlainFileName(*name) && QFile::remove(path);
+}
 
 // --- paths -------------------------------------------------------------------
 
@@ -87,6 +124,7 @@ QStringList LocalDoc::fileNames() const {
 }
 
 bool LocalDoc::rename(const QString &from, const QString &to) {
+  if (!isPlainFileName(from) || !isPlainFileName(to)) return false;
   const QString src = pathFor(from);
   if (exists(to)) return false;
   if (!QFile::rename(src, QDir(m_dir).filePath(to))) return false;
@@ -96,9 +134,13 @@ bool LocalDoc::rename(const QString &from, const QString &to) {
 }
 
 bool LocalDoc::remove(const QString &fileName) {
-  if (!QFile::remove(pathFor(fileName))) return false;
+  if (!isPlainFileName(fileName) || !QFile::remove(pathFor(fileName))) return false;
   m_files.remove(fileName.toCaseFolded());
   return true;
+}
+
+bool LocalDoc::isOwnFile(const QString &fileName) const {
+  return isPlainFileName(fileName) && isOwnEntry(m_dir, QFileInfo(pathFor(fileName)).fileName());
 }
 
 QString localFileName(const ClipRecord &c) {
@@ -197,6 +239,8 @@ struct Loader {
   LoadReport &report;
   QStringList zList;
   SectionContext ctx;
+  // The clip being read has a LocalDoc file that is not the folder's own.
+  bool dataRefused = false;
 
   void status(const QString &text) const {
     if (options.status) options.status(text);
@@ -344,10 +388,16 @@ struct Loader {
         if (sectionPresent(ini, s)) report.unreadableFiles << dataPath;
         continue;
       }
-      if (local ? !localDoc.exists(oldFile) : !QFileInfo(dataPath).isFile()) {
+      // A LocalDoc entry that is a symbolic link, or a name that leads out
+      // of the folder, belongs to somebody else: the clip shows without it,
+      // and keeps its section.
+      const bool refused =
+          local && !localDoc.isOwnFile(oldFile) && (localDoc.exists(oldFile) || QFileInfo::exists(dataPath));
+      if (!refused && (local ? !localDoc.exists(oldFile) : !QFileInfo(dataPath).isFile())) {
         if (sectionPresent(ini, s)) report.unreadableFiles << dataPath;
         continue;
       }
+      if (refused) report.unreadableFiles << dataPath;
       ++k;
       ClipRecord *c = board.appendClip(kind);
       const QString newName = c->name();
@@ -355,16 +405,24 @@ struct Loader {
       renameInZList(s, newName);
       replaceFirst(board.shortcuts, s, newName);
       c->link = link;
+      dataRefused = refused;
       readClip(*c, s, dataPath, type);
+      dataRefused = false;
+      c->dataChanged = false;
       if (kind != ClipKind::EmbeddedDoc) {
         board.currentClipName = newName;
         board.pageActiveClip[static_cast<size_t>(board.settings.showLayer)] = newName;
       }
       if (local) {
         const QString newFile = localFileName(*c);
-        if (newFile.compare(oldFile, Qt::CaseInsensitive) != 0 && localDoc.rename(oldFile, newFile) &&
-            options.prefetch)
-          options.prefetch->forget(localDoc.pathFor(newFile));
+        if (newFile.compare(oldFile, Qt::CaseInsensitive) != 0) {
+          if (localDoc.rename(oldFile, newFile)) {
+            if (options.prefetch) options.prefetch->forget(localDoc.pathFor(newFile));
+          } else {
+            // The data stays under its old name: the save writes it under the new.
+            c->dataChanged = true;
+          }
+        }
       }
     }
   }
@@ -448,6 +506,7 @@ struct Loader {
   // A file beyond its kind's limit is not read; the start-up report lists
   // it, and the save leaves it alone.
   bool readBytes(const QString &path, QByteArray *bytes, qint64 limit) {
+    if (dataRefused) return false;
     if (options.prefetch) {
       if (std::optional<QByteArray> ahead = options.prefetch->take(path)) {
         *bytes = std::move(*ahead);
@@ -502,7 +561,7 @@ struct Loader {
       o.object = EmbeddedObject{name, embeddedTypeForName(name), bytes};
     }
     o.dataUnreadable = !ok;
-    if (!ok) report.unreadableFiles << path;
+    if (!ok && !dataRefused) report.unreadableFiles << path;
   }
 
   // Web clips switched off are not shown, and not lost: their sections
@@ -803,18 +862,31 @@ bool writeClipData(const BoardModel &board, LocalDoc &localDoc, QString *error) 
   for (ClipKind kind : kSaveOrder) {
     if (kind == ClipKind::WebPage) continue;
     for (int n = 1; n <= board.slotCount(kind); ++n) {
-      const ClipRecord *c = board.clipAt(kind, n);
+      ClipRecord *c = board.clipAt(kind, n);
       if (c->layer == kClosedLayer || board.closedList(kind).contains(c->name())) continue;
       // What could not be read is not ours to overwrite.
       if (c->dataUnreadable) continue;
+      const bool local = c->isLocal();
+      const QString fileName = local ? localFileName(*c) : QString();
+      if (local && !isPlainFileName(fileName)) continue;
+      // Only data that changed is written: encoding it again may give other
+      // bytes than the file holds (a linked file formatted by hand), and
+      // those are the user's. A clip's own file gone from LocalDoc (a picture
+      // renamed for its type, a clip restored after a save) is made again.
+      if (!c->dataChanged && !(local && !localDoc.exists(fileName))) continue;
       const QString path = dataPathOf(*c, localDoc);
       if (c->saveProhibited() && QFileInfo::exists(path)) continue;
       const auto bytes = dataBytesOf(*c);
       if (!bytes) continue;
+      // A symbolic link put in LocalDoc is replaced, never written through.
+      if (local && !releaseLocalDocPath(localDoc.dir(), path)) {
+        if (error) *error = QStringLiteral("ファイル %1 に書き込めません").arg(path);
+        return false;
+      }
       // A file that already holds these bytes is left as it is: no rewrite,
-      // no flush to disk for every clip at every autosave.
-      if (sameFileContents(path, *bytes)) continue;
-      if (!writeDataFile(path, *bytes, error)) return false;
+      // no flush to disk.
+      if (!sameFileContents(path, *bytes) && !writeDataFile(path, *bytes, error)) return false;
+      c->dataChanged = false;
     }
   }
   return true;

@@ -35,14 +35,30 @@ public:
   QString pathFor(const QString &fileName) const;
   bool exists(const QString &fileName) const;
   QStringList fileNames() const;
+  // Only plain names of the folder itself are renamed or removed.
   bool rename(const QString &from, const QString &to);
   bool remove(const QString &fileName);
+  // The file may be read and written as a clip's data: a plain name whose
+  // entry is a file of the folder itself, no symbolic link, so that its real
+  // path lies in the folder. A name nothing has yet may be made.
+  bool isOwnFile(const QString &fileName) const;
 
 private:
   void take(const QStringList &fileNames);
   QString m_dir;
   QHash<QString, QString> m_files; // case-folded name -> name on disk
 };
+
+// A name of one entry of a folder: no separator, neither "." nor "..".
+bool isPlainFileName(const QString &fileName);
+
+// A path in the LocalDoc folder that is not the folder's own file (a
+// symbolic link, a name leading out): neither read nor written through.
+bool isForeignLocalDocPath(const QString &localDocDir, const QString &path);
+// Makes path fit to be written as a clip's data: a symbolic link in LocalDoc
+// is removed, so that the data replaces it instead of going where it leads.
+// False for a name that leads out of LocalDoc, or a link that stays.
+bool releaseLocalDocPath(const QString &localDocDir, const QString &path);
 
 // The file name in LocalDoc of a clip whose data is "Local".
 QString localFileName(const ClipRecord &clip);
@@ -78,7 +94,9 @@ struct SaveReport {
 // Writes the whole board. The previous workspace file becomes the backup;
 // every file is written whole under a temporary name and renamed into
 // place, so a crash leaves either the old state with its backup or the new
-// one. LocalDoc files that no saved clip refers to are removed afterwards.
+// one. A clip's data file is written only when its data changed since it
+// was read or written (or its LocalDoc file is missing). LocalDoc files that
+// no saved clip refers to are removed afterwards.
 SaveReport saveWorkspace(BoardModel &board, const WorkspacePaths &paths);
 
 // The workspace file as the save would write it (for tests and the save).

@@ -6,6 +6,7 @@
 #include "IniFile.h"
 #include "Interaction.h"
 #include "Settings.h"
+#include "TableCodec.h"
 #include "TestFiles.h"
 #include "TextCodec.h"
 #include "Workspace.h"
@@ -82,6 +83,10 @@ private Q_SLOTS:
   void memoTextKeepsItsEncoding();
   void largeMemoIsNeverEmptied();
   void linkedMemoWritesItsOwnFile();
+  void untouchedDataFilesKeepTheirBytes_data();
+  void untouchedDataFilesKeepTheirBytes();
+  void foreignLocalDocFilesAreLeftAlone_data();
+  void foreignLocalDocFilesAreLeftAlone();
   void htmlSections();
   void webClipsKeptUnshown();
   void imageShownSize();
@@ -249,6 +254,11 @@ void TestWorkspace::renumberingClosesGaps() {
   QCOMPARE(b->shortcuts[1], QStringLiteral("Memo2"));
   const QStringList z = b->zOrder();
   QVERIFY(z.indexOf("Memo1") > z.indexOf("Memo2")); // the stored stacking order
+  // The data moved with its clip, and stays there through the save.
+  QVERIFY(saveWorkspace(*b, ws.paths).ok);
+  QCOMPARE(ws.localFiles(), (QStringList{"Memo1.TXT", "Memo2.TXT"}));
+  QCOMPARE(readAll(ws.local("Memo2.TXT")), QByteArray("third\r\n"));
+  QCOMPARE(loaded(ws)->clipAs<MemoRecord>("Memo2")->text, QStringLiteral("third"));
 }
 
 // Renamed clips keep their place in the stacking order, also when one's new
@@ -377,9 +387,145 @@ void TestWorkspace::linkedMemoWritesItsOwnFile() {
   auto *m = b->clipAs<MemoRecord>("Memo1");
   QCOMPARE(m->text, QStringLiteral("outside"));
   m->text = "edited";
+  m->markDataChanged();
   QVERIFY(saveWorkspace(*b, ws.paths).ok);
   QCOMPARE(readAll(ext), QByteArray("edited\r\n"));
   QCOMPARE(ws.localFiles(), QStringList());
+}
+
+namespace {
+QByteArray encodedData(const ClipRecord &c) {
+  if (c.kind == ClipKind::Table) return tableFileBytes(static_cast<const TableRecord &>(c));
+  const auto &m = static_cast<const MemoRecord &>(c);
+  return encodeDataFile(m.text, m.format);
+}
+
+void editData(ClipRecord &c, const QString &text) {
+  if (auto *t = dynamic_cast<TableRecord *>(&c))
+    t->cells[0][0] = text;
+  else
+    static_cast<MemoRecord &>(c).text = text;
+  c.markDataChanged();
+}
+} // namespace
+
+// Files formatted by hand, which the codecs would write otherwise, keep
+// their bytes until the clip is edited; linked files outside the workspace
+// above all.
+void TestWorkspace::untouchedDataFilesKeepTheirBytes_data() {
+  QTest::addColumn<QString>("section");
+  QTest::addColumn<QString>("file"); // LocalDoc name, or an outside file the clip links to
+  QTest::addColumn<QByteArray>("bytes");
+  const auto row = [](const char *name, const char *section, const char *file, const QByteArray &bytes) {
+    QTest::newRow(name) << QString(section) << QString(file) << bytes;
+  };
+  row("linked table, indented, short rows", "Table1", "Ext/notes.csv",
+      "  name,\tvalue\nalpha\n\n   beta,2,x\n");
+  row("local table, short rows", "Table1", "Table1.CSV", "a,b\r\nc\r\n");
+  row("linked memo, mixed line breaks", "Memo1", "Ext/notes.txt", "one\r\ntwo\nthree\r\n");
+}
+
+void TestWorkspace::untouchedDataFilesKeepTheirBytes() {
+  QFETCH(QString, section);
+  QFETCH(QString, file);
+  QFETCH(QByteArray, bytes);
+  Workspace ws;
+  const bool linked = file.startsWith("Ext/");
+  const QString path = linked ? ws.tmp.filePath(file) : ws.local(file);
+  writeBytes(path, bytes);
+  const QString count = section.startsWith("Table") ? "TableNum" : "MemoNum";
+  writeIni(ws.ini(), "[General]\n" + count + "=1\n[" + section +
+                         "]\nLeft=0\nTop=0\nLink=" + (linked ? path : QStringLiteral("Local")) + "\n");
+  auto b = loaded(ws);
+  ClipRecord *c = b->clip(section);
+  QVERIFY(c && !c->dataUnreadable);
+  // Written again, the file would change: only the lack of an edit keeps it.
+  QVERIFY(encodedData(*c) != bytes);
+  QVERIFY(saveWorkspace(*b, ws.paths).ok);
+  QVERIFY(saveWorkspace(*b, ws.paths).ok);
+  QCOMPARE(readAll(path), bytes);
+  QVERIFY(IniFile::load(ws.ini()).hasSection(section));
+
+  editData(*c, "edited");
+  QVERIFY(saveWorkspace(*b, ws.paths).ok);
+  QCOMPARE(readAll(path), encodedData(*c));
+  QVERIFY(readAll(path).startsWith("edited"));
+  // Written once, the data is the file's again: a change made elsewhere
+  // since then is not written over.
+  writeBytes(path, "changed by another program\n");
+  QVERIFY(saveWorkspace(*b, ws.paths).ok);
+  QCOMPARE(readAll(path), QByteArray("changed by another program\n"));
+}
+
+// Entries of LocalDoc that are symbolic links, or names that lead out of it,
+// are neither read nor written through: the start-up lists them, the clip
+// shows without its data and keeps its section.
+void TestWorkspace::foreignLocalDocFilesAreLeftAlone_data() {
+  QTest::addColumn<QString>("entry");  // the symbolic link made in LocalDoc, the clip's data file
+  QTest::addColumn<QString>("target"); // where it points, from LocalDoc; "@" the workspace folder
+  QTest::addColumn<QString>("secret"); // the file reached, in the workspace folder
+  QTest::addColumn<bool>("editable");
+  const auto row = [](const char *name, const char *entry, const char *target, const char *secret,
+                      bool editable) {
+    QTest::newRow(name) << QString(entry) << QString(target) << QString(secret) << editable;
+  };
+  row("memo linked to a key", "Memo1.TXT", "@/outside/id_rsa", "outside/id_rsa", true);
+  row("table linked up and out", "Table1.CSV", "../outside/notes.csv", "outside/notes.csv", true);
+  // LocalDoc/deep leads to outside/deep/deeper, so deep/.. is outside/deep.
+  row("memo through a linked folder and ..", "Memo1.TXT", "deep/../secret.txt", "outside/deep/secret.txt",
+      true);
+  row("picture", "Image1.JPG", "@/outside/photo.jpg", "outside/photo.jpg", false);
+}
+
+void TestWorkspace::foreignLocalDocFilesAreLeftAlone() {
+  QFETCH(QString, entry);
+  QFETCH(QString, target);
+  QFETCH(QString, secret);
+  QFETCH(bool, editable);
+  const QString section = entry.section('.', 0, 0);
+  const QString keys = section.startsWith("Image") ? "Type=JPG\n" : "";
+  Workspace ws;
+  const QByteArray secretBytes("  private,\tkey\n\n");
+  writeBytes(ws.tmp.filePath(secret), secretBytes);
+  QVERIFY(QDir(ws.tmp.path()).mkpath("LocalDoc"));
+  target.replace("@", ws.tmp.path());
+  QVERIFY(QDir(ws.tmp.path()).mkpath("outside/deep/deeper"));
+  QVERIFY(QFile::link(ws.tmp.filePath("outside/deep/deeper"), ws.local("deep")));
+  QVERIFY(QFile::link(target, ws.local(entry)));
+  const QString count = section.left(section.size() - 1) + "Num";
+  writeIni(ws.ini(), "[General]\n" + count + "=1\n[" + section + "]\n" + keys + "Left=0\nTop=0\n");
+
+  for (int round = 0; round < 2; ++round) {
+    auto b = std::make_unique<BoardModel>();
+    b->screen = {1280, 800};
+    DataPrefetch prefetch(ws.paths.localDocDir());
+    LoadOptions options;
+    options.prefetch = &prefetch;
+    const LoadReport report = loadWorkspace(*b, ws.paths, std::move(options));
+    // Not even read ahead.
+    QVERIFY(!prefetch.take(ws.local(entry)));
+    QCOMPARE(report.unreadableFiles, QStringList{ws.local(entry)});
+    ClipRecord *c = b->clip(section);
+    QVERIFY(c);
+    QVERIFY(c->dataUnreadable);
+    if (auto *m = dynamic_cast<MemoRecord *>(c)) QCOMPARE(m->text, QString());
+    if (auto *t = dynamic_cast<TableRecord *>(c))
+      QCOMPARE(encodeTable(*t, true).remove(',').trimmed(), QString());
+    if (auto *i = dynamic_cast<ImageRecord *>(c)) QCOMPARE(i->pictureBytes, QByteArray());
+    QVERIFY(saveWorkspace(*b, ws.paths).ok);
+    QCOMPARE(readAll(ws.tmp.filePath(secret)), secretBytes);
+    QVERIFY(QFileInfo(ws.local(entry)).isSymLink());
+    QVERIFY(IniFile::load(ws.ini()).hasSection(section));
+  }
+  if (!editable) return;
+  // What the user types into such a clip replaces the link in LocalDoc;
+  // the file it led to stays as it was.
+  auto b = loaded(ws);
+  editData(*b->clip(section), "typed");
+  QVERIFY(saveWorkspace(*b, ws.paths).ok);
+  QCOMPARE(readAll(ws.tmp.filePath(secret)), secretBytes);
+  QVERIFY(!QFileInfo(ws.local(entry)).isSymLink());
+  QVERIFY(readAll(ws.local(entry)).startsWith("typed"));
 }
 
 void TestWorkspace::htmlSections() {

@@ -157,6 +157,7 @@ void BoardOverlays::commitHeaderFileName(ClipRecord &c, const QString &s) {
     break;
   case HeaderFileAction::BindToLocalDoc:
     c.link = QStringLiteral("Local");
+    c.dataChanged = true;
     break;
   case HeaderFileAction::FileNotFound:
     showMessage(m_parts.window, QStringLiteral("ファイルが見つかりません"));

@@ -33,6 +33,11 @@ QString dataFilePath(const BoardParts &parts, const ClipRecord &clip) {
 }
 
 bool readOpenedTextFile(BoardParts &parts, const QString &path, QString *text, TextFileFormat *format) {
+  // A LocalDoc entry that leads elsewhere is not read as the clip's data.
+  if (isForeignLocalDocPath(parts.paths->localDocDir(), path)) {
+    showError(parts.window, QStringLiteral("ファイル %1 を開けません").arg(path));
+    return false;
+  }
   const QFileInfo fi(path);
   if (fi.isFile() && fi.size() > kMemoFileLimit) {
     showMessage(parts.window, QString::fromUtf8(kMsgTooLarge));
@@ -47,6 +52,10 @@ bool readOpenedTextFile(BoardParts &parts, const QString &path, QString *text, T
 
 bool writeClipFile(BoardParts &parts, ClipRecord &clip, const QString &path, const QByteArray &bytes) {
   QString error;
+  if (!releaseLocalDocPath(parts.paths->localDocDir(), path)) {
+    showError(parts.window, QStringLiteral("ファイル %1 に書き込めません").arg(path));
+    return false;
+  }
   if (!writeDataFile(path, bytes, &error)) {
     showError(parts.window, error);
     return false;

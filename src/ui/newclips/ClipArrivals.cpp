@@ -60,7 +60,7 @@ void ClipArrivals::pasteClipboardAsNewClip() {
     controllers.of(ClipKind::Memo)->newClip(false);
     if (auto *m = created<MemoRecord>(board)) {
       m->text = clipboard.text();
-      m->dataUnreadable = false;
+      m->markDataChanged();
       board.announceChanged(m, ClipChange::Content);
     }
     break;
@@ -82,7 +82,7 @@ void ClipArrivals::pasteClipboardAsNewClip() {
     controllers.of(ClipKind::Table)->newClip(false);
     if (auto *t = created<TableRecord>(board)) {
       decodeTable(*t, text, true);
-      t->dataUnreadable = false;
+      t->markDataChanged();
       board.announceChanged(t, ClipChange::Content);
     }
     break;

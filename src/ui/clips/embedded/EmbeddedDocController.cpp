@@ -38,7 +38,7 @@ void EmbeddedDocController::take(EmbeddedDocRecord &record, const InsertedObject
   m_sessions->forget(record.name());
   record.object = inserted.object;
   record.link = inserted.linkPath.isEmpty() ? QStringLiteral("Local") : inserted.linkPath;
-  record.dataUnreadable = false;
+  record.markDataChanged();
   m_sessions->follow(record);
   board().announceChanged(&record, ClipChange::Content | ClipChange::Link);
 }

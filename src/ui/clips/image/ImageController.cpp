@@ -71,7 +71,7 @@ bool ImageController::openFile(ClipRecord &clip, const QString &path) {
   takeNaturalSize(image, pic.naturalSize);
   image.link = used;
   image.type = pictureTypeFor(bytes, used == path ? ext : QStringLiteral("BMP"));
-  image.dataUnreadable = false;
+  image.markDataRead();
   board().announceChanged(&image, ClipChange::Geometry | ClipChange::Content | ClipChange::Link);
   return used == path;
 }
@@ -155,7 +155,7 @@ void ImageController::paste(ImageRecord &img, bool metafileFirst) {
   takeNaturalSize(img, pic.naturalSize);
   // A metafile keeps its own format; the size picks the name it is stored under.
   img.type = type == QLatin1String("BMP") ? type : QString::fromLatin1(pastedMetafileType(pic.naturalSize));
-  img.dataUnreadable = false;
+  img.markDataChanged();
   if (board().settings.imageDefault.pasteSize == QLatin1String("Mini")) reduce(img);
   board().announceChanged(&img, ClipChange::Geometry | ClipChange::Content);
   focusClip(m_parts, img);
@@ -178,7 +178,7 @@ void ImageController::buildMenus() {
       {QStringLiteral("N37"), QStringLiteral("再読み込み(&R)"), cmd([this, &parts](ImageRecord &i) {
          const bool local = i.isLocal();
          const QString path = dataFilePath(parts, i);
-         if (!QFileInfo::exists(path)) return;
+         if (!QFileInfo::exists(path) || isForeignLocalDocPath(parts.paths->localDocDir(), path)) return;
          openFile(i, path);
          if (local) i.link = QStringLiteral("Local");
          parts.board->announceChanged(&i, ClipChange::Link);
@@ -203,6 +203,7 @@ void ImageController::buildMenus() {
        })},
       {QStringLiteral("L3"), QStringLiteral("ローカルデータとして保存(&L)"), cmd([&parts](ImageRecord &i) {
          i.link = QStringLiteral("Local");
+         i.dataChanged = true;
          parts.board->announceChanged(&i, ClipChange::Link);
        })},
       shared.saveProhibited(QStringLiteral("K17")),

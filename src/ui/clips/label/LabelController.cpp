@@ -102,7 +102,7 @@ void LabelController::buildMenus() {
            return;
          }
          l.text = data->text();
-         l.dataUnreadable = false;
+         l.markDataChanged();
          parts.board->announceChanged(&l, ClipChange::Content);
        })},
       shared.attributeCopy(QStringLiteral("R8")),
@@ -208,7 +208,7 @@ bool LabelController::openFile(ClipRecord &clip, const QString &path) {
   label.text = text;
   label.format = format;
   label.link = path;
-  label.dataUnreadable = false;
+  label.markDataRead();
   board().announceChanged(&label, ClipChange::Content | ClipChange::Link);
   return true;
 }
@@ -252,7 +252,7 @@ void LabelController::editText(LabelRecord &label) {
   label.width = form.width() - 8;
   label.height = form.height() - 44;
   label.text = typedText(form.memo());
-  label.dataUnreadable = false;
+  label.markDataChanged();
   board().announceChanged(&label, ClipChange::Geometry | ClipChange::Content);
   m_parts.pages->selectClip(QStringLiteral("L"));
   focusClip(m_parts, label);

@@ -71,7 +71,7 @@ void MemoController::buildMenus() {
            return;
          }
          m.text = data->text();
-         m.dataUnreadable = false;
+         m.markDataChanged();
          parts.board->announceChanged(&m, ClipChange::Content);
        })},
       shared.attributeCopy(QStringLiteral("N7")),
@@ -179,7 +179,7 @@ bool MemoController::openFile(ClipRecord &clip, const QString &path) {
   memo.text = text;
   memo.format = format;
   memo.link = path;
-  memo.dataUnreadable = false;
+  memo.markDataRead();
   board().announceChanged(&memo, ClipChange::Content | ClipChange::Link);
   return true;
 }
@@ -193,6 +193,7 @@ ClipRecord *MemoController::newClipFromFile(const QString &path) {
   memo->text = text;
   memo->format = format;
   memo->link = path;
+  memo->markDataRead();
   board().announceChanged(memo, ClipChange::Content | ClipChange::Link);
   return memo;
 }

@@ -61,9 +61,7 @@ MemoView::MemoView(QWidget *board, BoardInput *input, MemoRecord *memo)
   connect(this, &QPlainTextEdit::textChanged, this, [this] {
     if (m_applying) return;
     m_memo->text = typedText(this);
-    // What the user typed is theirs to keep, even where the old file could
-    // not be read.
-    m_memo->dataUnreadable = false;
+    m_memo->markDataChanged();
   });
 }
 

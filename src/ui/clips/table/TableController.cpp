@@ -43,7 +43,7 @@ bool TableController::openFile(ClipRecord &clip, const QString &path) {
   }
   table.format = format;
   table.link = path;
-  table.dataUnreadable = false;
+  table.markDataRead();
   board().announceChanged(&table, ClipChange::Content | ClipChange::Link);
   return true;
 }
@@ -141,7 +141,7 @@ void TableController::buildMenus() {
         showMessage(parts.window, QString::fromUtf8(kMsgTableTooLarge));
         return;
       }
-      t.dataUnreadable = false;
+      t.markDataChanged();
       reshow(t);
     };
   };
@@ -157,7 +157,7 @@ void TableController::buildMenus() {
     return [reshow, op, column](TableRecord &t, TableView *v) {
       const QModelIndex cur = v->currentIndex();
       op(t, column ? std::max(0, cur.column()) : std::max(0, cur.row()));
-      t.dataUnreadable = false;
+      t.markDataChanged();
       reshow(t);
     };
   };
@@ -218,6 +218,7 @@ void TableController::buildMenus() {
          dialog.placeAt(parts.board->lastPopupPoint);
          if (dialog.exec() == QDialog::Accepted) {
            const TableSizes sizes = dialog.sizes();
+           if (sizes.colCount != t.colCount || sizes.rowCount != t.rowCount) t.dataChanged = true;
            t.colCount = sizes.colCount;
            t.rowCount = sizes.rowCount;
            t.fixedCols = sizes.fixedCols;

@@ -32,7 +32,7 @@ bool TableModel::setData(const QModelIndex &index, const QVariant &value, int ro
   if (role != Qt::EditRole || !index.isValid()) return false;
   normaliseCells(*m_table);
   m_table->cells[index.row()][index.column()] = value.toString();
-  m_table->dataUnreadable = false;
+  m_table->markDataChanged();
   Q_EMIT dataChanged(index, index);
   return true;
 }
@@ -428,7 +428,7 @@ bool TableView::gridGesture(QEvent *event) {
       const int from = m_gestureIndex;
       if (to != from) {
         moveRow(*m_table, from, to);
-        m_table->dataUnreadable = false;
+        m_table->markDataChanged();
         m_model->rowsChanged(std::min(from, to), std::max(from, to));
         setCurrentIndex(m_model->index(to, std::max(currentIndex().column(), m_table->fixedCols)));
       }
