@@ -10,6 +10,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 
@@ -38,6 +39,41 @@ constexpr int kJpegQuality = 90;
 bool sizeAllowed(QSize size) {
   return size.width() > 0 && size.height() > 0 && size.width() <= kMaxSide && size.height() <= kMaxSide &&
          qint64(size.width()) * size.height() <= kMaxPixels;
+}
+
+// --- the memory the decoded pictures share -------------------------------------
+
+std::atomic<qint64> g_pictureMemoryUsed{0};
+std::atomic<qint64> g_pictureMemoryBudget{kPictureMemoryBudget};
+
+class MemoryShare {
+public:
+  explicit MemoryShare(qint64 bytes) : m_bytes(bytes) {}
+  MemoryShare(const MemoryShare &) = delete;
+  MemoryShare &operator=(const MemoryShare &) = delete;
+  ~MemoryShare() { g_pictureMemoryUsed -= m_bytes; }
+
+private:
+  const qint64 m_bytes;
+};
+
+// Takes the memory a picture of that size needs (four bytes a pixel, the
+// most any decoded format takes) before it is decoded; nothing when the
+// shared budget has not that much left.
+std::shared_ptr<const void> takePictureMemory(QSize size) {
+  const qint64 bytes = qint64(size.width()) * size.height() * 4;
+  qint64 used = g_pictureMemoryUsed.load();
+  do {
+    if (used + bytes > g_pictureMemoryBudget.load()) return nullptr;
+  } while (!g_pictureMemoryUsed.compare_exchange_weak(used, used + bytes));
+  return std::make_shared<MemoryShare>(bytes);
+}
+
+QString outOfPictureMemory(const QString &format, QSize size) {
+  return QStringLiteral("The %1 picture (%2 x %3) does not fit in the memory left for pictures.")
+      .arg(format)
+      .arg(size.width())
+      .arg(size.height());
 }
 
 // Little-endian fields; callers check the bounds first.
@@ -120,6 +156,11 @@ bool decodeJpeg(const QByteArray &bytes, Picture &pic, QString &message) {
     message = QStringLiteral("The JPEG picture is too large (%1 x %2).").arg(width).arg(height);
     return false;
   }
+  std::shared_ptr<const void> share = takePictureMemory(QSize(width, height));
+  if (!share) {
+    message = outOfPictureMemory(kJpeg, QSize(width, height));
+    return false;
+  }
   // TurboJPEG cannot turn CMYK into RGB itself; those come out as CMYK and are
   // converted below.
   const bool cmyk = colorspace == TJCS_CMYK || colorspace == TJCS_YCCK;
@@ -151,6 +192,7 @@ bool decodeJpeg(const QByteArray &bytes, Picture &pic, QString &message) {
   }
   pic.image = image;
   pic.naturalSize = image.size();
+  pic.memoryShare = std::move(share);
   return true;
 }
 
@@ -219,15 +261,34 @@ bool decodeWithQt(const QByteArray &bytes, const QString &format, Picture &pic, 
   // An icon holds several sizes; the board shows the largest.
   const int count = std::clamp(reader.imageCount(), 1, 256);
   QImage best;
+  std::shared_ptr<const void> bestShare;
   QString readError;
   for (int i = 0; i < count; ++i) {
     if (i > 0 && !reader.jumpToImage(i)) break;
+    // The size the header tells is taken from the shared memory before the
+    // pixels are read; an image that tells none is counted as it came out.
+    const QSize announced = reader.size();
+    std::shared_ptr<const void> share;
+    if (announced.isValid() && !(share = takePictureMemory(announced))) {
+      if (readError.isEmpty()) readError = outOfPictureMemory(format, announced);
+      continue;
+    }
     const QImage image = reader.read();
     if (image.isNull()) {
       if (readError.isEmpty()) readError = reader.errorString();
       continue;
     }
-    if (qint64(image.width()) * image.height() > qint64(best.width()) * best.height()) best = image;
+    if (image.size() != announced) {
+      share.reset();
+      if (!(share = takePictureMemory(image.size()))) {
+        if (readError.isEmpty()) readError = outOfPictureMemory(format, image.size());
+        continue;
+      }
+    }
+    if (qint64(image.width()) * image.height() > qint64(best.width()) * best.height()) {
+      best = image;
+      bestShare = std::move(share);
+    }
   }
   if (best.isNull()) {
     message = QStringLiteral("The %1 picture is damaged (%2).").arg(format, readError);
@@ -235,6 +296,7 @@ bool decodeWithQt(const QByteArray &bytes, const QString &format, Picture &pic, 
   }
   pic.image = best;
   pic.naturalSize = best.size();
+  pic.memoryShare = std::move(bestShare);
   return true;
 }
 
@@ -532,6 +594,11 @@ bool emfToSvg(const QByteArray &bytes, VectorPicture &out, QString &message) {
 bool decodeMetafile(const QByteArray &bytes, const QString &format, Picture &pic, QString &message) {
   VectorPicture vector;
   if (!(format == kWmf ? wmfToSvg(bytes, vector, message) : emfToSvg(bytes, vector, message))) return false;
+  std::shared_ptr<const void> share = takePictureMemory(vector.naturalSize);
+  if (!share) {
+    message = outOfPictureMemory(format, vector.naturalSize);
+    return false;
+  }
   const QImage image = renderSvg(vector.svg, vector.view, vector.naturalSize);
   if (image.isNull()) {
     message = QStringLiteral("The %1 picture could not be drawn.").arg(format);
@@ -541,6 +608,7 @@ bool decodeMetafile(const QByteArray &bytes, const QString &format, Picture &pic
   pic.naturalSize = vector.naturalSize;
   pic.svg = vector.svg;
   pic.svgView = vector.view;
+  pic.memoryShare = std::move(share);
   return true;
 }
 
@@ -615,6 +683,14 @@ QByteArray encodePicture(const QImage &image, const QString &type, QString *erro
 }
 
 namespace detail {
+
+qint64 pictureMemoryInUse() {
+  return g_pictureMemoryUsed.load();
+}
+
+void setPictureMemoryBudget(qint64 bytes) {
+  g_pictureMemoryBudget = bytes;
+}
 
 QByteArray encodeIcoBitmap(const QImage &source) {
   if (source.isNull()) return {};

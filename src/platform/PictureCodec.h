@@ -8,6 +8,7 @@
 #include <QRectF>
 #include <QSize>
 #include <QString>
+#include <memory>
 
 namespace corkle {
 
@@ -21,8 +22,17 @@ struct Picture {
   // libraries; renderPicture() rebuilds it from bytes when missing.
   QByteArray svg;
   QRectF svgView;
+  // The picture's share of the memory every decoded picture shares; given
+  // back when the last copy of this picture goes.
+  std::shared_ptr<const void> memoryShare;
   bool isNull() const { return image.isNull(); }
 };
+
+// Decoded pictures share one budget of pixel memory, so that a board of
+// large pictures, or a few files that claim huge sizes, cannot take all the
+// memory there is: a picture whose pixels would go beyond it is unreadable
+// (its file stays as it is) until others are let go.
+inline constexpr qint64 kPictureMemoryBudget = qint64(512) << 20;
 
 // "BMP", "ICO", "JPEG", "WMF" or "EMF" judged by the first bytes alone, or
 // empty when they match none.
@@ -30,7 +40,8 @@ QString sniffPictureFormat(const QByteArray &bytes);
 
 // Decodes a picture file. The bytes decide the format; typeHint (the upper-case
 // file extension: "BMP", "ICO", "JPG", "JPEG", "WMF", "EMF") is used only when
-// they are not recognised. Damaged data gives a null picture and a message.
+// they are not recognised. Damaged data, or a picture beyond what is left of
+// the shared budget, gives a null picture and a message.
 Picture decodePicture(const QByteArray &bytes, const QString &typeHint, QString *error = nullptr);
 
 // The picture drawn at a size: metafiles re-rendered from their vector data,
@@ -45,6 +56,10 @@ QByteArray encodePicture(const QImage &image, const QString &type, QString *erro
 namespace detail {
 // ICO holding one 32-bit bitmap, for when Qt's ico writer is missing.
 QByteArray encodeIcoBitmap(const QImage &image);
+// The bytes of pixels the decoded pictures hold now, and (for tests) a
+// budget other than kPictureMemoryBudget.
+qint64 pictureMemoryInUse();
+void setPictureMemoryBudget(qint64 bytes);
 } // namespace detail
 
 } // namespace corkle

@@ -5,11 +5,13 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTemporaryFile>
 #include <QtEndian>
 #include <QtTest>
 
 #include <cstdio>
+#include <optional>
 #include <unistd.h>
 
 using namespace corkle;
@@ -168,6 +170,8 @@ private Q_SLOTS:
   void damagedDataIsRefusedQuietly();
   void bitmapsLibwmfCannotReadAreRefused_data();
   void bitmapsLibwmfCannotReadAreRefused();
+  void decodedPicturesShareOneBudget_data();
+  void decodedPicturesShareOneBudget();
   void hugeSizesAreRefused_data();
   void hugeSizesAreRefused();
   void metafilesRenderCrisplyAtAnySize_data();
@@ -474,6 +478,46 @@ void TestPictureCodec::bitmapsLibwmfCannotReadAreRefused() {
   QString error;
   QVERIFY(decodePicture(bytes, {}, &error).isNull());
   QVERIFY(!error.isEmpty());
+}
+
+void TestPictureCodec::decodedPicturesShareOneBudget_data() {
+  QTest::addColumn<QByteArray>("bytes");
+  QTest::addColumn<QSize>("natural");
+  QTest::newRow("bmp") << withQt(quadrants(), "BMP") << QSize(64, 64);
+  QTest::newRow("ico") << withQt(quadrants(), "ICO") << QSize(64, 64);
+  QTest::newRow("jpeg") << withQt(quadrants(), "JPEG") << QSize(64, 64);
+  QTest::newRow("wmf") << fixture("sample.wmf") << QSize(100, 100);
+  QTest::newRow("emf") << fixture("sample.emf") << QSize(100, 100);
+}
+
+void TestPictureCodec::decodedPicturesShareOneBudget() {
+  QFETCH(QByteArray, bytes);
+  QFETCH(QSize, natural);
+  const qint64 each = qint64(natural.width()) * natural.height() * 4;
+  const qint64 before = detail::pictureMemoryInUse();
+  // Room for two of them.
+  detail::setPictureMemoryBudget(before + 2 * each);
+  auto restore = qScopeGuard([] { detail::setPictureMemoryBudget(kPictureMemoryBudget); });
+  std::optional<Picture> first = decodePicture(bytes, QString());
+  const Picture second = decodePicture(bytes, QString());
+  QVERIFY(!first->isNull() && !second.isNull());
+  QCOMPARE(detail::pictureMemoryInUse(), before + 2 * each);
+  // A copy shares its picture's memory.
+  const Picture copy = second;
+  QCOMPARE(detail::pictureMemoryInUse(), before + 2 * each);
+
+  QString error;
+  const Picture third = decodePicture(bytes, QString(), &error);
+  QVERIFY(third.isNull());
+  QVERIFY2(error.contains(QStringLiteral("memory left for pictures")), qPrintable(error));
+  QCOMPARE(third.bytes, bytes); // kept as they were, to be written back unchanged
+  QCOMPARE(detail::pictureMemoryInUse(), before + 2 * each);
+
+  // Letting one go makes room again.
+  first.reset();
+  QCOMPARE(detail::pictureMemoryInUse(), before + each);
+  QVERIFY(!decodePicture(bytes, QString()).isNull());
+  QCOMPARE(detail::pictureMemoryInUse(), before + each);
 }
 
 void TestPictureCodec::hugeSizesAreRefused_data() {
