@@ -35,6 +35,8 @@ targets=(
   "fuzz_workspace      4096 -dict=$root/fuzz/workspace.dict"
   "fuzz_attributes     4096"
   "fuzz_embeddedobject 4096"
+  "fuzz_bookmarks      4096"
+  "fuzz_picture        8192"
 )
 failed=()
 for target_spec in "${targets[@]}"; do
