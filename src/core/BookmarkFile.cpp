@@ -146,8 +146,8 @@ QString bookmarkTextWithPage(const QString &fileText, const QString &title, cons
 bool appendBookmark(const QString &path, const QString &title, const QString &address, QString *error) {
   QByteArray bytes;
   if (QFileInfo::exists(path) && !readWhole(path, &bytes, error)) return false;
-  const QString text = bookmarkTextWithPage(decodeProfileText(bytes), title, address);
-  return writeDataFile(path, encodeCp932(text), error);
+  const QString line = bookmarkLine(bookmarkEntryForPage(title, address));
+  return writeDataFile(path, appendEntryToFile(bytes, line, bookmarkHeader()), error);
 }
 
 BookmarkEntry bookmarkEntryOfShortcut(const QString &path, const QString &fileText) {

@@ -82,8 +82,9 @@ QString bookmarkLabelAttributeText(const QString &title, const QString &address)
 // last line with a non-empty field; a file with no such line (missing,
 // empty, blank) gets the header first.
 QString bookmarkTextWithPage(const QString &fileText, const QString &title, const QString &address);
-// Adds the page's entry to the file. False with *error set when the file
-// cannot be read or written; the file is then as it was.
+// Adds the page's entry to the file, in the file's own encoding and line
+// ends (appendEntryToFile). False with *error set when the file cannot be
+// read or written; the file is then as it was.
 bool appendBookmark(const QString &path, const QString &title, const QString &address, QString *error);
 
 // --- internet shortcut files ------------------------------------------------

@@ -4,6 +4,7 @@
 #include "ListHelpers.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 namespace corkle {
 
@@ -112,19 +113,95 @@ QString launcherEntryFor(const QString &path) {
   return key + QLatin1Char(',') + name + QLatin1Char(',') + path + QStringLiteral(",,");
 }
 
-QString appendAfterLastEntry(const QString &fileText, const QString &entry) {
-  QStringList lines = fileText.split(QStringLiteral("\r\n"));
-  // A file that ends its last line has an empty piece after it.
-  const bool endsWithBreak = !fileText.isEmpty() && fileText.endsWith(QStringLiteral("\r\n"));
-  if (endsWithBreak) lines.removeLast();
-  if (fileText.isEmpty()) lines.clear();
-  qsizetype last = -1;
-  for (qsizetype i = 0; i < lines.size(); ++i) {
-    const QStringList fields = splitFields(QStringLiteral(","), lines.at(i));
-    if (std::any_of(fields.cbegin(), fields.cend(), [](const QString &f) { return !f.isEmpty(); })) last = i;
+namespace {
+// A line of a file: its bytes from `start` to `end`, its line break up to
+// `next`. CR and LF never occur inside a CP932 or UTF-8 character, so the
+// bytes split safely before decoding.
+struct FileLine {
+  qsizetype start, end, next;
+};
+
+QList<FileLine> fileLinesFrom(const QByteArray &b, qsizetype from) {
+  QList<FileLine> lines;
+  qsizetype pos = from;
+  while (pos < b.size()) {
+    qsizetype end = pos;
+    while (end < b.size() && b.at(end) != '\r' && b.at(end) != '\n')
+      ++end;
+    qsizetype next = end;
+    if (next < b.size()) next += b.at(next) == '\r' && next + 1 < b.size() && b.at(next + 1) == '\n' ? 2 : 1;
+    lines.append({pos, end, next});
+    pos = next;
   }
-  lines.insert(last + 1, entry);
-  return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+  return lines;
+}
+
+QByteArray firstLineEnd(const QByteArray &b) {
+  for (qsizetype i = 0; i < b.size(); ++i) {
+    if (b.at(i) == '\n') return QByteArrayLiteral("\n");
+    if (b.at(i) == '\r') return i + 1 < b.size() && b.at(i + 1) == '\n' ? QByteArrayLiteral("\r\n") : "\r";
+  }
+  return {};
+}
+
+bool hasNonEmptyField(const QString &line) {
+  const QStringList fields = splitFields(QStringLiteral(","), line);
+  return std::any_of(fields.cbegin(), fields.cend(), [](const QString &f) { return !f.isEmpty(); });
+}
+
+QByteArray encodedAs(const QString &text, TextEncoding encoding) {
+  return encoding == TextEncoding::Utf8 ? text.toUtf8() : encodeCp932(text);
+}
+
+const QByteArray kUtf8Bom = QByteArrayLiteral("\xEF\xBB\xBF");
+
+QByteArray appendEntryAs(const QByteArray &bytes, const QString &entry, const QString &header,
+                         const EntryFileFormat &format) {
+  const qsizetype from = bytes.startsWith(kUtf8Bom) ? kUtf8Bom.size() : 0;
+  const QList<FileLine> lines = fileLinesFrom(bytes, from);
+  const FileLine *last = nullptr;
+  for (const FileLine &line : lines) {
+    const QByteArray raw = bytes.mid(line.start, line.end - line.start);
+    const QString text = format.encoding == TextEncoding::Utf8 ? QString::fromUtf8(raw) : decodeCp932(raw);
+    if (hasNonEmptyField(text)) last = &line;
+  }
+  const QByteArray added = encodedAs(entry, format.encoding) + format.lineEnd;
+  QByteArray out = bytes;
+  if (!last) {
+    // Readers skip a bookmark file's first line: the entry must not stand there.
+    const QByteArray head =
+        header.isEmpty() ? QByteArray() : encodedAs(header, format.encoding) + format.lineEnd;
+    return out.insert(from, head + added);
+  }
+  if (last->next > last->end) return out.insert(last->next, added);
+  return out.insert(last->end, format.lineEnd + added); // the last line had no break of its own
+}
+} // namespace
+
+QString appendAfterLastEntry(const QString &fileText, const QString &entry) {
+  const QByteArray bytes = fileText.toUtf8();
+  const QByteArray lineEnd = firstLineEnd(bytes);
+  return QString::fromUtf8(
+      appendEntryAs(bytes, entry, QString(), {TextEncoding::Utf8, lineEnd.isEmpty() ? "\r\n" : lineEnd}));
+}
+
+EntryFileFormat entryFileFormatOf(const QByteArray &bytes) {
+  EntryFileFormat format;
+  if (bytes.isEmpty()) return format;
+  const QByteArray lineEnd = firstLineEnd(bytes);
+  const QByteArray body = bytes.startsWith(kUtf8Bom) ? bytes.mid(kUtf8Bom.size()) : bytes;
+  const bool ascii = std::all_of(body.cbegin(), body.cend(), [](char c) { return uchar(c) < 0x80; });
+  if (bytes.startsWith(kUtf8Bom) || isNonAsciiUtf8(body) || (ascii && lineEnd == "\n"))
+    format.encoding = TextEncoding::Utf8;
+  // A file of one line without a break: the line end of its encoding's system.
+  format.lineEnd = !lineEnd.isEmpty()                      ? lineEnd
+                   : format.encoding == TextEncoding::Utf8 ? QByteArrayLiteral("\n")
+                                                           : QByteArrayLiteral("\r\n");
+  return format;
+}
+
+QByteArray appendEntryToFile(const QByteArray &bytes, const QString &entry, const QString &header) {
+  return appendEntryAs(bytes, entry, header, entryFileFormatOf(bytes));
 }
 
 QList<ClosedClipRow> closedClipRows(const BoardModel &board) {

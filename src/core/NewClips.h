@@ -4,6 +4,7 @@
 // clips come back.
 
 #include "Board.h"
+#include "TextCodec.h"
 
 #include <QByteArray>
 #include <QList>
@@ -68,8 +69,23 @@ void makeLinkLabel(LabelRecord &label, const QString &path, const LinkLabelDefau
 // The launcher file's entry for a program: "KEY,name,path,,".
 QString launcherEntryFor(const QString &path);
 // The file's text with the entry put directly after its last line that has
-// a non-empty field; trailing blank lines stay at the end. Lines end in CR LF.
+// a non-empty field; trailing blank lines stay at the end. The new line ends
+// as the text's lines do (CR LF when it has none).
 QString appendAfterLastEntry(const QString &fileText, const QString &entry);
+
+// How an entry is added to a launcher or bookmark file: in the file's own
+// encoding and line ends, so that a file edited on Linux stays UTF-8 with LF
+// and one from Windows stays CP932 with CR LF. A file of ASCII alone counts
+// as UTF-8 when its lines end in LF alone; a new file is CP932 with CR LF.
+struct EntryFileFormat {
+  TextEncoding encoding = TextEncoding::Cp932;
+  QByteArray lineEnd = QByteArrayLiteral("\r\n");
+};
+EntryFileFormat entryFileFormatOf(const QByteArray &bytes);
+// The file's bytes with the entry added as appendAfterLastEntry places it;
+// every other byte stays as it was. A file without any entry gets `header`
+// first when one is given.
+QByteArray appendEntryToFile(const QByteArray &bytes, const QString &entry, const QString &header = {});
 
 // --- closed clips -----------------------------------------------------------
 

@@ -30,6 +30,7 @@ private Q_SLOTS:
   void pageOutputToFile_data();
   void pageOutputToFile();
   void outputToFilesOnDisk();
+  void outputKeepsAFileEditedOnLinux();
   void pageOutputAsLabelAttributes();
   void nestedFiles();
   void shortcutFiles_data();
@@ -143,6 +144,21 @@ void TestBookmarks::outputToFilesOnDisk() {
   QVERIFY(!error.isEmpty());
   QCOMPARE(testfiles::readAll(kept), encodeCp932(kHeader));
   QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+void TestBookmarks::outputKeepsAFileEditedOnLinux() {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("Bookmark.CSV");
+  const QString old = ",天気,!Load,,http://old/\n";
+  QVERIFY(testfiles::writeBytes(path, (",タイトル,,,URL\n" + old + "\n\n").toUtf8()));
+  QString error;
+  QVERIFY(appendBookmark(path, "ニュース", "http://news.example/", &error));
+  QCOMPARE(testfiles::readAll(path),
+           (",タイトル,,,URL\n" + old + ",ニュース,!Load,,http://news.example/\n\n\n").toUtf8());
+  BookmarkReading r;
+  QVERIFY(readBookmarkFile(path, &r, &error));
+  QCOMPARE(r.entries.size(), 2);
+  QCOMPARE(r.entries.last().title, QStringLiteral("ニュース"));
 }
 
 void TestBookmarks::pageOutputAsLabelAttributes() {

@@ -2,6 +2,7 @@
 // closed clips coming back.
 #include "Interaction.h"
 #include "NewClips.h"
+#include "TextCodec.h"
 
 #include <QTest>
 
@@ -19,6 +20,8 @@ private Q_SLOTS:
   void linkLabel();
   void launcherEntries_data();
   void launcherEntries();
+  void launcherFileKeepsItsForm_data();
+  void launcherFileKeepsItsForm();
   void closeAndRestore();
   void restoreRefusals();
 };
@@ -158,6 +161,9 @@ void TestNewClips::launcherEntries_data() {
   QTest::newRow("Japanese key stays") << "/opt/ツール.sh"
                                       << ""
                                       << "ツール,ツール.sh,/opt/ツール.sh,,\r\n";
+  QTest::newRow("LF lines: before trailing blank lines, LF kept") << "C:/Tools/Grep.exe"
+                                                                  << "A,a.exe,a.exe,,\n\n"
+                                                                  << "A,a.exe,a.exe,,\n" + grep + "\n\n";
 }
 
 void TestNewClips::launcherEntries() {
@@ -165,6 +171,46 @@ void TestNewClips::launcherEntries() {
   QFETCH(QString, before);
   QFETCH(QString, after);
   QCOMPARE(appendAfterLastEntry(before, launcherEntryFor(path)), after);
+}
+
+void TestNewClips::launcherFileKeepsItsForm_data() {
+  QTest::addColumn<QByteArray>("before");
+  QTest::addColumn<QString>("path");
+  QTest::addColumn<QByteArray>("after");
+  const QString memo = "メモ,メモ.txt,C:/メモ.txt,,";
+  const QString tool = "ツール,ツール.sh,/opt/ツール.sh,,";
+  const QString grep = "GREP,grep.sh,/opt/grep.sh,,";
+  QTest::newRow("CP932 CR LF, ASCII entry")
+      << encodeCp932(memo + "\r\n\r\n") << "/opt/grep.sh" << encodeCp932(memo + "\r\n" + grep + "\r\n\r\n");
+  QTest::newRow("CP932 stays CP932 for a Japanese entry")
+      << encodeCp932(memo + "\r\n") << "/opt/ツール.sh" << encodeCp932(memo + "\r\n" + tool + "\r\n");
+  QTest::newRow("UTF-8 LF, after the last entry, before trailing blank lines")
+      << (memo + "\n\n\n").toUtf8() << "/opt/ツール.sh" << (memo + "\n" + tool + "\n\n\n").toUtf8();
+  QTest::newRow("UTF-8 without a line break")
+      << memo.toUtf8() << "/opt/ツール.sh" << (memo + "\n" + tool + "\n").toUtf8();
+  QTest::newRow("UTF-8 with a byte order mark") << "\xEF\xBB\xBF" + (memo + "\n").toUtf8() << "/opt/ツール.sh"
+                                                << "\xEF\xBB\xBF" + (memo + "\n" + tool + "\n").toUtf8();
+  QTest::newRow("ASCII with LF is a Linux file: UTF-8")
+      << QByteArray("A,a,/a,,\n\n") << "/opt/ツール.sh" << ("A,a,/a,,\n" + tool + "\n\n").toUtf8();
+  QTest::newRow("ASCII with CR LF is a Windows file: CP932")
+      << QByteArray("A,a,/a,,\r\n") << "/opt/ツール.sh" << encodeCp932("A,a,/a,,\r\n" + tool + "\r\n");
+  QTest::newRow("new file: CP932 with CR LF")
+      << QByteArray() << "/opt/ツール.sh" << encodeCp932(tool + "\r\n");
+  QTest::newRow("blank LF file: the entry goes first")
+      << QByteArray("\n\n") << "/opt/grep.sh" << QByteArray(grep.toLatin1() + "\n\n\n");
+  // Bytes CP932 cannot decode stay as they were on the other lines.
+  QTest::newRow("other lines keep their bytes")
+      << QByteArray("X,\xFF\x81,x,,\r\n,,,,\r\n") << "/opt/grep.sh"
+      << QByteArray("X,\xFF\x81,x,,\r\n" + grep.toLatin1() + "\r\n,,,,\r\n");
+}
+
+void TestNewClips::launcherFileKeepsItsForm() {
+  QFETCH(QByteArray, before);
+  QFETCH(QString, path);
+  QFETCH(QByteArray, after);
+  QCOMPARE(appendEntryToFile(before, launcherEntryFor(path)), after);
+  // What was written reads back with the entry whole.
+  QVERIFY(decodeProfileText(after).contains(launcherEntryFor(path)));
 }
 
 void TestNewClips::closeAndRestore() {

@@ -152,9 +152,8 @@ bool ClipArrivals::addToLauncher(const QString &path) {
       return false;
     }
   }
-  const QString text = appendAfterLastEntry(decodeCp932(bytes), launcherEntryFor(path));
   QString error;
-  if (!writeDataFile(file, encodeCp932(text), &error)) {
+  if (!writeDataFile(file, appendEntryToFile(bytes, launcherEntryFor(path)), &error)) {
     showError(m_parts.window, error);
     return false;
   }
