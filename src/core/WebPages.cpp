@@ -1,6 +1,7 @@
 #include "WebPages.h"
 
 #include "Interaction.h"
+#include "WebAddresses.h"
 
 namespace corkle {
 
@@ -21,12 +22,15 @@ WebPageRecord *freeWebSlot(const BoardModel &board) {
 }
 
 void webNavigationStarted(BoardModel &board, WebPageRecord &clip, const QString &address) {
+  // An address of another program is never the clip's: the page stays.
+  if (!isPageAddress(address)) return;
   clip.history.navigationStarted();
   clip.link = address.isEmpty() ? QStringLiteral("Navigation Now") : address;
   board.announceChanged(&clip, ClipChange::Link);
 }
 
 void webNavigationFinished(BoardModel &board, WebPageRecord &clip, const QString &address) {
+  if (!isPageAddress(address)) return;
   clip.link = address;
   clip.history.navigationFinished(address, clip.comment);
   board.announceChanged(&clip, ClipChange::Link);

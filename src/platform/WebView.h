@@ -35,15 +35,19 @@ Q_SIGNALS:
   void loadingFinished();
   // The page took the keyboard focus (a click into it).
   void focusTaken();
+  // The page asked for an address of another program (mailto:, a program's
+  // own scheme). The page did not follow it and stays where it was; the
+  // signal comes after the engine's request has returned.
+  void foreignAddressRequested(const QString &address);
 };
 
 // Makes a view whose widget is a child of `parent`.
 using WebViewFactory = std::function<std::unique_ptr<WebView>(QWidget *parent)>;
 
-// What an address typed or stored means to the engine: a web address as it
-// is, a file path as a file.
+// What an address typed or stored means to the engine: an address with a
+// scheme as it is, a file path as a file.
 inline QString addressAsUrlText(const QString &address) {
-  if (address.contains(QLatin1String("://"))) return address;
+  if (QUrl(address).scheme().size() > 1) return address;
   return QUrl::fromLocalFile(QFileInfo(address).absoluteFilePath()).toString();
 }
 

@@ -1,6 +1,7 @@
 // Web page clips: the history log, back and forward, the slots new pages
 // take, and the guard against a page that keeps taking the focus.
 #include "Interaction.h"
+#include "WebAddresses.h"
 #include "WebPages.h"
 
 #include <QTest>
@@ -55,6 +56,9 @@ private Q_SLOTS:
   void historyWalk();
   void fullLogDropsOldest();
   void titleDuringNavigation();
+  void otherProgramsAddressesAreNotKept();
+  void typedAddresses_data();
+  void typedAddresses();
   void historyDialogJump();
   void slotsTaken();
   void focusGuard();
@@ -130,6 +134,70 @@ void TestWebPages::titleDuringNavigation() {
   // A later title of the page shown goes to its entry.
   webTitleChanged(b, *w, QStringLiteral("Title B2"));
   QCOMPARE(w->history.title(2), QStringLiteral("Title B2"));
+}
+
+void TestWebPages::otherProgramsAddressesAreNotKept() {
+  BoardModel b;
+  auto *w = static_cast<WebPageRecord *>(b.clipAt(ClipKind::WebPage, 1));
+  w->layer = 1;
+  webNavigationStarted(b, *w, QStringLiteral("/tmp/page.htm"));
+  webNavigationFinished(b, *w, QStringLiteral("/tmp/page.htm"));
+  for (const QString &other : {QStringLiteral("steam://run/1"), QStringLiteral("vscode://file/x"),
+                               QStringLiteral("mailto:a@example.com"), QStringLiteral("corkletest:x")}) {
+    webNavigationStarted(b, *w, other);
+    webNavigationFinished(b, *w, other);
+  }
+  QCOMPARE(w->link, QStringLiteral("/tmp/page.htm"));
+  QCOMPARE(entriesOf(w->history), (QStringList{"", "/tmp/page.htm"}));
+  QVERIFY(!w->history.navigating());
+}
+
+void TestWebPages::typedAddresses_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("loaded");   // what the page view is given
+  QTest::addColumn<bool>("pageAddress"); // the clip may load and keep the text as it is
+  QTest::newRow("host") << "www.example.com"
+                        << "https://www.example.com" << true;
+  QTest::newRow("host and path") << "example.com/page"
+                                 << "https://example.com/page" << true;
+  QTest::newRow("host and port") << "localhost:8080/x?a=1"
+                                 << "https://localhost:8080/x?a=1" << true;
+  QTest::newRow("spaces around") << "  www.example.com "
+                                 << "https://www.example.com" << true;
+  QTest::newRow("web") << "http://a.example/"
+                       << "http://a.example/" << true;
+  QTest::newRow("web in capitals") << "HTTPS://A.EXAMPLE/"
+                                   << "HTTPS://A.EXAMPLE/" << true;
+  QTest::newRow("blank") << "about:blank"
+                         << "about:blank" << true;
+  QTest::newRow("file address") << "file:///tmp/a.htm"
+                                << "file:///tmp/a.htm" << true;
+  QTest::newRow("path") << "/tmp/page.htm"
+                        << "/tmp/page.htm" << true;
+  QTest::newRow("path with a colon") << "/tmp/a:b.htm"
+                                     << "/tmp/a:b.htm" << true;
+  QTest::newRow("mail") << "mailto:a@example.com"
+                        << "mailto:a@example.com" << false;
+  QTest::newRow("program scheme") << "steam://run/1"
+                                  << "steam://run/1" << false;
+  QTest::newRow("word") << "hello"
+                        << "" << true;
+  QTest::newRow("words") << "hello world.com"
+                         << "" << true;
+  QTest::newRow("relative path") << "../page.htm"
+                                 << "" << true;
+  QTest::newRow("drive") << "C:\\Corkle\\page.htm"
+                         << "" << true;
+  QTest::newRow("empty") << ""
+                         << "" << true;
+}
+
+void TestWebPages::typedAddresses() {
+  QFETCH(QString, text);
+  QFETCH(QString, loaded);
+  QFETCH(bool, pageAddress);
+  QCOMPARE(pageAddressFrom(text), loaded);
+  QCOMPARE(isPageAddress(text), pageAddress);
 }
 
 void TestWebPages::historyDialogJump() {

@@ -1,11 +1,15 @@
 // Web page clips on the real board with the real web engine under Xvfb,
 // loading pages from a loopback server of the test: navigation, titles,
 // back and forward, nine slots and the tenth refused, a closed slot used
-// again, a page that cannot load, and what the save keeps of them.
+// again, a page that cannot load, and what the save keeps of them. A local
+// page shows its own files, reads no other and sends nothing out; its link
+// to another program's address waits for the user's answer.
 #include "E2eHarness.h"
 #include "TestFiles.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -50,6 +54,70 @@ private:
   QTcpServer m_server;
 };
 
+// Counts every connection made to it on 127.0.0.1, and keeps what came.
+class ListeningServer : public QObject {
+public:
+  ListeningServer() {
+    connect(&m_server, &QTcpServer::newConnection, this, [this] {
+      while (QTcpSocket *s = m_server.nextPendingConnection()) {
+        ++connections;
+        connect(s, &QTcpSocket::readyRead, s, [this, s] { received += s->readAll(); });
+        connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+      }
+    });
+    m_server.listen(QHostAddress::LocalHost);
+  }
+  quint16 port() const { return m_server.serverPort(); }
+  int connections = 0;
+  QByteArray received;
+
+private:
+  QTcpServer m_server;
+};
+
+// A local page that shows its own picture and style sheet, tries to read a
+// file beside its folder (by a request and in a frame) and to send what it
+// got to the port, then says in its title what worked; below, a link to
+// another program's address.
+QByteArray localPage(const QString &secretPath, quint16 port) {
+  QByteArray page = R"(<html><head><title>loading</title><link rel=stylesheet href=style.css></head><body>
+<a href="corkletest:hello" style="display:block;height:120px;background:#ccc">other program</a>
+<img id=pic src=pic.png><div id=styled>styled</div><iframe id=frame src="SECRET"></iframe>
+<script>
+var img = 0, read = 'failed', pending = 4;
+function done() {
+  if (--pending) return;
+  var css = getComputedStyle(document.getElementById('styled')).width == '123px' ? 1 : 0;
+  document.title = 'ran img=' + img + ' css=' + css + ' read=' + read;
+}
+function send(what) {
+  var data = encodeURIComponent(what);
+  fetch('http://BASE/fetch?' + data, {mode: 'no-cors'}).then(done, done);
+  try {
+    var ws = new WebSocket('ws://BASE/ws?' + data);
+    ws.onopen = function () { ws.send(what); };
+    ws.onclose = done;
+  } catch (e) { done(); }
+  var i = new Image();
+  i.onload = i.onerror = done;
+  i.src = 'http://BASE/img?' + data;
+}
+window.onload = function () {
+  img = document.getElementById('pic').naturalWidth == 4 ? 1 : 0;
+  try {
+    if (document.getElementById('frame').contentDocument.body.textContent.indexOf('the secret') >= 0) read = 'ok';
+  } catch (e) {}
+  var x = new XMLHttpRequest();
+  x.onload = function () { if (x.responseText) read = 'ok'; send(x.responseText); done(); };
+  x.onerror = function () { send('nothing read'); done(); };
+  try { x.open('GET', 'SECRET'); x.send(); } catch (e) { send('nothing read'); done(); }
+};
+</script></body></html>)";
+  page.replace("SECRET", QUrl::fromLocalFile(secretPath).toEncoded());
+  page.replace("BASE", "127.0.0.1:" + QByteArray::number(port));
+  return page;
+}
+
 } // namespace
 
 class TestE2eWeb : public QObject {
@@ -60,6 +128,7 @@ private Q_SLOTS:
     QVERIFY2(m_x->ok(), "Xvfb did not start");
   }
   void webClipsNavigateAndAreSaved();
+  void localPageKeepsToItselfAndAsksForOtherPrograms();
 
 private:
   void xdo(const QStringList &args) { m_x->run(QStringLiteral("xdotool"), args); }
@@ -151,6 +220,69 @@ void TestE2eWeb::webClipsNavigateAndAreSaved() {
   QCOMPARE(keyOf(ini, "HTML1", "Link"), pages.url("/p11"));
   QCOMPARE(keyOf(ini, "HTML2", "Link"), pages.url("/p2"));
   QCOMPARE(keyOf(ini, "HTML9", "Link"), refused);
+}
+
+void TestE2eWeb::localPageKeepsToItselfAndAsksForOtherPrograms() {
+  ListeningServer listener;
+  QTemporaryDir ws, outside;
+  QVERIFY(testfiles::writeBytes(outside.filePath("secret.txt"), "the secret"));
+  const QString site = outside.filePath("site");
+  const QString page = site + "/page.htm";
+  QVERIFY(testfiles::writeBytes(page, localPage(outside.filePath("secret.txt"), listener.port())));
+  QVERIFY(testfiles::writeBytes(site + "/style.css", "#styled { width: 123px; }"));
+  QImage picture(4, 4, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  QVERIFY(picture.save(site + "/pic.png"));
+  // The desktop's handler records what it is given.
+  const QString handled = outside.filePath("handled.txt");
+  QVERIFY(testfiles::writeBytes(outside.filePath("bin/xdg-open"),
+                                "#!/bin/sh\necho \"$@\" >> '" + handled.toUtf8() + "'\n"));
+  QFile::setPermissions(outside.filePath("bin/xdg-open"),
+                        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+  const QString iniPath = ws.filePath("Corkle.INI");
+  QVERIFY(testfiles::writeBytes(iniPath,
+                                "[General]\r\nHTMLNum=1\r\n[Window]\r\nGridEnable=0\r\nHeaderItem=0\r\n"
+                                "[HTML1]\r\nLeft=100\r\nTop=100\r\nWidth=400\r\nHeight=300\r\nLayer=1\r\n"
+                                "Link=" +
+                                    page.toUtf8() + "\r\n"));
+  Board board(*m_x, ws.path());
+  board.setEnv(QStringLiteral("CORKLE_TEST_AUTOSAVE_MS"), QStringLiteral("400"));
+  board.setEnv(QStringLiteral("PATH"), outside.filePath("bin") + ":" + qEnvironmentVariable("PATH"));
+  QVERIFY(board.start());
+  const QString window = board.waitForWindow();
+  QVERIFY(!window.isEmpty());
+  const QRect boardRect = board.geometry(window);
+
+  // The script ran with its picture and style sheet, and could not read.
+  QVERIFY(waitForKey(iniPath, "HTML1", "Comment", "ran img=1 css=1 read=failed", 30000));
+  // Whatever it tried to send has been tried by then; a moment more for
+  // anything under way.
+  QTest::qWait(1000);
+  QCOMPARE(listener.connections, 0);
+  QVERIFY(listener.received.isEmpty());
+
+  // The link asks first; "No" sends nothing to the desktop.
+  const QStringList click{"mousemove", QString::number(boardRect.left() + 300),
+                          QString::number(boardRect.top() + 160), "click", "1"};
+  xdo(click);
+  QVERIFY2(!board.waitForMessageBox().isEmpty(), "no question for the link");
+  QTest::qWait(300);
+  QVERIFY(!QFile::exists(handled));
+  xdo({"key", "Escape"});
+  QTRY_VERIFY_WITH_TIMEOUT(board.waitForMessageBox(100).isEmpty(), 5000);
+  // "Yes" hands it over.
+  xdo(click);
+  QVERIFY2(!board.waitForMessageBox().isEmpty(), "no question for the second click");
+  QTest::qWait(300);
+  xdo({"key", "alt+y"});
+  QTRY_COMPARE_WITH_TIMEOUT(QString::fromUtf8(readAll(handled)), QStringLiteral("corkletest:hello\n"), 10000);
+
+  QCOMPARE(board.terminate(SIGTERM), 0);
+  const QByteArray ini = readAll(iniPath);
+  QCOMPARE(keyOf(ini, "HTML1", "Link"), page);
+  QCOMPARE(keyOf(ini, "HTML1", "Comment"), QStringLiteral("ran img=1 css=1 read=failed"));
+  QCOMPARE(listener.connections, 0);
 }
 
 QTEST_GUILESS_MAIN(TestE2eWeb)

@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -34,11 +35,14 @@ using namespace modalanswers;
 struct Board {
   FakeWebViews pages; // outlives the board, whose views it made
   QTemporaryDir tmp;
+  RecordingLauncher *launcher = nullptr;
   std::unique_ptr<BoardWindow> form;
   void start(const QString &ini = QStringLiteral("[Window]\nGridEnable=0\n")) {
     QString t = ini;
     QVERIFY(testfiles::writeBytes(tmp.filePath("Corkle.INI"), t.replace("\n", "\r\n").toUtf8()));
-    BoardWindow::Services services{std::make_unique<NoBackground>(), std::make_unique<NoLauncher>(), nullptr};
+    auto recording = std::make_unique<RecordingLauncher>();
+    launcher = recording.get();
+    BoardWindow::Services services{std::make_unique<NoBackground>(), std::move(recording), nullptr};
     services.webViews = pages.factory();
     form = std::make_unique<BoardWindow>(tmp.path(), true, std::move(services));
     form->loadAndShow();
@@ -76,6 +80,8 @@ private Q_SLOTS:
   void handleMovesAndSizes();
   void droppedPagesAndSwitchedOff();
   void restoredClipGoesBackToItsPage();
+  void otherProgramsAddressesAreAskedFor();
+  void addressesWithoutScheme();
 };
 
 void TestWebClipsUi::nineSlotsAndAClosedOneReused() {
@@ -264,6 +270,76 @@ void TestWebClipsUi::restoredClipGoesBackToItsPage() {
   QVERIFY(!b.board().clip(QStringLiteral("HTML1"))->isClosed());
   QCOMPARE(page->asked.last(), QStringLiteral("http://a.test/"));
   QCOMPARE(b.board().clip(QStringLiteral("HTML1"))->link, QStringLiteral("http://a.test/"));
+}
+
+void TestWebClipsUi::otherProgramsAddressesAreAskedFor() {
+  Board b;
+  b.start();
+  b.run("PopupMain", "New3");
+  FakeWebView *page = b.pageOf(QStringLiteral("HTML1"));
+  QVERIFY(page);
+  page->load(QStringLiteral("/tmp/links.htm"), QStringLiteral("Links"));
+  WebPageRecord *w = b.current();
+
+  // A link of the page: the address is shown, and "No" keeps it from the
+  // desktop; "Yes" hands it over. The clip stays on its page either way.
+  QString question;
+  answerNextBox(&question, QMessageBox::No);
+  Q_EMIT page->foreignAddressRequested(QStringLiteral("corkletest:hello"));
+  QCOMPARE(question, QStringLiteral("次のアドレスを他のプログラムで開きますか？\ncorkletest:hello"));
+  QVERIFY(b.launcher->launches.isEmpty());
+  answerNextBox(&question, QMessageBox::Yes);
+  Q_EMIT page->foreignAddressRequested(QStringLiteral("steam://run/1"));
+  QCOMPARE(b.launcher->launches.size(), 1);
+  QCOMPARE(b.launcher->launches.first().file, QStringLiteral("steam://run/1"));
+  QVERIFY(b.launcher->launches.first().arguments.isEmpty());
+  QCOMPARE(w->link, QStringLiteral("/tmp/links.htm"));
+
+  // Typed into the address dialog: asked the same way, never loaded or kept.
+  const qsizetype asked = page->asked.size();
+  answerNextModal([](QWidget *d) {
+    auto *dialog = qobject_cast<WebAddressDialog *>(d);
+    dialog->comboBox()->setEditText(QStringLiteral("mailto:a@example.com"));
+    dialog->okButton()->click();
+  });
+  answerNextBox(&question, QMessageBox::No);
+  b.run("PopupHTML", "URLU2");
+  QTRY_COMPARE(question, QStringLiteral("次のアドレスを他のプログラムで開きますか？\nmailto:a@example.com"));
+  QCOMPARE(page->asked.size(), asked);
+  QCOMPARE(w->link, QStringLiteral("/tmp/links.htm"));
+  QCOMPARE(b.launcher->launches.size(), 1);
+  QCOMPARE(w->history.top(), 1);
+}
+
+void TestWebClipsUi::addressesWithoutScheme() {
+  Board b;
+  b.start();
+  b.run("PopupMain", "New3");
+  FakeWebView *page = b.pageOf(QStringLiteral("HTML1"));
+  QVERIFY(page);
+  auto typeIntoDialog = [&b](const QString &text) {
+    answerNextModal([text](QWidget *d) {
+      auto *dialog = qobject_cast<WebAddressDialog *>(d);
+      dialog->comboBox()->setEditText(text);
+      dialog->okButton()->click();
+    });
+    b.run("PopupHTML", "URLU2");
+  };
+  typeIntoDialog(QStringLiteral("www.example.com"));
+  QCOMPARE(page->asked.last(), QStringLiteral("https://www.example.com"));
+  QCOMPARE(b.current()->link, QStringLiteral("https://www.example.com"));
+  // A word names neither a host nor a file: nothing loads.
+  const qsizetype asked = page->asked.size();
+  typeIntoDialog(QStringLiteral("notes"));
+  QCOMPARE(page->asked.size(), asked);
+  // "URL指定" makes its clip with the web address.
+  answerNextModal([](QWidget *d) {
+    auto *input = qobject_cast<QInputDialog *>(d);
+    input->setTextValue(QStringLiteral("example.com/page"));
+    input->accept();
+  });
+  b.run("PopupMain", "URLU1");
+  QCOMPARE(b.current()->link, QStringLiteral("https://example.com/page"));
 }
 
 QTEST_MAIN(TestWebClipsUi)

@@ -10,10 +10,12 @@
 #include "ClipViews.h"
 #include "FileDialogs.h"
 #include "Interaction.h"
+#include "Launcher.h"
 #include "Messages.h"
 #include "Overlays.h"
 #include "PageNavigator.h"
 #include "WebAddressDialog.h"
+#include "WebAddresses.h"
 #include "WebClipView.h"
 #include "WebHistoryDialog.h"
 #include "WorkspaceLocation.h"
@@ -160,6 +162,18 @@ void WebController::connectPage(WebPageRecord &clip, WebClipView *view, WebView 
   QObject::connect(page, &WebView::loadingStarted, view, [view] { view->setLoading(true); });
   QObject::connect(page, &WebView::loadingFinished, view, [view] { view->setLoading(false); });
   QObject::connect(page, &WebView::focusTaken, view, [this, &clip] { pageTookFocus(clip); });
+  QObject::connect(page, &WebView::foreignAddressRequested, view,
+                   [this](const QString &address) { offerToOtherProgram(address); });
+}
+
+void WebController::offerToOtherProgram(const QString &address) {
+  // One question at a time: a page that keeps asking gets no pile of boxes.
+  if (m_offering) return;
+  m_offering = true;
+  const bool yes = askYesNo(m_parts.window,
+                            QStringLiteral("次のアドレスを他のプログラムで開きますか？\r\n%1").arg(address));
+  m_offering = false;
+  if (yes && m_parts.launcher) m_parts.launcher->open(address, {}, QString());
 }
 
 void WebController::pageTookFocus(WebPageRecord &clip) {
@@ -179,7 +193,13 @@ void WebController::pageTookFocus(WebPageRecord &clip) {
 
 void WebController::applyRecord(ClipRecord &, const ClipViewParts &) {}
 
-WebPageRecord *WebController::openInNewClip(const QString &address) {
+WebPageRecord *WebController::openInNewClip(const QString &text) {
+  const QString address = pageAddressFrom(text);
+  if (address.isEmpty()) return nullptr;
+  if (!isPageAddress(address)) {
+    offerToOtherProgram(address);
+    return nullptr;
+  }
   WebPageRecord *clip = addWebPageClip(board(), address);
   if (!clip) {
     showMessage(m_parts.window, QString::fromUtf8(kNoFreeWebSlotMessage));
@@ -201,7 +221,14 @@ WebPageRecord *WebController::openInNewClip(const QString &address) {
   return clip;
 }
 
-void WebController::navigate(WebPageRecord &clip, const QString &address) {
+void WebController::navigate(WebPageRecord &clip, const QString &text) {
+  const QString address = pageAddressFrom(text);
+  if (address.isEmpty()) return;
+  // An address of another program is offered to it, and the clip stays.
+  if (!isPageAddress(address)) {
+    offerToOtherProgram(address);
+    return;
+  }
   clip.link = address;
   board().announceChanged(&clip, ClipChange::Link);
   if (WebClipView *view = viewOf(clip)) view->navigate(address);

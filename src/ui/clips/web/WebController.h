@@ -29,10 +29,13 @@ public:
   ClipRecord *newClipFromFile(const QString &path) override;
 
   // A new web clip showing the address; nullptr, with the message shown,
-  // when all nine are in use.
-  WebPageRecord *openInNewClip(const QString &address);
-  // Loads the address into the clip and makes it current.
-  void navigate(WebPageRecord &clip, const QString &address);
+  // when all nine are in use. An address of another program makes no clip:
+  // the user is asked whether it goes to the desktop. A host without a
+  // scheme is a web address; text that names neither loads nothing.
+  WebPageRecord *openInNewClip(const QString &text);
+  // Loads the address into the clip and makes it current, read as for
+  // openInNewClip; the clip keeps its page for another program's address.
+  void navigate(WebPageRecord &clip, const QString &text);
   // Opens an address chosen elsewhere (a bookmark): in the current web clip
   // when one is on the page, else in a new one.
   void openAddress(const QString &address);
@@ -55,6 +58,8 @@ private:
   std::function<void(const QString &)> bookmarkLoaderFor(const WebPageRecord &clip);
   void connectPage(WebPageRecord &clip, WebClipView *view, WebView *page);
   void pageTookFocus(WebPageRecord &clip);
+  // Asks before an address of another program goes to the desktop.
+  void offerToOtherProgram(const QString &address);
   void sendToBlankPage(ClipRecord *clip);
   // A restored clip shows again the page it showed when it was closed.
   void returnToItsPage(ClipRecord *clip);
@@ -64,6 +69,7 @@ private:
   ActionRegistry m_actions;
   FocusGuard m_focusGuard;
   QTimer *m_focusTick = nullptr;
+  bool m_offering = false;
 };
 
 } // namespace corkle
