@@ -9,6 +9,7 @@
 #include "ClipViews.h"
 #include "Clipboard.h"
 #include "FileDialogs.h"
+#include "FileLimits.h"
 #include "ImageRules.h"
 #include "ImageView.h"
 #include "Interaction.h"
@@ -35,10 +36,11 @@ QString placeholderPath(const QString &workspace) {
   return shippedFile(workspace, QStringLiteral("Default.bmp"));
 }
 
+// A file beyond a picture file's size limit reads as one that cannot be read.
 QByteArray readFile(const QString &path, bool *ok) {
-  QFile f(path);
-  *ok = f.open(QIODevice::ReadOnly);
-  return *ok ? f.readAll() : QByteArray();
+  QByteArray bytes;
+  *ok = readFileUpTo(path, kBinaryDataFileLimit, &bytes) == FileRead::Read;
+  return bytes;
 }
 
 bool clipboardHasPicture(const Clipboard &clipboard) {
