@@ -115,26 +115,29 @@ QString loadTarget(const BoardModel &b, ClipKind kind) {
 
 LinkAction loadCommand(const BoardModel &b, const QString &argument, const FileLookup &lookup) {
   LinkAction a;
-  const QString head = argument.left(8).toUpper();
-  ClipKind kind = ClipKind::WebPage;
-  QString path = argument;
-  if (!head.startsWith(QLatin1String("HTTP://")) && !head.startsWith(QLatin1String("HTTPS://"))) {
-    path = lookup(argument);
-    if (path.isEmpty()) return a;
-    const QString ext = QFileInfo(path).suffix().toUpper();
-    if (ext == QLatin1String("CSV"))
-      kind = ClipKind::Table;
-    else if (!pageExtensions().contains(ext))
-      return a;
-  }
-  a.target = loadTarget(b, kind);
+  const LoadChoice choice = loadChoiceOf(argument, lookup);
+  if (choice.into == LoadChoice::Into::Nothing) return a;
+  const bool table = choice.into == LoadChoice::Into::Table;
+  a.target = loadTarget(b, table ? ClipKind::Table : ClipKind::WebPage);
   if (a.target.isEmpty()) return a;
-  a.kind = kind == ClipKind::Table ? LinkAction::Kind::LoadTable : LinkAction::Kind::LoadWebPage;
-  a.path = path;
+  a.kind = table ? LinkAction::Kind::LoadTable : LinkAction::Kind::LoadWebPage;
+  a.path = choice.path;
   return a;
 }
 
 } // namespace
+
+LoadChoice loadChoiceOf(const QString &argument, const FileLookup &lookup) {
+  const QString head = argument.left(8).toUpper();
+  if (head.startsWith(QLatin1String("HTTP://")) || head.startsWith(QLatin1String("HTTPS://")))
+    return {LoadChoice::Into::WebPage, argument};
+  const QString path = lookup(argument);
+  if (path.isEmpty()) return {};
+  const QString ext = QFileInfo(path).suffix().toUpper();
+  if (ext == QLatin1String("CSV")) return {LoadChoice::Into::Table, path};
+  if (pageExtensions().contains(ext)) return {LoadChoice::Into::WebPage, path};
+  return {};
+}
 
 QStringList launchArguments(const QString &arguments) {
   return QProcess::splitCommand(arguments);

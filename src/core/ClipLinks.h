@@ -78,6 +78,16 @@ LinkAction resolveClipLink(const BoardModel &board, const ClipLink &link, const 
 LinkAction resolveLinkCommand(const BoardModel &board, const QString &command, const QString &argument,
                               const FileLookup &lookup);
 
+// What "!Load" takes an address for: a web address and an existing page file
+// (HTM, HTML, GIF) go to a web page, an existing CSV file to a table,
+// anything else nowhere. `path` is the address, or the file found.
+struct LoadChoice {
+  enum class Into { Nothing, WebPage, Table };
+  Into into = Into::Nothing;
+  QString path;
+};
+LoadChoice loadChoiceOf(const QString &argument, const FileLookup &lookup);
+
 // A program's arguments as it receives them: split at blanks as a shell
 // would split them, quoted parts kept together, and nothing else done: no
 // variables, no substitution, no redirection.

@@ -41,6 +41,8 @@ private Q_SLOTS:
   void clipLink();
   void openCommand_data();
   void openCommand();
+  void loadChoice_data();
+  void loadChoice();
   void loadGoesToACurrentOrFirstClipOfThePage();
   void openedClipTakesTheScreenBoundsLessTheBoard();
   void pageJumpWaitsForTheQueue();
@@ -173,6 +175,34 @@ void TestLinks::openCommand() {
   QCOMPARE(a.screenBounds.has_value(), !bounds.isEmpty());
   if (a.screenBounds) QCOMPARE(QList<int>(a.screenBounds->begin(), a.screenBounds->end()), bounds);
   QCOMPARE(a.notWhole, notWhole);
+}
+
+void TestLinks::loadChoice_data() {
+  QTest::addColumn<QString>("argument");
+  QTest::addColumn<int>("into");
+  QTest::addColumn<QString>("path"); // relative to the folder; empty: the argument itself
+  const int nothing = int(LoadChoice::Into::Nothing), page = int(LoadChoice::Into::WebPage),
+            table = int(LoadChoice::Into::Table);
+  QTest::newRow("web address") << "http://example.org/" << page << "";
+  QTest::newRow("secure, any case") << "HTTPS://example.org/" << page << "";
+  QTest::newRow("existing page file") << "page.HTM" << page << "page.HTM";
+  QTest::newRow("existing CSV file") << "data.csv" << table << "data.csv";
+  QTest::newRow("missing page file") << "gone.htm" << nothing << "";
+  QTest::newRow("missing CSV file") << "gone.csv" << nothing << "";
+  QTest::newRow("a document") << "doc.txt" << nothing << "";
+  QTest::newRow("a folder") << "folder" << nothing << "";
+  QTest::newRow("another scheme") << "ftp://example.org/page.htm" << nothing << "";
+  QTest::newRow("empty") << "" << nothing << "";
+}
+
+void TestLinks::loadChoice() {
+  QFETCH(QString, argument);
+  QFETCH(int, into);
+  QFETCH(QString, path);
+  const LoadChoice choice = loadChoiceOf(argument, m_lookup);
+  QCOMPARE(int(choice.into), into);
+  if (choice.into != LoadChoice::Into::Nothing)
+    QCOMPARE(choice.path, path.isEmpty() ? argument : m_dir.filePath(path));
 }
 
 void TestLinks::loadGoesToACurrentOrFirstClipOfThePage() {

@@ -92,6 +92,8 @@ private Q_SLOTS:
   void editorKeepsTheOldFileWhenASaveFails();
   void selectionOpensNestedFilesAndLoads();
   void selectionOfEmptyAndMissingFiles();
+  void selectionLoadsOnlyWhatLoadWould_data();
+  void selectionLoadsOnlyWhatLoadWould();
   void pageOutputToFileAndClipboard();
   void boardMenuAndSettingsOpenTheDialogs();
 };
@@ -275,6 +277,45 @@ void TestBookmarksUi::selectionOfEmptyAndMissingFiles() {
   QCOMPARE(m.fileLabel()->text(), "[" + tmp.filePath("missing.CSV") + "]");
   QTest::mouseClick(button(&m, "Button2"), Qt::LeftButton);
   QCOMPARE(m.result(), int(QDialog::Rejected));
+}
+
+void TestBookmarksUi::selectionLoadsOnlyWhatLoadWould_data() {
+  QTest::addColumn<QString>("address");
+  QTest::addColumn<QString>("loaded"); // "@" stands for the workspace folder
+  QTest::newRow("web address") << "https://example.org/"
+                               << "https://example.org/";
+  QTest::newRow("page file in the workspace") << "page.html"
+                                              << "@/page.html";
+  QTest::newRow("GIF by its full path") << "@/anim.GIF"
+                                        << "@/anim.GIF";
+  QTest::newRow("missing page file") << "gone.htm"
+                                     << "";
+  QTest::newRow("a document") << "notes.txt"
+                              << "";
+  QTest::newRow("a folder named like a page") << "dir.htm"
+                                              << "";
+  QTest::newRow("another scheme") << "mailto:me@example.org"
+                                  << "";
+}
+
+void TestBookmarksUi::selectionLoadsOnlyWhatLoadWould() {
+  QFETCH(QString, address);
+  QFETCH(QString, loaded);
+  QTemporaryDir workspace, elsewhere;
+  for (const char *name : {"page.html", "anim.GIF", "notes.txt"})
+    QVERIFY(testfiles::writeBytes(workspace.filePath(name), "x"));
+  QVERIFY(QDir(workspace.path()).mkdir("dir.htm"));
+  address.replace("@", workspace.path());
+  loaded.replace("@", workspace.path());
+  const QString file = elsewhere.filePath("Bookmark.CSV");
+  QVERIFY(testfiles::writeBytes(file, (kHeader + ",Entry,!Load,," + address + "\r\n").toUtf8()));
+  Recorder r;
+  BookmarkSelectionDialog s(nullptr, file, r.loader(), workspace.path());
+  s.show();
+  QCOMPARE(s.addressLabel()->text(), address);
+  QTest::mouseClick(button(&s, "Button1"), Qt::LeftButton);
+  QVERIFY(!s.isVisible());
+  QCOMPARE(r.loaded, loaded.isEmpty() ? QStringList() : QStringList{loaded});
 }
 
 void TestBookmarksUi::pageOutputToFileAndClipboard() {

@@ -2,8 +2,10 @@
 
 #include "BoardParts.h"
 #include "BoardWindow.h"
+#include "ClipLinks.h"
 #include "Messages.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -11,10 +13,10 @@
 namespace corkle {
 
 BookmarkSelectionDialog::BookmarkSelectionDialog(QWidget *parent, const QString &bookmarkFile,
-                                                 AddressLoader load)
+                                                 AddressLoader load, const QString &fileFolder)
     : SmallDialog(parent, QStringLiteral("ブックマーク選択画面"), QStringLiteral("ブックマーク選択画面"),
                   QSize(440, 300)),
-      m_load(std::move(load)) {
+      m_load(std::move(load)), m_fileFolder(fileFolder) {
   setObjectName(QStringLiteral("Form19"));
   heading()->setWordWrap(true);
   okButton()->setObjectName(QStringLiteral("Button1"));
@@ -75,14 +77,17 @@ void BookmarkSelectionDialog::chooseSelected() {
     loadBookmarkList(nestedBookmarkPath(address, m_file));
     return;
   }
-  // An entry whose fields were shifted by a comma in its title has no
-  // address: nothing to load.
+  // The same rule as a link's "!Load": an entry whose fields were shifted by
+  // a comma in its title, a missing file or a document loads nothing.
+  const QString folder = m_fileFolder.isEmpty() ? QFileInfo(m_file).absolutePath() : m_fileFolder;
+  const LoadChoice choice = loadChoiceOf(address, existingFileIn(folder));
   accept();
-  if (!address.isEmpty() && m_load) m_load(address);
+  if (choice.into == LoadChoice::Into::WebPage && m_load) m_load(choice.path);
 }
 
 void chooseBookmark(BoardParts &parts, const BookmarkSelectionDialog::AddressLoader &load) {
-  BookmarkSelectionDialog dialog(parts.window, parts.board->settings.htmlDefault.bookmarkFile, load);
+  BookmarkSelectionDialog dialog(parts.window, parts.board->settings.htmlDefault.bookmarkFile, load,
+                                 parts.paths->dir);
   dialog.placeAt(parts.board->lastPopupPoint);
   dialog.exec();
 }

@@ -20,13 +20,17 @@ class BookmarkSelectionDialog : public SmallDialog {
 public:
   using AddressLoader = std::function<void(const QString &address)>;
   // Shows the entries of `bookmarkFile`; a file that cannot be read is
-  // reported and leaves the list empty.
-  BookmarkSelectionDialog(QWidget *parent, const QString &bookmarkFile, AddressLoader load);
+  // reported and leaves the list empty. Page files named without a folder
+  // are looked for in `fileFolder` (the workspace folder, as links do), or
+  // beside the bookmark file when it is empty.
+  BookmarkSelectionDialog(QWidget *parent, const QString &bookmarkFile, AddressLoader load,
+                          const QString &fileFolder = {});
 
   // Replaces the list with the entries of the file; the first is selected.
   void loadBookmarkList(const QString &path);
-  // "了解(&Y)" or a double-click: a bookmark file opens in the list, any
-  // other address is loaded and the dialog closes.
+  // "了解(&Y)" or a double-click: a bookmark file opens in the list; the
+  // dialog closes on any other entry, loading only what "!Load" would load
+  // into a web page (a web address, an existing page file).
   void chooseSelected();
 
   QString shownFile() const { return m_file; }
@@ -40,6 +44,7 @@ private:
   QString m_file;
   QList<BookmarkEntry> m_entries;
   AddressLoader m_load;
+  QString m_fileFolder;
   QListWidget *m_list;
   QLabel *m_fileLabel;
   QLabel *m_address;
