@@ -129,6 +129,7 @@ private Q_SLOTS:
   }
   void webClipsNavigateAndAreSaved();
   void localPageKeepsToItselfAndAsksForOtherPrograms();
+  void typedHostLoadsAsWebAddress();
 
 private:
   void xdo(const QStringList &args) { m_x->run(QStringLiteral("xdotool"), args); }
@@ -283,6 +284,32 @@ void TestE2eWeb::localPageKeepsToItselfAndAsksForOtherPrograms() {
   QCOMPARE(keyOf(ini, "HTML1", "Link"), page);
   QCOMPARE(keyOf(ini, "HTML1", "Comment"), QStringLiteral("ran img=1 css=1 read=failed"));
   QCOMPARE(listener.connections, 0);
+}
+
+void TestE2eWeb::typedHostLoadsAsWebAddress() {
+  QTemporaryDir ws;
+  const QString iniPath = ws.filePath("Corkle.INI");
+  QVERIFY(testfiles::writeBytes(ws.filePath("blank.htm"), "<html><body>blank</body></html>"));
+  QVERIFY(
+      testfiles::writeBytes(iniPath, "[General]\r\nHTMLNum=1\r\n[Window]\r\nGridEnable=0\r\nHeaderItem=0\r\n"
+                                     "[HTML1]\r\nLeft=100\r\nTop=100\r\nLayer=1\r\nLink=" +
+                                         ws.filePath("blank.htm").toUtf8() + "\r\n"));
+  Board board(*m_x, ws.path());
+  board.setEnv(QStringLiteral("CORKLE_TEST_AUTOSAVE_MS"), QStringLiteral("400"));
+  QVERIFY(board.start());
+  const QString window = board.waitForWindow();
+  QVERIFY(!window.isEmpty());
+  const QRect boardRect = board.geometry(window);
+  QTest::qWait(500);
+  // "URLより開く(&U)", then the host typed over the preset "http://".
+  onHandle(readAll(iniPath), boardRect, "HTML1", {"u", "Return"});
+  xdo({"key", "ctrl+a"});
+  xdo({"type", "www.example.com"});
+  xdo({"key", "Return"});
+  QTRY_VERIFY_WITH_TIMEOUT(keyOf(readAll(iniPath), "HTML1", "Link").startsWith("https://www.example.com"),
+                           10000);
+  QCOMPARE(board.terminate(SIGTERM), 0);
+  QVERIFY(keyOf(readAll(iniPath), "HTML1", "Link").startsWith("https://www.example.com"));
 }
 
 QTEST_GUILESS_MAIN(TestE2eWeb)
