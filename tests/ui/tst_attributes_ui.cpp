@@ -5,23 +5,27 @@
 #include "AttributeCopyDialog.h"
 #include "BoardAccess.h"
 #include "BoardWindow.h"
+#include "FakeWebView.h"
 #include "LabelView.h"
 #include "MemoView.h"
 #include "ModalAnswers.h"
 #include "TestFiles.h"
 #include "TextCodec.h"
 #include "UiFakes.h"
+#include "WebClipView.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -53,6 +57,7 @@ QPushButton *button(QWidget *d, const char *name) {
 const QString kHeader = QStringLiteral("!CorkleCommand\r\n");
 
 struct Board {
+  FakeWebViews pages; // outlives the board, whose views it made
   QTemporaryDir tmp;
   std::unique_ptr<BoardWindow> form;
 
@@ -61,14 +66,18 @@ struct Board {
     QVERIFY(testfiles::writeBytes(tmp.filePath("LocalDoc/Label1.TXT"), "label text"));
     QString t = ini;
     QVERIFY(testfiles::writeBytes(tmp.filePath("Corkle.INI"), t.replace("\n", "\r\n").toUtf8()));
-    form = std::make_unique<BoardWindow>(
-        tmp.path(), true,
-        BoardWindow::Services{std::make_unique<NoBackground>(), std::make_unique<NoLauncher>(), nullptr});
+    BoardWindow::Services services{std::make_unique<NoBackground>(), std::make_unique<NoLauncher>(), nullptr};
+    services.webViews = pages.factory();
+    form = std::make_unique<BoardWindow>(tmp.path(), true, std::move(services));
     form->loadAndShow();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
   }
   BoardModel &board() { return form->board(); }
   template <class T> T *clip(const char *name) { return board().clipAs<T>(QString::fromLatin1(name)); }
+  FakeWebView *pageOf(const char *name) {
+    auto *view = form->views().viewAs<WebClipView>(QString::fromLatin1(name));
+    return view ? static_cast<FakeWebView *>(view->page()) : nullptr;
+  }
   // Opens the clip's menu as a right-click does (the clip becomes current
   // and the menu takes its state), then closes it again.
   QAction *menuItem(const char *clip, const char *item) {
@@ -84,6 +93,12 @@ const char *kMemoAndLabel = "[General]\nMemoNum=1\nLabelNum=1\n[Window]\nGridEna
                             "[Memo1]\nLeft=100\nTop=60\nWidth=200\nHeight=80\nComment=memo\nColor=255\n"
                             "[Label1]\nLeft=300\nTop=200\nWidth=90\nHeight=40\nComment=label\n";
 
+const char *kLabelAndWebPage = "[General]\nMemoNum=1\nLabelNum=1\nHTMLNum=1\n[Window]\nGridEnable=0\n"
+                               "[Memo1]\nLeft=100\nTop=60\nWidth=200\nHeight=80\n"
+                               "[Label1]\nLeft=300\nTop=200\nWidth=90\nHeight=40\nComment=label\n"
+                               "[HTML1]\nLeft=500\nTop=300\nWidth=300\nHeight=200\nLayer=1\n"
+                               "Link=http://before.example/\n";
+
 } // namespace
 
 class TestAttributesUi : public QObject {
@@ -95,6 +110,10 @@ private Q_SLOTS:
   void pasteStopsAtABadLineAndSaysWhy();
   void pasteAsksBeforeChangingTheLink();
   void boardItemMakesANewClip();
+  void webPageLoadsThePastedAddress();
+  void groupPasteIsEachKindsOwn();
+  void newClipFromFileOffersItsAttributeFile_data();
+  void newClipFromFileOffersItsAttributeFile();
 };
 
 void TestAttributesUi::copyThenPasteBetweenClips() {
@@ -143,12 +162,13 @@ void TestAttributesUi::copyDialogWritesAnAttributeFile() {
   Board b;
   b.start(kMemoAndLabel);
   QApplication::clipboard()->setText("kept");
-  QString proposed;
+  QString proposed, filter;
   const QString target = b.tmp.filePath("out.cka");
   whenModal<AttributeCopyDialog>([&](AttributeCopyDialog *d) {
     tick(d, {0, 1});
     whenModal<QFileDialog>([&](QFileDialog *f) {
       proposed = f->selectedFiles().value(0);
+      filter = f->selectedNameFilter();
       choose(f, target);
     });
     button(d, "Button3")->click();
@@ -157,6 +177,15 @@ void TestAttributesUi::copyDialogWritesAnAttributeFile() {
   });
   b.menuItem("Memo1", "N7")->trigger();
   QCOMPARE(QFileInfo(proposed).fileName(), QStringLiteral("Memo1.CKA"));
+  // The proposed name and files from Windows are listed beside lower-case
+  // ones: Linux file names keep their case.
+  const QStringList patterns = filter.section('(', -1).section(')', 0, 0).split(' ', Qt::SkipEmptyParts);
+  for (const QString name : {"Memo1.CKA", "old.cka"}) {
+    const bool listed = std::any_of(patterns.cbegin(), patterns.cend(), [&](const QString &p) {
+      return QRegularExpression::fromWildcard(p, Qt::CaseSensitive).match(name).hasMatch();
+    });
+    QVERIFY2(listed, qPrintable(filter + " hides " + name));
+  }
   QCOMPARE(QFileInfo(proposed).dir().dirName(), QStringLiteral("LocalDoc"));
   QCOMPARE(testfiles::readAll(target),
            encodeCp932(kHeader + "DefaultClip=Memo\r\nコメント=memo\r\n左端=100\r\n"));
@@ -288,6 +317,92 @@ void TestAttributesUi::boardItemMakesANewClip() {
   QCOMPARE(memo->comment, QStringLiteral("new one"));
   QCOMPARE(b.form->views().viewOf(memo->name())->pos(), QPoint(30, 44));
   QCOMPARE(b.form->views().viewAs<MemoView>(memo->name())->toPlainText(), QStringLiteral("new one"));
+}
+
+void TestAttributesUi::webPageLoadsThePastedAddress() {
+  Board b;
+  b.start(kLabelAndWebPage);
+  FakeWebView *page = b.pageOf("HTML1");
+  QVERIFY(page);
+  QApplication::clipboard()->setText(kHeader + "アドレス=http://pasted.example/\r\n左端=420\r\n");
+  b.menuItem("HTML1", "Q2")->trigger();
+  auto *web = b.clip<WebPageRecord>("HTML1");
+  QCOMPARE(page->asked.last(), QStringLiteral("http://pasted.example/"));
+  QCOMPARE(web->link, QStringLiteral("http://pasted.example/"));
+  QCOMPARE(web->left, 420);
+
+  // A line that stops the paste after the address: the address still loads.
+  QString error;
+  answerNextBox(&error);
+  QApplication::clipboard()->setText(kHeader + "アドレス=http://second.example/\r\n上端=x\r\n");
+  b.menuItem("HTML1", "Q2")->trigger();
+  QVERIFY(!error.isEmpty());
+  QCOMPARE(page->asked.last(), QStringLiteral("http://second.example/"));
+}
+
+void TestAttributesUi::groupPasteIsEachKindsOwn() {
+  Board b;
+  b.start(kLabelAndWebPage);
+  auto *label = b.clip<LabelRecord>("Label1");
+  label->alignment = 0;
+  b.board().groupMode = true;
+  b.board().groupMembers = QStringList{"Label1", "HTML1"};
+  QApplication::clipboard()->setText(kHeader + "アドレス=http://group.example/\r\nリンク/プログラム名=x\r\n");
+  QString question;
+  answerNextBox(&question, QMessageBox::Yes);
+  QAction *paste = b.form->menuAction("PopupGroup", "GroupPaste");
+  QVERIFY(paste);
+  paste->trigger();
+  QVERIFY(!question.isEmpty());
+  // The label ends fitted around its text, its text centred, as its own
+  // paste ends; the web page loads the address.
+  QCOMPARE(label->execFile, QStringLiteral("x"));
+  QCOMPARE(label->alignment, 1);
+  QVERIFY(label->width != 90);
+  QCOMPARE(b.pageOf("HTML1")->asked.last(), QStringLiteral("http://group.example/"));
+  QCOMPARE(b.clip<WebPageRecord>("HTML1")->link, QStringLiteral("http://group.example/"));
+}
+
+void TestAttributesUi::newClipFromFileOffersItsAttributeFile_data() {
+  QTest::addColumn<QString>("item");
+  QTest::addColumn<QString>("file");
+  QTest::addColumn<int>("kind");
+  QTest::newRow("picture") << "F2"
+                           << "photo.bmp" << int(ClipKind::Image);
+  QTest::newRow("table") << "F4"
+                         << "sheet.csv" << int(ClipKind::Table);
+}
+
+// The board menu's "ファイル指定(&F)" ends as the clip's own "開く(&O)" ends.
+void TestAttributesUi::newClipFromFileOffersItsAttributeFile() {
+  QFETCH(QString, item);
+  QFETCH(QString, file);
+  QFETCH(int, kind);
+  Board b;
+  b.start(kMemoAndLabel);
+  const QString data = b.tmp.filePath(file);
+  if (kind == int(ClipKind::Image)) {
+    QImage pixels(8, 6, QImage::Format_RGB32);
+    pixels.fill(Qt::darkCyan);
+    QVERIFY(pixels.save(data, "BMP"));
+  } else {
+    QVERIFY(testfiles::writeBytes(data, "a,b\r\nc,d\r\n"));
+  }
+  const QString companion = data.left(data.indexOf(QLatin1Char('.')) + 1) + QStringLiteral("CKA");
+  QVERIFY(testfiles::writeBytes(companion, encodeCp932(kHeader + "左端=44\r\nコメント=from file\r\n")));
+
+  QString question;
+  whenModal<QFileDialog>([&](QFileDialog *f) {
+    choose(f, data);
+    answerNextBox(&question, QMessageBox::Yes);
+  });
+  b.form->menuAction("PopupMain", item)->trigger();
+  QCOMPARE(question, QStringLiteral("属性ファイルが見つかりました\n読み込みますか？"));
+  ClipRecord *made = b.board().clip(b.board().currentOf(ClipKind(kind)));
+  QVERIFY(made);
+  QCOMPARE(made->link, data);
+  QCOMPARE(made->left, 44);
+  QCOMPARE(made->comment, QStringLiteral("from file"));
 }
 
 QTEST_MAIN(TestAttributesUi)

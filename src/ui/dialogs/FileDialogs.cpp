@@ -44,7 +44,8 @@ QStringList fileDialogWithFilters(QWidget *parent, bool save, const QString &pre
 }
 
 QString attributeFileSaveDialog(QWidget *parent, const QString &preset) {
-  return run(parent, true, preset, {QStringLiteral("属性ファイル (*.cka)")}, 1, QString(),
+  // Both spellings: the board proposes ".CKA", boards from Windows hold either.
+  return run(parent, true, preset, {QStringLiteral("属性ファイル (*.cka *.CKA)")}, 1, QString(),
              QFileDialog::DontConfirmOverwrite);
 }
 
