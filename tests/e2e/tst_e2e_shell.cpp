@@ -41,6 +41,7 @@ private Q_SLOTS:
   void memoSaveCommandOnNewWorkspace();
   void lockFromAnotherMachineStopsNothing();
   void pictureZoomUnderADecimalCommaLocale();
+  void altDigitOnAnEmptyPage();
 
 private:
   void xdo(const QStringList &args) { m_x->run(QStringLiteral("xdotool"), args); }
@@ -292,6 +293,32 @@ void TestE2eShell::pictureZoomUnderADecimalCommaLocale() {
     QCOMPARE(keyOf(ini, "Image1", "Ratio"), zoom);
     QCOMPARE(keyOf(ini, "Image1", "RatioY"), zoom);
   }
+}
+
+void TestE2eShell::altDigitOnAnEmptyPage() {
+  QTemporaryDir ws;
+  // Page 1 holds no clip; Alt+1 names the memo on page 2.
+  QVERIFY(testfiles::writeBytes(ws.filePath("LocalDoc/Memo1.TXT"), "memo\r\n"));
+  QVERIFY(testfiles::writeBytes(ws.filePath("Corkle.INI"),
+                                "[General]\r\nVersion=0.96\r\nMemoNum=1\r\n[Window]\r\nShowLayer=0\r\n"
+                                "[Memo1]\r\nLeft=300\r\nTop=100\r\nWidth=200\r\nHeight=80\r\nLayer=2\r\n"
+                                "[ShortCut]\r\nALT+1=Memo1\r\n"));
+  Board board(*m_x, ws.path());
+  QVERIFY(board.start());
+  QVERIFY(!board.waitForWindow().isEmpty());
+  xdo({"mousemove", "700", "500", "click", "1"}); // the board's own surface
+  xdo({"key", "alt+1"});
+  xdo({"key", "ctrl+s"});
+  QElapsedTimer t;
+  t.start();
+  auto shownPage = [&] { return keyOf(readAll(ws.filePath("Corkle.INI")), "Window", "ShowLayer"); };
+  while (t.elapsed() < 5000 && shownPage() != QLatin1String("1"))
+    QTest::qWait(100);
+  QCOMPARE(shownPage(), QStringLiteral("1"));
+  QCOMPARE(board.terminate(SIGTERM), 0);
+  const QByteArray ini = readAll(ws.filePath("Corkle.INI"));
+  QCOMPARE(keyOf(ini, "Window", "ShowLayer"), QStringLiteral("1"));
+  QCOMPARE(keyOf(ini, "Window", "ActiveClip_2"), QStringLiteral("Memo1"));
 }
 
 QTEST_GUILESS_MAIN(TestE2eShell)

@@ -4,6 +4,7 @@
 #include "BoardAccess.h"
 #include "BoardWindow.h"
 #include "ClipListDialog.h"
+#include "Interaction.h"
 #include "MemoView.h"
 #include "ModalAnswers.h"
 #include "ShortcutDialog.h"
@@ -33,11 +34,12 @@ struct Board {
   QTemporaryDir tmp;
   std::unique_ptr<BoardWindow> form;
 
-  void start() {
+  // `window`: more keys of the [Window] section.
+  void start(const QString &window = {}) {
     for (int n = 1; n <= 3; ++n)
       QVERIFY(testfiles::writeBytes(tmp.filePath(QStringLiteral("LocalDoc/Memo%1.TXT").arg(n)),
                                     "text " + QByteArray::number(n)));
-    QString ini = "[General]\nMemoNum=3\n[Window]\nGridEnable=0\n"
+    QString ini = "[General]\nMemoNum=3\n[Window]\nGridEnable=0\n" + window +
                   "[Memo1]\nLeft=20\nTop=40\nWidth=100\nHeight=60\nLayer=1\n"
                   "[Memo2]\nLeft=300\nTop=40\nWidth=120\nHeight=60\nLayer=10\nComment=second\n"
                   "[Memo3]\nLeft=160\nTop=200\nWidth=80\nHeight=60\nLayer=2048\n";
@@ -73,6 +75,8 @@ class TestKeysUi : public QObject {
   Q_OBJECT
 private Q_SLOTS:
   void altDigitJumpsAcrossPages();
+  void boardItselfTakesTheAltKeys_data();
+  void boardItselfTakesTheAltKeys();
   void clipListPicksFromEveryPage();
   void escapeOnTheBoardOpensItsMenu();
 };
@@ -113,6 +117,39 @@ void TestKeysUi::altDigitJumpsAcrossPages() {
   QCOMPARE(b.board().currentClipName, QStringLiteral("Memo2"));
   b.bind("Memo2", 0);
   QCOMPARE(b.board().shortcuts[3], QStringLiteral("----"));
+}
+
+void TestKeysUi::boardItselfTakesTheAltKeys_data() {
+  QTest::addColumn<int>("page");
+  QTest::addColumn<bool>("clickBoard");
+  QTest::newRow("empty page") << 2 << false;
+  QTest::newRow("after a click on the board") << 0 << true;
+}
+
+// No clip has the focus: the board takes the keys a clip would take.
+void TestKeysUi::boardItselfTakesTheAltKeys() {
+  QFETCH(int, page);
+  QFETCH(bool, clickBoard);
+  Board b;
+  b.start("V_Enable=1\nV_Width=3000\nV_Height=2000\n");
+  b.board().shortcuts[3] = QStringLiteral("Memo2");
+  goToPage(b.board(), page);
+  QCOMPARE(b.board().clipsOnPage().isEmpty(), page == 2);
+  if (clickBoard) QTest::mouseClick(b.form.get(), Qt::LeftButton, {}, QPoint(700, 500));
+
+  const int left = b.board().horizontalBar.position;
+  const int top = b.board().verticalBar.position;
+  QTest::keyClick(b.form.get(), Qt::Key_D, Qt::AltModifier);
+  QTest::keyClick(b.form.get(), Qt::Key_X, Qt::AltModifier);
+  QCOMPARE(b.board().horizontalBar.position, left + 16);
+  QCOMPARE(b.board().verticalBar.position, top + 16);
+  QTest::keyClick(b.form.get(), Qt::Key_S, Qt::AltModifier);
+  QCOMPARE(b.board().horizontalBar.position, left);
+
+  QTest::keyClick(b.form.get(), Qt::Key_3, Qt::AltModifier);
+  QCOMPARE(b.board().settings.showLayer, 1);
+  QCOMPARE(b.board().currentClipName, QStringLiteral("Memo2"));
+  QVERIFY(b.memo("Memo2")->isVisible());
 }
 
 void TestKeysUi::clipListPicksFromEveryPage() {

@@ -31,8 +31,8 @@ public:
   void tabPress(QMouseEvent *event);
   void tabMove(QMouseEvent *event);
   void tabRelease(QMouseEvent *event);
-  // A key on the named clip (empty: on the header or the tab for the current
-  // clip); false when the control should type it.
+  // A key on the named clip (empty: on the header, the tab or the board
+  // itself, for the current clip); false when the control should type it.
   bool clipKey(const QString &name, QKeyEvent *event);
   void openClipMenu(const QString &name, QPoint globalPos, bool editing = false);
   // Esc opens the clip's own menu at its bottom-left corner.

@@ -482,10 +482,11 @@ void BoardWindow::contextMenuEvent(QContextMenuEvent *event) {
 }
 
 // Esc on the board itself: its menu (the group menu in group mode) at the
-// last popup point, as the right button gives it.
+// last popup point, as the right button gives it. Other keys do what they do
+// on a clip, so Alt+digit and the scroll keys work on an empty page too.
 void BoardWindow::keyPressEvent(QKeyEvent *event) {
   if (event->key() != Qt::Key_Escape) {
-    QWidget::keyPressEvent(event);
+    if (!m_input->clipKey(QString(), event)) QWidget::keyPressEvent(event);
     return;
   }
   if (m_board.groupMode)
