@@ -13,6 +13,7 @@
 #include <array>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace corkle {
@@ -79,6 +80,9 @@ public:
 
   // --- pages -------------------------------------------------------------
   int pageBit() const;
+  // The page the workspace stores as shown: while the settings dialog lets
+  // the user look at another page, still the one shown before.
+  int storedShowLayer() const { return pageBeforePreview.value_or(settings.showLayer); }
   bool isOnCurrentPage(const ClipRecord &c) const { return (c.layer & pageBit()) != 0; }
   int pageMaskOf(const QString &name) const;
   void setPageMask(const QString &name, int mask);
@@ -131,6 +135,8 @@ public:
   QStringList groupMembers;
   std::deque<std::pair<QString, QString>> pendingLinkCommands;
   QPoint lastPopupPoint;
+  // While the settings dialog shows a page for a look: the page shown before.
+  std::optional<int> pageBeforePreview;
   // The web clip sections of the file read while web clips are switched
   // off, key by key: the save writes them back as they were.
   QList<std::pair<QString, QList<std::pair<QString, QString>>>> keptWebSections;

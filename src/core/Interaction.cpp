@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace corkle {
 
@@ -183,6 +184,17 @@ void previousPage(BoardModel &b) {
 
 void goToPage(BoardModel &b, int page) {
   if (page >= 0 && page < kPageCount) showPage(b, page);
+}
+
+void previewPage(BoardModel &b, int page) {
+  if (page < 0 || page >= kPageCount) return;
+  if (!b.pageBeforePreview) b.pageBeforePreview = b.settings.showLayer;
+  showPage(b, page);
+}
+
+void endPagePreview(BoardModel &b, bool keepShownPage) {
+  const std::optional<int> before = std::exchange(b.pageBeforePreview, std::nullopt);
+  if (before && !keepShownPage) showPage(b, *before);
 }
 
 bool runPendingPageJump(BoardModel &b) {

@@ -41,6 +41,11 @@ void refreshPageVisibility(BoardModel &board); // visibility of every clip for t
 void nextPage(BoardModel &board);
 void previousPage(BoardModel &board);
 void goToPage(BoardModel &board, int page); // 0-based
+// The settings dialog's look at a page: the board shows it, while the page
+// stored as shown stays until the look ends, either keeping the page shown
+// (the settings were applied) or going back to the page shown before.
+void previewPage(BoardModel &board, int page);
+void endPagePreview(BoardModel &board, bool keepShownPage);
 // Consumes one queued link command; true when it asked for a page redraw.
 bool runPendingPageJump(BoardModel &board);
 QString pageMenuTitle(const BoardModel &board);  // "// Corkle [title]"

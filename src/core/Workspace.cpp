@@ -741,6 +741,7 @@ LoadReport loadWorkspace(BoardModel &board, const WorkspacePaths &paths, LoadOpt
 IniFile buildWorkspaceProfile(const BoardModel &board) {
   IniFile ini;
   BoardSettings s = board.settings;
+  s.showLayer = board.storedShowLayer();
   s.vWidth = board.horizontalBar.max;
   s.vHeight = board.verticalBar.max;
   s.bar2Position = board.horizontalBar.position;

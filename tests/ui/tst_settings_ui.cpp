@@ -104,7 +104,10 @@ private Q_SLOTS:
   void cancelKeepsEverything();
   void badValueChangesNothing();
   void pageEditorStoresTheTitle();
+  void escapeEndsOnlyThePageEdit();
+  void previewedPageIsStoredOnlyWhenApplied();
   void trayPutsAwayAndBringsBack();
+  void desktopMinimiseSwitchesTheTrayMenu();
   void withoutATrayTheBoardMinimises();
   void quittingFromTheTraySaves();
   void helpOpensTheHelpPage();
@@ -228,6 +231,48 @@ void TestSettingsUi::pageEditorStoresTheTitle() {
   QCOMPARE(f.form->menuAction("PopupMain", "Corkle1")->text(), QStringLiteral("// Corkle [仕事]"));
 }
 
+void TestSettingsUi::escapeEndsOnlyThePageEdit() {
+  Fixture f;
+  withSettingsDialog(f, [&](SettingsDialog &d) {
+    const SettingsControls &c = d.controls();
+    QTest::mouseClick(c.pageEdit, Qt::LeftButton);
+    c.pageTitle->setText(QStringLiteral("typed"));
+    QTest::keyClick(c.pageTitle, Qt::Key_Escape);
+    // The edit ends as its own cancel ends it; the dialog stays.
+    QVERIFY(d.isVisible());
+    QVERIFY(!c.pageGroup->isEnabled());
+    QVERIFY(d.okButton()->isEnabled() && d.cancelButton()->isEnabled());
+    QVERIFY(c.tabs->isTabVisible(MemoTab));
+    QCOMPARE(c.pageTitle->text(), QStringLiteral("PAGE 1"));
+    // Without an edit, Esc cancels the dialog.
+    QTest::keyClick(&d, Qt::Key_Escape);
+    QVERIFY(!d.isVisible());
+  });
+  QCOMPARE(f.board().settings.pages[0].title, QStringLiteral("PAGE 1"));
+}
+
+void TestSettingsUi::previewedPageIsStoredOnlyWhenApplied() {
+  Fixture f;
+  withSettingsDialog(f, [&](SettingsDialog &d) {
+    d.controls().page->setValue(3);
+    QVERIFY(f.form->views().viewOf("Memo1")->isVisible());
+    // A save while the user looks at page 3 keeps the page shown before.
+    QVERIFY(f.form->saveWorkspace());
+    QCOMPARE(f.saved().readInteger("Window", "ShowLayer", -1), 0);
+    QTest::mouseClick(d.applyButton(), Qt::LeftButton);
+    QVERIFY(f.form->saveWorkspace());
+    QCOMPARE(f.saved().readInteger("Window", "ShowLayer", -1), 2);
+    // After the apply, cancelling a further look returns to the applied page.
+    d.controls().page->setValue(5);
+    QVERIFY(f.form->saveWorkspace());
+    QCOMPARE(f.saved().readInteger("Window", "ShowLayer", -1), 2);
+    QTest::mouseClick(d.cancelButton(), Qt::LeftButton);
+  });
+  QCOMPARE(f.board().settings.showLayer, 2);
+  QVERIFY(f.form->saveWorkspace());
+  QCOMPARE(f.saved().readInteger("Window", "ShowLayer", -1), 2);
+}
+
 void TestSettingsUi::trayPutsAwayAndBringsBack() {
   Fixture f;
   QVERIFY(f.tray->shown);
@@ -251,6 +296,23 @@ void TestSettingsUi::trayPutsAwayAndBringsBack() {
   // A double-click on the board's background puts it away (FormMin).
   QTest::mouseDClick(f.form.get(), Qt::LeftButton, Qt::NoModifier, QPoint(600, 500));
   QVERIFY(f.form->isHidden());
+}
+
+void TestSettingsUi::desktopMinimiseSwitchesTheTrayMenu() {
+  Fixture f;
+  // The desktop minimises the board (its window menu), not the board's command.
+  f.form->setWindowState(Qt::WindowMinimized);
+  QTRY_COMPARE(f.tray->menu()->objectName(), QStringLiteral("PopupTray"));
+  QVERIFY(f.form->tray().isPutAway());
+  // The desktop's restore brings the main menu back.
+  f.form->setWindowState(Qt::WindowNoState);
+  QTRY_COMPARE(f.tray->menu()->objectName(), QStringLiteral("PopupMain"));
+  // Minimised again, the tray menu's first item brings the board back.
+  f.form->setWindowState(Qt::WindowMinimized);
+  QTRY_COMPARE(f.tray->menu()->objectName(), QStringLiteral("PopupTray"));
+  f.tray->menu()->actions().first()->trigger();
+  QVERIFY(!f.form->isMinimized() && f.form->isVisible());
+  QCOMPARE(f.tray->menu()->objectName(), QStringLiteral("PopupMain"));
 }
 
 void TestSettingsUi::withoutATrayTheBoardMinimises() {

@@ -96,4 +96,13 @@ void BoardTray::followRestoredByDesktop() {
   apply(bringBackStep());
 }
 
+void BoardTray::followMinimisedByDesktop() {
+  // Still minimised when this runs: a restore that came right after wins.
+  if (m_putAway || m_parts.window->presence() != BoardPresence::Minimised) return;
+  // Counted as put away, so that the desktop's restore and the icon's
+  // double-click bring it back.
+  m_putAway = true;
+  if (m_icon) m_icon->setMenu(m_parts.commands->trayMenu());
+}
+
 } // namespace corkle

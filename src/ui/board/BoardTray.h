@@ -28,6 +28,8 @@ public:
   // The desktop restored the minimised board (its taskbar button, a later
   // start of the program).
   void followRestoredByDesktop();
+  // The desktop minimised the board itself: the icon offers the way back.
+  void followMinimisedByDesktop();
 
 private:
   void apply(const PresenceStep &step);

@@ -502,10 +502,15 @@ void BoardWindow::mouseDoubleClickEvent(QMouseEvent *event) {
 }
 
 void BoardWindow::changeEvent(QEvent *event) {
-  // The desktop restored the minimised board (its taskbar button).
-  if (event->type() == QEvent::WindowStateChange && !m_changingPresence && !m_boardClosing &&
-      (static_cast<QWindowStateChangeEvent *>(event)->oldState() & Qt::WindowMinimized) && !isMinimized())
-    QTimer::singleShot(0, this, [this] { m_tray->followRestoredByDesktop(); });
+  // The desktop minimised the board (its window menu, a keyboard shortcut)
+  // or restored it (its taskbar button).
+  if (event->type() == QEvent::WindowStateChange && !m_changingPresence && !m_boardClosing) {
+    const bool wasMinimised = static_cast<QWindowStateChangeEvent *>(event)->oldState() & Qt::WindowMinimized;
+    if (wasMinimised && !isMinimized())
+      QTimer::singleShot(0, this, [this] { m_tray->followRestoredByDesktop(); });
+    else if (!wasMinimised && isMinimized() && m_started)
+      QTimer::singleShot(0, this, [this] { m_tray->followMinimisedByDesktop(); });
+  }
   // Activation must never lift the board above other windows.
   if (event->type() == QEvent::ActivationChange && m_keepAtBottom && isActiveWindow()) {
     lower();

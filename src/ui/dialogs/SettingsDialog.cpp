@@ -20,6 +20,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -30,8 +31,7 @@
 
 namespace corkle {
 
-SettingsDialog::SettingsDialog(BoardParts &parts, int tab)
-    : QDialog(parts.window), m_parts(parts), m_shownPage(parts.board->settings.showLayer) {
+SettingsDialog::SettingsDialog(BoardParts &parts, int tab) : QDialog(parts.window), m_parts(parts) {
   setObjectName(QStringLiteral("Form2"));
   setWindowTitle(QStringLiteral("Corkle 設定画面"));
   auto *layout = new QVBoxLayout(this);
@@ -163,7 +163,8 @@ bool SettingsDialog::apply() {
   edited.clipTabColor = m_styles.clipTabColor;
   edited.groupTabColor = m_styles.groupTabColor;
   applySettings(board, edited);
-  m_shownPage = board.settings.showLayer;
+  // The page looked at is the page shown now, and the one saved.
+  endPagePreview(board, true);
   // What the board corrected shows in the fields.
   findChild<QLineEdit *>(QStringLiteral("V_Width"))->setText(QString::number(board.settings.vWidth));
   findChild<QLineEdit *>(QStringLiteral("V_Height"))->setText(QString::number(board.settings.vHeight));
@@ -180,14 +181,23 @@ void SettingsDialog::accept() {
 void SettingsDialog::reject() {
   if (m_c.pageGroup->isEnabled()) editPage(false);
   // The page looked at in the page field goes back to the page shown.
-  goToPage(*m_parts.board, m_shownPage);
+  endPagePreview(*m_parts.board, false);
   QDialog::reject();
+}
+
+void SettingsDialog::keyPressEvent(QKeyEvent *event) {
+  // While a page is edited the dialog's cancel is off: Esc ends the edit only.
+  if (event->key() == Qt::Key_Escape && m_c.pageGroup->isEnabled()) {
+    editPage(false);
+    return;
+  }
+  QDialog::keyPressEvent(event);
 }
 
 void SettingsDialog::previewPage(int number) {
   if (number < 1 || number > kPageCount) return;
   fillPageGroup(number - 1);
-  goToPage(*m_parts.board, number - 1);
+  corkle::previewPage(*m_parts.board, number - 1);
 }
 
 void SettingsDialog::fillPageGroup(int page) {

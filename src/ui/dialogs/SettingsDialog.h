@@ -8,6 +8,7 @@
 
 #include <QDialog>
 
+class QKeyEvent;
 class QPushButton;
 
 namespace corkle {
@@ -34,6 +35,9 @@ public Q_SLOTS:
   void accept() override;
   void reject() override;
 
+protected:
+  void keyPressEvent(QKeyEvent *event) override;
+
 private:
   // The colours and fonts chosen through their own dialogs, taken over
   // only when applied.
@@ -56,7 +60,6 @@ private:
   SettingsControls m_c;
   WorkingStyles m_styles;
   QPushButton *m_ok, *m_cancel, *m_apply;
-  int m_shownPage; // the page shown at the opening or the last apply
 };
 
 } // namespace corkle
