@@ -22,15 +22,17 @@ bool clipboardHoldsAttributes(const BoardParts &parts) {
 }
 
 namespace {
-// What the views cannot learn from the board's announcement: the error, and
-// a label that fits itself around its text.
-bool finishPaste(BoardParts &parts, ClipRecord &clip, const PasteOutcome &outcome) {
+// What the views cannot learn from the board's announcement: the error, a
+// label that fits itself around its text, a web page's address. The address
+// loads even after an error, as the lines before the bad one stay applied.
+bool finishPaste(BoardParts &parts, ClipRecord &clip, const PasteOutcome &outcome, bool showErrors = true) {
+  ClipController *controller = parts.controllers->of(clip);
+  if (controller && outcome.address) controller->loadAddress(clip, *outcome.address);
   if (!outcome.error.isEmpty()) {
-    showError(parts.window, outcome.error);
+    if (showErrors) showError(parts.window, outcome.error);
     return false;
   }
-  if (outcome.fitLabelToText)
-    if (ClipController *controller = parts.controllers->of(clip)) controller->fitToText(clip);
+  if (controller && outcome.fitLabelToText) controller->fitToText(clip);
   return true;
 }
 } // namespace
@@ -41,12 +43,23 @@ PasteOptions askAboutLinkChange(BoardParts &parts, const std::optional<LinkSetti
   return options;
 }
 
+QString pasteAttributesOnClip(BoardParts &parts, ClipRecord &clip, const QString &text,
+                              PasteOptions options) {
+  const PasteOutcome outcome = pasteAttributes(*parts.board, clip, text, options);
+  if (outcome.isAttributeText) finishPaste(parts, clip, outcome, false);
+  return outcome.error;
+}
+
 void pasteClipboardAttributes(BoardParts &parts, ClipRecord &clip) {
   const QString text = clipboardText(parts);
+  if (!isAttributeText(text)) return;
   const PasteOptions options = askAboutLinkChange(parts, linkChangeOfPaste(clip, text));
-  const PasteOutcome outcome = pasteAttributes(*parts.board, clip, text, options);
-  if (!outcome.isAttributeText) return;
-  if (finishPaste(parts, clip, outcome)) parts.pages->selectClip(QStringLiteral("L"));
+  const QString error = pasteAttributesOnClip(parts, clip, text, options);
+  if (!error.isEmpty()) {
+    showError(parts.window, error);
+    return;
+  }
+  parts.pages->selectClip(QStringLiteral("L"));
 }
 
 void loadAttributeFile(BoardParts &parts, ClipRecord &clip, const QString &path) {
@@ -110,17 +123,21 @@ MenuEntry SharedEntries::attributeLoad(const QString &name) const {
           })};
 }
 
+void openFileWithAttributes(BoardParts &parts, ClipRecord &clip,
+                            const std::function<QString(const QString &preset)> &choose) {
+  const QString path = choose(clip.isLocal() ? QString() : clip.link);
+  if (!path.isEmpty()) {
+    ClipController *controller = parts.controllers->of(clip);
+    if (!controller || !controller->openFile(clip, path)) return;
+  }
+  // A cancelled dialog still offers the attribute file of the clip's own file.
+  offerCompanionAttributes(parts, clip, !path.isEmpty() ? path : clip.isLocal() ? QString() : clip.link);
+}
+
 MenuEntry SharedEntries::open(const QString &name, ChooseFile choose) const {
   BoardParts &parts = m_parts;
-  return {name, QStringLiteral("開く(&O)"), onCurrent([&parts, choose](ClipRecord &c) {
-            const QString path = choose(c.isLocal() ? QString() : c.link);
-            if (!path.isEmpty()) {
-              ClipController *controller = parts.controllers->of(c);
-              if (!controller || !controller->openFile(c, path)) return;
-            }
-            // A cancelled dialog still offers the attribute file of the clip's own file.
-            offerCompanionAttributes(parts, c, !path.isEmpty() ? path : c.isLocal() ? QString() : c.link);
-          })};
+  return {name, QStringLiteral("開く(&O)"),
+          onCurrent([&parts, choose](ClipRecord &c) { openFileWithAttributes(parts, c, choose); })};
 }
 
 } // namespace corkle::clipcommands

@@ -59,6 +59,8 @@ public:
   virtual void chooseContent(ClipRecord &) {}
   // Sizes the clip around its text, where the kind does that.
   virtual void fitToText(ClipRecord &) {}
+  // Loads an address into the clip, where the kind shows addresses.
+  virtual void loadAddress(ClipRecord &, const QString &) {}
 
   virtual void doubleClick(ClipRecord &) {}
   // The row whose cells give the link, for kinds that take it from a row.

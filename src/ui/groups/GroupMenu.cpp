@@ -17,7 +17,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
-#include <QMimeData>
 
 namespace corkle {
 
@@ -80,19 +79,19 @@ void GroupMenu::copyMembers() {
 }
 
 void GroupMenu::pasteAttributesOnMembers() {
-  const QMimeData *data = QApplication::clipboard()->mimeData();
-  if (!data || !data->hasText()) return;
-  const QString text = data->text();
+  const QString text = clipcommands::clipboardText(m_parts);
+  if (text.isEmpty()) return;
   // One question for the whole group, about the first member whose link
   // would change; the answer holds for every member.
   std::optional<LinkSettings> linkChange;
   for (ClipRecord *member : groupMemberClips(*m_parts.board))
     if (member->kind != ClipKind::Table && !linkChange) linkChange = linkChangeOfPaste(*member, text);
   const PasteOptions options = clipcommands::askAboutLinkChange(m_parts, linkChange);
-  // An error stops the command: the members after it keep what they had.
+  // Each member takes the paste of its own kind. An error stops the
+  // command: the members after it keep what they had.
   QString error;
   pasteOnGroup(*m_parts.board, [&](ClipRecord &member) {
-    if (error.isEmpty()) error = pasteAttributes(*m_parts.board, member, text, options).error;
+    if (error.isEmpty()) error = clipcommands::pasteAttributesOnClip(m_parts, member, text, options);
   });
   refreshOverlays();
   if (!error.isEmpty()) showError(m_parts.window, error);

@@ -1,5 +1,6 @@
 #include "ImageController.h"
 
+#include "AttributeCommands.h"
 #include "BoardInput.h"
 #include "BoardOverlays.h"
 #include "BoardWindow.h"
@@ -303,10 +304,11 @@ void ImageController::newClip(bool fromFile) {
   m_parts.overlays->refreshClipTab(img->name());
   m_parts.overlays->clipTab()->show();
   if (!fromFile) return;
-  if (ImageRecord *cur = current()) {
-    const QString path = pictureDialog(m_parts.window, false, QString());
-    if (!path.isEmpty()) openFile(*cur, path);
-  }
+  // The clip's own "開く(&O)", with its attribute file question.
+  if (ImageRecord *cur = current())
+    openFileWithAttributes(m_parts, *cur, [this](const QString &preset) {
+      return pictureDialog(m_parts.window, false, preset);
+    });
   m_parts.pages->selectClip(QStringLiteral("L"));
 }
 

@@ -1,5 +1,6 @@
 #include "TableController.h"
 
+#include "AttributeCommands.h"
 #include "BoardInput.h"
 #include "BoardOverlays.h"
 #include "BoardWindow.h"
@@ -278,10 +279,11 @@ void TableController::newClip(bool fromFile) {
   m_parts.views->applyRecord(*t);
   showNewClip(m_parts, *t);
   if (!fromFile) return;
-  if (TableRecord *cur = current()) {
-    const QString path = fileDialog(m_parts.window, false, QString(), 4);
-    if (!path.isEmpty()) openFile(*cur, path);
-  }
+  // The clip's own "開く(&O)", with its attribute file question.
+  if (TableRecord *cur = current())
+    openFileWithAttributes(m_parts, *cur, [this](const QString &preset) {
+      return fileDialog(m_parts.window, false, preset, 4);
+    });
 }
 
 } // namespace corkle

@@ -27,6 +27,9 @@ public:
   void newClip(bool fromFile) override;
   bool openFile(ClipRecord &clip, const QString &path) override;
   ClipRecord *newClipFromFile(const QString &path) override;
+  void loadAddress(ClipRecord &clip, const QString &address) override {
+    navigate(static_cast<WebPageRecord &>(clip), address);
+  }
 
   // A new web clip showing the address; nullptr, with the message shown,
   // when all nine are in use. An address of another program makes no clip:
