@@ -10,6 +10,8 @@ namespace corkle {
 namespace {
 const QString kEmf = QStringLiteral("image/x-emf");
 const QString kWmf = QStringLiteral("image/x-wmf");
+// Drawing programs on Linux put their vector pictures here.
+const QString kSvg = QStringLiteral("image/svg+xml");
 
 class SystemClipboard : public Clipboard {
 public:
@@ -29,7 +31,8 @@ public:
   QByteArray metafile(QString *type) const override {
     const QMimeData *d = data();
     if (!d) return {};
-    for (const auto &[mime, name] : {std::pair{kEmf, "EMF"}, std::pair{kWmf, "WMF"}}) {
+    for (const auto &[mime, name] :
+         {std::pair{kEmf, "EMF"}, std::pair{kWmf, "WMF"}, std::pair{kSvg, "SVG"}}) {
       if (!d->hasFormat(mime)) continue;
       if (type) *type = QString::fromLatin1(name);
       return d->data(mime);

@@ -1,6 +1,6 @@
 #pragma once
 // The system clipboard as the board uses it: text, a bitmap, a metafile
-// (EMF or WMF bytes under their MIME types), and text to put on it.
+// (EMF, WMF or SVG bytes under their MIME types), and text to put on it.
 
 #include <QByteArray>
 #include <QImage>
@@ -19,7 +19,7 @@ public:
   virtual QString text() const = 0;
   virtual bool hasImage() const = 0;
   virtual QImage image() const = 0;
-  // Metafile bytes with their type ("EMF" or "WMF"); empty when none.
+  // Metafile bytes with their type ("EMF", "WMF" or "SVG"); empty when none.
   virtual QByteArray metafile(QString *type) const = 0;
   virtual void setText(const QString &text) = 0;
   // The data of one MIME type; empty when the clipboard has none.

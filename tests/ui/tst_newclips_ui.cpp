@@ -14,9 +14,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -58,6 +61,7 @@ private Q_SLOTS:
   void clipboardTextBecomesAMemo();
   void clipboardTableShapeOffersAChoice();
   void clipboardPictureBecomesAnImage();
+  void clipboardSvgBecomesAPicture();
   void emptyClipboardMakesNothing();
   void droppedFilesBecomeClips();
   void droppedProgramsGoToTheLauncherFile();
@@ -113,6 +117,32 @@ void TestNewClipsUi::clipboardPictureBecomesAnImage() {
   QCOMPARE(img->type, QStringLiteral("BMP"));
   QCOMPARE(QSize(img->naturalWidth, img->naturalHeight), QSize(40, 30));
   QVERIFY(img->pictureBytes.startsWith("BM"));
+}
+
+void TestNewClipsUi::clipboardSvgBecomesAPicture() {
+  const QByteArray svg = "<svg xmlns='http://www.w3.org/2000/svg' width='120' height='80'>"
+                         "<rect x='0' y='0' width='60' height='80' fill='#ff0000'/></svg>";
+  // The desktop's clipboard offers SVG data as a metafile.
+  auto *mime = new QMimeData;
+  mime->setData(QStringLiteral("image/svg+xml"), svg);
+  QGuiApplication::clipboard()->setMimeData(mime);
+  QString type;
+  QCOMPARE(makeClipboard()->metafile(&type), svg);
+  QCOMPARE(type, QStringLiteral("SVG"));
+
+  Board b;
+  b.start();
+  b.clipboard->metafileData = svg;
+  b.clipboard->metafileType = type;
+  b.runMain("P1"); // one offer, the metafile: no dialog
+  auto *img = b.board().clipAs<ImageRecord>(b.board().currentClipName);
+  QVERIFY(img);
+  // Kept in a format the board's picture files hold.
+  QCOMPARE(img->type, QStringLiteral("BMP"));
+  QCOMPARE(QSize(img->naturalWidth, img->naturalHeight), QSize(120, 80));
+  const QImage stored = QImage::fromData(img->pictureBytes, "BMP");
+  QCOMPARE(stored.pixelColor(10, 40), QColor(Qt::red));
+  QCOMPARE(stored.pixelColor(100, 40), QColor(Qt::white));
 }
 
 void TestNewClipsUi::emptyClipboardMakesNothing() {

@@ -17,6 +17,7 @@
 #include "Messages.h"
 #include "Overlays.h"
 #include "PageNavigator.h"
+#include "SvgPicture.h"
 #include "WholeNumbers.h"
 #include "WorkspaceLocation.h"
 
@@ -147,6 +148,11 @@ void ImageController::paste(ImageRecord &img, bool metafileFirst) {
   QByteArray bytes = clipboard.metafile(&type);
   if (clipboard.hasImage() && (bytes.isEmpty() || !metafileFirst)) {
     bytes = encodePicture(clipboard.image(), QStringLiteral("BMP"));
+    type = QStringLiteral("BMP");
+  } else if (type == QLatin1String("SVG")) {
+    // No picture file of the board holds SVG: the drawing is kept as a bitmap.
+    const QImage drawn = drawSvgPicture(bytes);
+    bytes = drawn.isNull() ? QByteArray() : encodePicture(drawn, QStringLiteral("BMP"));
     type = QStringLiteral("BMP");
   }
   const Picture pic = bytes.isEmpty() ? Picture() : decodePicture(bytes, type);
