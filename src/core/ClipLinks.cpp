@@ -1,12 +1,14 @@
 #include "ClipLinks.h"
 
 #include "ListHelpers.h"
+#include "WebAddresses.h"
 #include "WholeNumbers.h"
 #include "Workspace.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QUrl>
 #include <algorithm>
 
 namespace corkle {
@@ -125,6 +127,18 @@ LinkAction loadCommand(const BoardModel &b, const QString &argument, const FileL
   return a;
 }
 
+// A host without a scheme ("www.example.com", "example.com/page") is a web
+// address; a name that reads as a missing page, table or memo file stays one.
+LoadChoice webAddressOfHost(const QString &argument) {
+  const QString web = pageAddressFrom(argument);
+  if (!web.startsWith(QLatin1String("https://")) || !schemeOf(argument).isEmpty()) return {};
+  const QString ending = QUrl(web).host().section(QLatin1Char('.'), -1).toUpper();
+  if (!argument.contains(QLatin1Char('/')) &&
+      (ending == QLatin1String("CSV") || ending == QLatin1String("TXT") || pageExtensions().contains(ending)))
+    return {};
+  return {LoadChoice::Into::WebPage, web};
+}
+
 } // namespace
 
 LoadChoice loadChoiceOf(const QString &argument, const FileLookup &lookup) {
@@ -132,7 +146,7 @@ LoadChoice loadChoiceOf(const QString &argument, const FileLookup &lookup) {
   if (head.startsWith(QLatin1String("HTTP://")) || head.startsWith(QLatin1String("HTTPS://")))
     return {LoadChoice::Into::WebPage, argument};
   const QString path = lookup(argument);
-  if (path.isEmpty()) return {};
+  if (path.isEmpty()) return webAddressOfHost(argument);
   const QString ext = QFileInfo(path).suffix().toUpper();
   if (ext == QLatin1String("CSV")) return {LoadChoice::Into::Table, path};
   if (pageExtensions().contains(ext)) return {LoadChoice::Into::WebPage, path};

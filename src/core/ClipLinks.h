@@ -80,7 +80,8 @@ LinkAction resolveLinkCommand(const BoardModel &board, const QString &command, c
 
 // What "!Load" takes an address for: a web address and an existing page file
 // (HTM, HTML, GIF) go to a web page, an existing CSV file to a table,
-// anything else nowhere. `path` is the address, or the file found.
+// anything else nowhere. A host without a scheme that no file answers to is
+// a web address (https). `path` is the address, or the file found.
 struct LoadChoice {
   enum class Into { Nothing, WebPage, Table };
   Into into = Into::Nothing;

@@ -180,7 +180,7 @@ void TestLinks::openCommand() {
 void TestLinks::loadChoice_data() {
   QTest::addColumn<QString>("argument");
   QTest::addColumn<int>("into");
-  QTest::addColumn<QString>("path"); // relative to the folder; empty: the argument itself
+  QTest::addColumn<QString>("path"); // relative to the folder, or an address; empty: the argument itself
   const int nothing = int(LoadChoice::Into::Nothing), page = int(LoadChoice::Into::WebPage),
             table = int(LoadChoice::Into::Table);
   QTest::newRow("web address") << "http://example.org/" << page << "";
@@ -192,6 +192,9 @@ void TestLinks::loadChoice_data() {
   QTest::newRow("a document") << "doc.txt" << nothing << "";
   QTest::newRow("a folder") << "folder" << nothing << "";
   QTest::newRow("another scheme") << "ftp://example.org/page.htm" << nothing << "";
+  QTest::newRow("a host") << "www.example.com" << page << "https://www.example.com";
+  QTest::newRow("a host and its page") << "example.com/page.htm" << page << "https://example.com/page.htm";
+  QTest::newRow("missing memo file") << "gone.txt" << nothing << "";
   QTest::newRow("empty") << "" << nothing << "";
 }
 
@@ -202,7 +205,9 @@ void TestLinks::loadChoice() {
   const LoadChoice choice = loadChoiceOf(argument, m_lookup);
   QCOMPARE(int(choice.into), into);
   if (choice.into != LoadChoice::Into::Nothing)
-    QCOMPARE(choice.path, path.isEmpty() ? argument : m_dir.filePath(path));
+    QCOMPARE(choice.path, path.isEmpty()                             ? argument
+                          : path.startsWith(QLatin1String("https:")) ? path
+                                                                     : m_dir.filePath(path));
 }
 
 void TestLinks::loadGoesToACurrentOrFirstClipOfThePage() {
