@@ -41,6 +41,11 @@ void WebHistory::navigationFinished(const QString &addr, const QString &title) {
   m_titles[static_cast<size_t>(m_pos)] = title;
 }
 
+void WebHistory::navigationEndedOnSamePage(const QString &title, bool reloaded) {
+  m_navigating = false;
+  if (reloaded && !m_urls[static_cast<size_t>(m_pos)].isEmpty()) m_titles[static_cast<size_t>(m_pos)] = title;
+}
+
 void WebHistory::titleChanged(const QString &title) {
   // During a navigation the title belongs to the page that is coming; the
   // entry gets it when the navigation completes.

@@ -11,6 +11,13 @@
 
 namespace corkle {
 
+// How a navigation of a page view ended.
+enum class NavigationEnd {
+  Shown,    // a page loaded and shows at the address
+  Reloaded, // the page shown loaded again
+  NotShown, // stopped, failed or turned into a download: the page before stays
+};
+
 class WebHistory {
 public:
   static constexpr int kCapacity = 100;
@@ -21,6 +28,9 @@ public:
   // is the page title the clip shows when the navigation completes.
   void navigationStarted() { m_navigating = true; }
   void navigationFinished(const QString &address, const QString &title);
+  // A navigation that showed no new page: the entry shown stays the same,
+  // and a reload gives it the page's title again.
+  void navigationEndedOnSamePage(const QString &title, bool reloaded);
   void titleChanged(const QString &title);
 
   // Back (-1) or forward (+1): the address to load, or an empty text with
@@ -28,6 +38,9 @@ public:
   QString step(int direction, QString *refusal);
   // A jump to entry `index` (the history dialog); the address to load.
   QString jumpTo(int index);
+  // The next page loads for another reason than a step or a jump: it is a
+  // new entry, even when it is the page shown.
+  void forgetJump() { m_historyJump = false; }
 
   // The entries a list offers (those with a title), oldest first.
   QList<int> titledEntries() const;

@@ -21,15 +21,19 @@ WebPageRecord *freeWebSlot(const BoardModel &board) {
   return nullptr;
 }
 
-void webNavigationStarted(BoardModel &board, WebPageRecord &clip, const QString &address) {
+void webNavigationStarted(BoardModel &, WebPageRecord &clip, const QString &address) {
   // An address of another program is never the clip's: the page stays.
-  if (!isPageAddress(address)) return;
-  clip.history.navigationStarted();
-  clip.link = address.isEmpty() ? QStringLiteral("Navigation Now") : address;
-  board.announceChanged(&clip, ClipChange::Link);
+  // The address it goes to is the clip's only once the page shows: a link
+  // may turn into a download, or the user stops the load.
+  if (isPageAddress(address)) clip.history.navigationStarted();
 }
 
-void webNavigationFinished(BoardModel &board, WebPageRecord &clip, const QString &address) {
+void webNavigationFinished(BoardModel &board, WebPageRecord &clip, const QString &address,
+                           NavigationEnd end) {
+  if (end != NavigationEnd::Shown) {
+    clip.history.navigationEndedOnSamePage(clip.comment, end == NavigationEnd::Reloaded);
+    return;
+  }
   if (!isPageAddress(address)) return;
   clip.link = address;
   clip.history.navigationFinished(address, clip.comment);

@@ -17,9 +17,12 @@ WebPageRecord *freeWebSlot(const BoardModel &board);
 // nine slots are in use.
 WebPageRecord *addWebPageClip(BoardModel &board, const QString &address);
 
-// The page view's events. Each announces what it changed.
+// The page view's events. Each announces what it changed. Only a page that
+// was shown becomes the clip's address and enters its history: a reload, a
+// stop, a failed load or a download leaves both as they were.
 void webNavigationStarted(BoardModel &board, WebPageRecord &clip, const QString &address);
-void webNavigationFinished(BoardModel &board, WebPageRecord &clip, const QString &address);
+void webNavigationFinished(BoardModel &board, WebPageRecord &clip, const QString &address,
+                           NavigationEnd end = NavigationEnd::Shown);
 void webTitleChanged(BoardModel &board, WebPageRecord &clip, const QString &title);
 
 // Text typed or chosen as an address that means "nothing": the preset of

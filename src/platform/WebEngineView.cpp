@@ -75,9 +75,11 @@ public:
   // The last navigation of the page itself was refused: the load it ends
   // is no page of the clip's.
   bool refusedLast = false;
+  // The last navigation loads the page shown again.
+  bool reloading = false;
 
 protected:
-  bool acceptNavigationRequest(const QUrl &url, NavigationType, bool isMainFrame) override {
+  bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override {
     if (!isPageScheme(url.scheme())) {
       // A frame inside the page never asks; the page's own navigation asks
       // the user once the engine is done with the request.
@@ -92,6 +94,7 @@ protected:
     }
     if (isMainFrame) {
       refusedLast = false;
+      reloading = type == NavigationTypeReload;
       requested = addressOf(url);
       Q_EMIT m_owner->navigationStarted(requested);
     }
@@ -113,12 +116,14 @@ public:
         Q_EMIT loadingFinished();
         return;
       }
-      // A page that could not load keeps the address it was asked for (the
-      // engine shows its error page under an address of its own).
+      // A load that failed, was stopped or became a download shows no page
+      // of its own (an error page comes under an address of the engine's).
       const QUrl url = m_view->url();
-      const bool ownAddress = ok && url.isValid() && !url.scheme().startsWith(QLatin1String("chrome"));
-      Q_EMIT navigationFinished(ownAddress || m_page->requested.isEmpty() ? addressOf(url)
-                                                                          : m_page->requested);
+      const bool shown = ok && url.isValid() && !url.scheme().startsWith(QLatin1String("chrome"));
+      const NavigationEnd end = !shown              ? NavigationEnd::NotShown
+                                : m_page->reloading ? NavigationEnd::Reloaded
+                                                    : NavigationEnd::Shown;
+      Q_EMIT navigationFinished(shown ? addressOf(url) : m_page->requested, end);
       Q_EMIT loadingFinished();
     });
     connect(m_view, &QWebEngineView::titleChanged, this, &WebView::titleChanged);

@@ -3,6 +3,8 @@
 // the events of a navigation. The real one runs the web engine; tests use
 // a fake behind the same interface.
 
+#include "WebHistory.h"
+
 #include <QFileInfo>
 #include <QObject>
 #include <QString>
@@ -28,8 +30,8 @@ public:
 Q_SIGNALS:
   // A navigation of the page itself begins (a link, a redirect, navigate()).
   void navigationStarted(const QString &address);
-  // It completed, also with an error page: the address the page is at.
-  void navigationFinished(const QString &address);
+  // It ended: how, and the address the page is at then.
+  void navigationFinished(const QString &address, corkle::NavigationEnd end);
   void titleChanged(const QString &title);
   void loadingStarted();
   void loadingFinished();

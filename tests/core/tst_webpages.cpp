@@ -57,6 +57,8 @@ private Q_SLOTS:
   void fullLogDropsOldest();
   void titleDuringNavigation();
   void otherProgramsAddressesAreNotKept();
+  void onlyShownPagesAreKept_data();
+  void onlyShownPagesAreKept();
   void typedAddresses_data();
   void typedAddresses();
   void historyDialogJump();
@@ -122,7 +124,7 @@ void TestWebPages::titleDuringNavigation() {
   webTitleChanged(b, *w, QStringLiteral("Title A"));
   webNavigationFinished(b, *w, QStringLiteral("A"));
   webNavigationStarted(b, *w, QString());
-  QCOMPARE(w->link, QStringLiteral("Navigation Now"));
+  QCOMPARE(w->link, QStringLiteral("A"));
   // The new page's title reaches the comment at once, the log only when the
   // navigation completes.
   webTitleChanged(b, *w, QStringLiteral("Title B"));
@@ -150,6 +152,43 @@ void TestWebPages::otherProgramsAddressesAreNotKept() {
   QCOMPARE(w->link, QStringLiteral("/tmp/page.htm"));
   QCOMPARE(entriesOf(w->history), (QStringList{"", "/tmp/page.htm"}));
   QVERIFY(!w->history.navigating());
+}
+
+void TestWebPages::onlyShownPagesAreKept_data() {
+  QTest::addColumn<QString>("address"); // where the navigation went
+  QTest::addColumn<int>("end");         // how it ended
+  QTest::addColumn<QString>("title");   // the title of the page shown then
+  QTest::newRow("reload") << "http://a/" << int(NavigationEnd::Reloaded) << "A again";
+  QTest::newRow("stopped") << "http://b/" << int(NavigationEnd::NotShown) << "A";
+  QTest::newRow("download") << "http://a/file.zip" << int(NavigationEnd::NotShown) << "A";
+  QTest::newRow("failed") << "http://127.0.0.1:1/" << int(NavigationEnd::NotShown) << "A";
+}
+
+void TestWebPages::onlyShownPagesAreKept() {
+  QFETCH(QString, address);
+  QFETCH(int, end);
+  QFETCH(QString, title);
+  BoardModel b;
+  auto *w = static_cast<WebPageRecord *>(b.clipAt(ClipKind::WebPage, 1));
+  w->layer = 1;
+  webNavigationStarted(b, *w, QStringLiteral("http://a/"));
+  webTitleChanged(b, *w, QStringLiteral("A"));
+  webNavigationFinished(b, *w, QStringLiteral("http://a/"));
+
+  webNavigationStarted(b, *w, address);
+  QCOMPARE(w->link, QStringLiteral("http://a/"));
+  webTitleChanged(b, *w, title);
+  webNavigationFinished(b, *w, address, static_cast<NavigationEnd>(end));
+  QCOMPARE(w->link, QStringLiteral("http://a/"));
+  QCOMPARE(entriesOf(w->history), (QStringList{"", "http://a/"}));
+  QCOMPARE(w->history.pos(), 1);
+  QCOMPARE(w->history.title(1), title);
+  QVERIFY(!w->history.navigating());
+  // The next page shown is the next entry.
+  webNavigationStarted(b, *w, QStringLiteral("http://c/"));
+  webNavigationFinished(b, *w, QStringLiteral("http://c/"));
+  QCOMPARE(entriesOf(w->history), (QStringList{"", "http://a/", "http://c/"}));
+  QCOMPARE(w->link, QStringLiteral("http://c/"));
 }
 
 void TestWebPages::typedAddresses_data() {

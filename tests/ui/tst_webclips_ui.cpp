@@ -3,6 +3,7 @@
 // back and forward, the address and history dialogs, the grab handle.
 #include "BoardAccess.h"
 #include "BoardWindow.h"
+#include "BookmarkSelectionDialog.h"
 #include "ClipArrivals.h"
 #include "CommandDispatcher.h"
 #include "FakeWebView.h"
@@ -79,7 +80,11 @@ private Q_SLOTS:
   void addressAndHistoryDialogs();
   void handleMovesAndSizes();
   void droppedPagesAndSwitchedOff();
+  void reloadStopAndDownloadAreNoPages_data();
+  void reloadStopAndDownloadAreNoPages();
+  void restoredClipGoesBackToItsPage_data();
   void restoredClipGoesBackToItsPage();
+  void bookmarkChoiceWithAllSlotsInUse();
   void otherProgramsAddressesAreAskedFor();
   void addressesWithoutScheme();
 };
@@ -155,6 +160,41 @@ void TestWebClipsUi::historyBackAndForward() {
   QAction *title = b.form->menuAction("PopupHTML", "HTML10");
   b.form->controllers().of(ClipKind::WebPage)->prepareMenu(*w);
   QCOMPARE(title->text(), QStringLiteral("// HTMLデータ [HTML1]"));
+  QCOMPARE(b.form->menuAction("PopupHTML", "P5")->text(), QStringLiteral("頁設定(&P)"));
+}
+
+void TestWebClipsUi::reloadStopAndDownloadAreNoPages_data() {
+  QTest::addColumn<QString>("what");
+  QTest::newRow("reload") << "reload";
+  QTest::newRow("stop while a link loads") << "stop";
+  QTest::newRow("link becomes a download") << "download";
+}
+
+void TestWebClipsUi::reloadStopAndDownloadAreNoPages() {
+  QFETCH(QString, what);
+  Board b;
+  b.start();
+  b.run("PopupMain", "New3");
+  FakeWebView *page = b.pageOf("HTML1");
+  QVERIFY(page);
+  page->load("http://a/", "A");
+  page->load("http://b/", "B");
+  WebPageRecord *w = b.current();
+  if (what == "reload") {
+    b.run("PopupHTML", "R6");
+  } else if (what == "stop") {
+    Q_EMIT page->navigationStarted("http://c/");
+    b.run("PopupHTML", "S3");
+  } else {
+    page->download("http://b/file.zip");
+  }
+  QCOMPARE(w->link, QStringLiteral("http://b/"));
+  QCOMPARE(w->history.top(), 2);
+  QCOMPARE(w->history.pos(), 2);
+  QVERIFY(!w->history.navigating());
+  // Back still goes to the page before.
+  b.run("PopupHTML", "P6");
+  QCOMPARE(page->asked.last(), QStringLiteral("http://a/"));
 }
 
 void TestWebClipsUi::addressAndHistoryDialogs() {
@@ -250,13 +290,35 @@ void TestWebClipsUi::droppedPagesAndSwitchedOff() {
   QCOMPARE(b.pageOf(b.current()->name())->asked, QStringList{"https://dropped.example/"});
 }
 
+void TestWebClipsUi::restoredClipGoesBackToItsPage_data() {
+  QTest::addColumn<QStringList>("shown"); // pages loaded; "<" goes back
+  QTest::addColumn<QString>("address");   // the page shown when closed
+  QTest::addColumn<int>("pos");
+  QTest::newRow("one page") << QStringList{"http://a.test/"} << "http://a.test/" << 1;
+  QTest::newRow("newest page") << QStringList{"http://z.test/", "http://a.test/"} << "http://a.test/" << 2;
+  QTest::newRow("after back") << QStringList{"http://a.test/", "http://z.test/", "<"} << "http://a.test/"
+                              << 1;
+}
+
 void TestWebClipsUi::restoredClipGoesBackToItsPage() {
+  QFETCH(QStringList, shown);
+  QFETCH(QString, address);
+  QFETCH(int, pos);
   Board b;
   b.start();
   b.run("PopupMain", "New3");
   FakeWebView *page = b.pageOf(QStringLiteral("HTML1"));
   QVERIFY(page);
-  page->load(QStringLiteral("http://a.test/"), QStringLiteral("A"));
+  for (const QString &step : shown) {
+    if (step == "<") {
+      b.run("PopupHTML", "P6");
+      page->complete(QStringLiteral("A"));
+    } else {
+      page->load(step, QStringLiteral("A"));
+    }
+  }
+  auto *w = b.board().clipAs<WebPageRecord>(QStringLiteral("HTML1"));
+  const int top = w->history.top();
   b.run("PopupHTML", "Close1");
   page->complete(QString()); // the engine reports the blank page
   QCOMPARE(b.board().clip(QStringLiteral("HTML1"))->link, QStringLiteral("http://a.test/"));
@@ -268,8 +330,48 @@ void TestWebClipsUi::restoredClipGoesBackToItsPage() {
   });
   b.run("PopupMain", "U2");
   QVERIFY(!b.board().clip(QStringLiteral("HTML1"))->isClosed());
-  QCOMPARE(page->asked.last(), QStringLiteral("http://a.test/"));
-  QCOMPARE(b.board().clip(QStringLiteral("HTML1"))->link, QStringLiteral("http://a.test/"));
+  QCOMPARE(page->asked.last(), address);
+  QCOMPARE(b.board().clip(QStringLiteral("HTML1"))->link, address);
+  // A step back in the log: the page shown comes again and adds no entry.
+  page->complete(QStringLiteral("A"));
+  QCOMPARE(w->history.top(), top);
+  QCOMPARE(w->history.pos(), pos);
+  QCOMPARE(w->link, address);
+}
+
+void TestWebClipsUi::bookmarkChoiceWithAllSlotsInUse() {
+  Board b;
+  const QString bookmarks = b.tmp.filePath("Marks.CSV");
+  QVERIFY(testfiles::writeBytes(bookmarks, ",Title,,,URL\r\n,Site,!Load,,http://site.example/\r\n"));
+  b.start(QStringLiteral("[Window]\nGridEnable=0\n[HTMLDefault]\nBookmarkFile=") + bookmarks + "\n");
+  for (int i = 1; i <= 9; ++i)
+    b.run("PopupMain", "New3");
+  b.board().setCurrentClip(QStringLiteral("HTML4"));
+  b.board().refreshKindCurrents();
+  const QList<qsizetype> asked = [&] {
+    QList<qsizetype> n;
+    for (FakeWebView *p : b.pages.made)
+      n << p->asked.size();
+    return n;
+  }();
+
+  // The slots are full, as the message says; the list opens all the same.
+  QString message;
+  bool listed = false;
+  answerNextBox(&message);
+  whenModal<BookmarkSelectionDialog>([&listed](BookmarkSelectionDialog *d) {
+    listed = d->listBox()->count() == 1;
+    d->listBox()->setCurrentRow(0);
+    d->chooseSelected();
+  });
+  b.run("PopupMain", "B5");
+  QCOMPARE(message, QStringLiteral("これ以上HTMLデータを貼り付けることができません"));
+  QVERIFY(listed);
+  // The choice loads into the page's web clip, the current one.
+  QCOMPARE(b.pageOf(QStringLiteral("HTML4"))->asked.last(), QStringLiteral("http://site.example/"));
+  QCOMPARE(b.board().clip(QStringLiteral("HTML4"))->link, QStringLiteral("http://site.example/"));
+  for (int i = 0; i < b.pages.made.size(); ++i)
+    if (i != 3) QCOMPARE(b.pages.made.at(i)->asked.size(), asked.at(i));
 }
 
 void TestWebClipsUi::otherProgramsAddressesAreAskedFor() {

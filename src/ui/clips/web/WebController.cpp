@@ -132,6 +132,14 @@ void WebController::sendToBlankPage(ClipRecord *clip) {
 void WebController::returnToItsPage(ClipRecord *clip) {
   if (!clip || clip->kind != ClipKind::WebPage) return;
   auto &web = static_cast<WebPageRecord &>(*clip);
+  // One step back from the blank page closing loaded, which the log leaves
+  // out: the entry shown when the clip closed, as a jump that adds none.
+  // A clip that never showed a page loads its address again.
+  const QString shown = web.history.url(web.history.pos());
+  if (!shown.isEmpty()) {
+    web.link = web.history.jumpTo(web.history.pos());
+    board().announceChanged(&web, ClipChange::Link);
+  }
   if (WebClipView *view = viewOf(web)) view->navigate(web.link);
 }
 
@@ -150,12 +158,13 @@ void WebController::connectPage(WebPageRecord &clip, WebClipView *view, WebView 
     // The blank page a closed clip is sent to is not its address.
     if (!clip.isClosed()) webNavigationStarted(b, clip, a);
   });
-  QObject::connect(page, &WebView::navigationFinished, view, [this, &b, &clip](const QString &a) {
-    // A closed clip's last page is no page of its own.
-    if (clip.isClosed()) return;
-    webNavigationFinished(b, clip, a);
-    m_parts.overlays->refreshHeader();
-  });
+  QObject::connect(page, &WebView::navigationFinished, view,
+                   [this, &b, &clip](const QString &a, NavigationEnd end) {
+                     // A closed clip's last page is no page of its own.
+                     if (clip.isClosed()) return;
+                     webNavigationFinished(b, clip, a, end);
+                     m_parts.overlays->refreshHeader();
+                   });
   QObject::connect(page, &WebView::titleChanged, view, [&b, &clip](const QString &t) {
     if (!clip.isClosed()) webTitleChanged(b, clip, t);
   });
@@ -254,7 +263,24 @@ std::function<void(const QString &)> WebController::bookmarkLoaderFor(const WebP
 }
 
 void WebController::chooseBookmarkForNewClip() {
-  if (WebPageRecord *clip = openInNewClip(defaultPage())) chooseBookmark(m_parts, bookmarkLoaderFor(*clip));
+  if (WebPageRecord *clip = openInNewClip(defaultPage())) {
+    chooseBookmark(m_parts, bookmarkLoaderFor(*clip));
+    return;
+  }
+  // All nine in use: the choice goes where a link's "!Load" sends it, to the
+  // page's web clip, if it has one by then.
+  chooseBookmark(m_parts, [this](const QString &address) {
+    if (WebPageRecord *clip = webClipOnPage()) navigate(*clip, address);
+  });
+}
+
+WebPageRecord *WebController::webClipOnPage() const {
+  const QStringList page = board().clipsOnPage();
+  WebPageRecord *clip = current();
+  if (clip && clip->inUse() && page.contains(clip->name())) return clip;
+  for (const QString &name : page)
+    if (auto *web = board().clipAs<WebPageRecord>(name)) return web;
+  return nullptr;
 }
 
 void WebController::newClip(bool fromFile) {
@@ -312,6 +338,14 @@ void WebController::stepHistory(WebPageRecord &clip, int direction) {
   navigate(clip, address);
 }
 
+namespace {
+// The web clip's menu words its page item its own way.
+MenuEntry webPages(MenuEntry entry) {
+  entry.caption = QStringLiteral("頁設定(&P)");
+  return entry;
+}
+} // namespace
+
 void WebController::buildMenus() {
   BoardParts &parts = m_parts;
   const SharedEntries shared(parts, [this] { return current(); });
@@ -350,7 +384,7 @@ void WebController::buildMenus() {
       shared.bringToFront(QStringLiteral("U1")),
       shared.sendToBack(QStringLiteral("L4")),
       shared.lock(QStringLiteral("S6")),
-      shared.pages(QStringLiteral("P5")),
+      webPages(shared.pages(QStringLiteral("P5"))),
       shared.storeDefaults(QStringLiteral("D2")),
       shared.loadDefaults(QStringLiteral("R9"), ClipChange::Geometry),
       shared.shortcut(QStringLiteral("K13")),

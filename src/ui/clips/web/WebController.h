@@ -55,6 +55,9 @@ public:
   void stepHistory(WebPageRecord &clip, int direction);
 
   WebPageRecord *current() const;
+  // The web clip a load on this page goes to: the current one when it is
+  // on the page, else the first of the page's clips.
+  WebPageRecord *webClipOnPage() const;
 
 private:
   WebClipView *viewOf(const WebPageRecord &clip) const;
