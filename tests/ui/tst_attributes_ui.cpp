@@ -338,6 +338,18 @@ void TestAttributesUi::webPageLoadsThePastedAddress() {
   b.menuItem("HTML1", "Q2")->trigger();
   QVERIFY(!error.isEmpty());
   QCOMPARE(page->asked.last(), QStringLiteral("http://second.example/"));
+
+  // Pasted after a step back, the address of the page shown is a new page.
+  page->load("http://a/", "A");
+  page->load("http://b/", "B");
+  b.form->menuAction("PopupHTML", "P6")->trigger();
+  page->complete("A");
+  const int top = web->history.top();
+  QApplication::clipboard()->setText(kHeader + "アドレス=http://a/\r\n");
+  b.menuItem("HTML1", "Q2")->trigger();
+  page->complete("A");
+  QCOMPARE(web->history.top(), top + 1);
+  QCOMPARE(web->history.pos(), top + 1);
 }
 
 void TestAttributesUi::groupPasteIsEachKindsOwn() {

@@ -27,8 +27,11 @@ public:
   void newClip(bool fromFile) override;
   bool openFile(ClipRecord &clip, const QString &path) override;
   ClipRecord *newClipFromFile(const QString &path) override;
+  // An attribute text's address is a page of its own, never a history step.
   void loadAddress(ClipRecord &clip, const QString &address) override {
-    navigate(static_cast<WebPageRecord &>(clip), address);
+    auto &page = static_cast<WebPageRecord &>(clip);
+    page.history.forgetJump();
+    navigate(page, address);
   }
 
   // A new web clip showing the address; nullptr, with the message shown,
