@@ -1,6 +1,9 @@
 #include "EmbeddedObject.h"
 
+#include "FileLimits.h"
+
 #include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
@@ -183,7 +186,7 @@ ObjectPreview previewKindOf(const EmbeddedObject &object) {
 
 QStringList firstLinesOf(const EmbeddedObject &object, int lines) {
   // Only the start is decoded: a large log file must not stall the board.
-  const QByteArray head = object.bytes.left(16 * 1024);
+  const QByteArray head = object.bytes.left(kLinkedTextHead);
   QStringDecoder utf8(QStringDecoder::Utf8);
   QString text = utf8.decode(head);
   if (utf8.hasError()) text = QString::fromLatin1(head);
@@ -191,6 +194,45 @@ QStringList firstLinesOf(const EmbeddedObject &object, int lines) {
   QStringList out = text.split(QLatin1Char('\n'));
   if (out.size() > lines) out = out.mid(0, lines);
   return out;
+}
+
+bool readLinkedObject(const QString &path, EmbeddedObject *object) {
+  QFile file(path);
+  if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return false;
+  EmbeddedObject o;
+  o.name = QFileInfo(path).fileName();
+  o.type = embeddedTypeForName(o.name);
+  if (o.type.startsWith(QLatin1String("image/")) && file.size() <= kLinkedPictureLimit)
+    o.bytes = file.readAll();
+  else if (isTextType(o.type))
+    o.bytes = file.read(kLinkedTextHead);
+  if (file.error() != QFileDevice::NoError) return false;
+  *object = std::move(o);
+  return true;
+}
+
+bool objectFromFile(const QString &path, bool linked, EmbeddedObject *object, QString *error) {
+  if (linked) {
+    if (readLinkedObject(path, object)) return true;
+    if (error) *error = fileReadMessage(FileRead::Unreadable, path, 0);
+    return false;
+  }
+  QByteArray bytes;
+  const FileRead result = readFileUpTo(path, kEmbedFileLimit, &bytes);
+  if (result == FileRead::TooLarge) {
+    if (error)
+      *error = QStringLiteral("ファイル %1 は %2 MiB を超えるため埋め込めません。リンクとして挿入できます")
+                   .arg(path)
+                   .arg(kEmbedFileLimit >> 20);
+    return false;
+  }
+  if (result != FileRead::Read) {
+    if (error) *error = fileReadMessage(result, path, kEmbedFileLimit);
+    return false;
+  }
+  const QString name = QFileInfo(path).fileName();
+  *object = EmbeddedObject{name, embeddedTypeForName(name), bytes};
+  return true;
 }
 
 const QList<NewDocumentType> &newDocumentTypes() {

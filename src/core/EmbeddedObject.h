@@ -38,6 +38,22 @@ ObjectPreview previewKindOf(const EmbeddedObject &object);
 // The first lines of a text object, at most `lines` of them.
 QStringList firstLinesOf(const EmbeddedObject &object, int lines);
 
+// A linked document is read only as far as its preview needs: a picture
+// whole up to kLinkedPictureLimit (a larger one shows as an icon), the first
+// kLinkedTextHead bytes of a text, nothing of any other file.
+inline constexpr qint64 kLinkedPictureLimit = qint64(32) << 20;
+inline constexpr qint64 kLinkedTextHead = 16 * 1024;
+// The largest file that is embedded; a larger one can still be linked.
+inline constexpr qint64 kEmbedFileLimit = qint64(64) << 20;
+
+// What a linked document's clip holds of its file: its name, its type and
+// the bytes its preview needs. False when the file cannot be read.
+bool readLinkedObject(const QString &path, EmbeddedObject *object);
+// The object a file gives: linked, as readLinkedObject reads it; embedded,
+// the whole file when it holds at most kEmbedFileLimit bytes. False with
+// the reason in *error, naming the file, when it cannot be taken.
+bool objectFromFile(const QString &path, bool linked, EmbeddedObject *object, QString *error);
+
 // The new empty documents the insert dialog offers.
 struct NewDocumentType {
   QString caption; // shown in the dialog

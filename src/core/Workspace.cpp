@@ -551,14 +551,13 @@ struct Loader {
   // file. A damaged LocalDoc file is reported and left as it is.
   void readEmbeddedObject(EmbeddedDocRecord &o, const QString &path) {
     QByteArray bytes;
-    bool ok = readBytes(path, &bytes, kBinaryDataFileLimit);
+    // A linked file is read only as far as its preview needs.
+    bool ok = o.isLocal() ? readBytes(path, &bytes, kBinaryDataFileLimit)
+                          : !dataRefused && readLinkedObject(path, &o.object);
     if (ok && o.isLocal()) {
       std::optional<EmbeddedObject> object = decodeEmbeddedObject(bytes);
       ok = object.has_value();
       if (ok) o.object = std::move(*object);
-    } else if (ok) {
-      const QString name = QFileInfo(path).fileName();
-      o.object = EmbeddedObject{name, embeddedTypeForName(name), bytes};
     }
     o.dataUnreadable = !ok;
     if (!ok && !dataRefused) report.unreadableFiles << path;

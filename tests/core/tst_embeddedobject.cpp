@@ -9,6 +9,7 @@
 #include "Workspace.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -221,6 +222,57 @@ private slots:
     QCOMPARE(testfiles::readAll(source), QByteArray("second"));
     QVERIFY(!QFile::exists(ws.local("OLEContainer1.OLE")));
     QCOMPARE(load(ws)->clipAs<EmbeddedDocRecord>("OLEContainer1")->object.bytes, QByteArray("second"));
+  }
+
+  // A linked document, loaded with the board, holds only what its preview
+  // shows, however large its file.
+  void linkedDocumentHoldsOnlyItsPreview_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<qint64>("held");
+    QTest::newRow("large text: its start") << "log.txt" << qint64(10) << kLinkedTextHead;
+    QTest::newRow("large other file: nothing") << "film.bin" << qint64(10) << qint64(0);
+    QTest::newRow("picture beyond the cap: an icon")
+        << "huge.png" << (kLinkedPictureLimit >> 20) + 1 << qint64(0);
+    QTest::newRow("small text: whole") << "a.txt" << qint64(-100) << qint64(100);
+  }
+  void linkedDocumentHoldsOnlyItsPreview() {
+    QFETCH(QString, name);
+    QFETCH(qint64, size); // MiB, or bytes when negative
+    QFETCH(qint64, held);
+    Workspace ws;
+    const QString source = ws.tmp.filePath("docs/" + name);
+    QVERIFY(testfiles::writeBytes(source, ""));
+    QVERIFY(QFile::resize(source, size < 0 ? -size : size << 20)); // sparse: no disk used
+    ws.writeIni("[General]\nVersion=0.96\nOLEContainerNum=1\n[OLEContainer1]\nLink=" + source + "\n");
+    auto b = load(ws);
+    auto *o = b->clipAs<EmbeddedDocRecord>("OLEContainer1");
+    QVERIFY(o && !o->dataUnreadable);
+    QCOMPARE(o->object.bytes.size(), held);
+    QCOMPARE(o->object.name, name);
+  }
+
+  void embeddingRefusesLargeFiles() {
+    QTemporaryDir dir;
+    const QString large = dir.filePath("disk.img");
+    QVERIFY(testfiles::writeBytes(large, ""));
+    QVERIFY(QFile::resize(large, kEmbedFileLimit + 1));
+    EmbeddedObject o;
+    QString error;
+    QVERIFY(!objectFromFile(large, false, &o, &error));
+    QVERIFY2(error.contains(large) && error.contains("64 MiB"), qPrintable(error));
+    QVERIFY(o.bytes.isEmpty());
+    // Linked, it is taken, and read no further than its preview.
+    QVERIFY(objectFromFile(large, true, &o, &error));
+    QCOMPARE(o.name, QString("disk.img"));
+    QVERIFY(o.bytes.isEmpty());
+    // A file within the limit is embedded whole.
+    const QString small = dir.filePath("n.txt");
+    QVERIFY(testfiles::writeBytes(small, "whole"));
+    QVERIFY(objectFromFile(small, false, &o, &error));
+    QCOMPARE(o, (EmbeddedObject{"n.txt", "text/plain", "whole"}));
+    QVERIFY(!objectFromFile(dir.filePath("gone.txt"), true, &o, &error));
+    QVERIFY(error.contains("gone.txt"));
   }
 
   // Switched off: nothing is made, nothing is lost, and switching back on

@@ -7,6 +7,7 @@
 #include "EmbeddedDocView.h"
 #include "InsertObjectDialog.h"
 #include "ModalAnswers.h"
+#include "ObjectEditSessions.h"
 #include "PasteObjectDialog.h"
 #include "TestFiles.h"
 #include "UiFakes.h"
@@ -15,6 +16,8 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
@@ -110,6 +113,8 @@ private Q_SLOTS:
   void fitAndActualSize();
   void copyThenPasteAsNewClip();
   void programsAndFailuresAreShown();
+  void linkedDocumentIsReadForItsPreviewAndWatchedAlone();
+  void tooLargeAFileIsLinkedNotEmbedded();
 };
 
 void TestEmbeddedUi::boardMenuEmbedsAndLinks() {
@@ -289,6 +294,68 @@ void TestEmbeddedUi::programsAndFailuresAreShown() {
   b.run("G5");
   QCOMPARE(b.launcher->documents.size(), 1);
   QCOMPARE(watcher.messages.value(1), "ファイル " + b.launcher->documents.first() + " を開けません");
+}
+
+// A linked document: its clip holds no more of the file than the preview
+// shows, follows the file, not its folder, and copies as its path.
+void TestEmbeddedUi::linkedDocumentIsReadForItsPreviewAndWatchedAlone() {
+  Board b;
+  b.start();
+  const QString log = b.file("big.log.txt", "");
+  QVERIFY(QFile::resize(log, qint64(10) << 20)); // sparse: no disk used
+  insertFromFile(log, true);
+  b.main("O1")->trigger();
+  QCOMPARE(b.clip(1)->object.bytes.size(), kLinkedTextHead);
+
+  const QString path = b.file("plan.txt", "one\n");
+  insertFromFile(path, true);
+  b.main("O1")->trigger();
+  EmbeddedDocRecord *o = b.clip(2);
+  QVERIFY(o);
+  QCOMPARE(o->link, path);
+  auto &sessions =
+      static_cast<EmbeddedDocController *>(b.form->controllers().of(ClipKind::EmbeddedDoc))->sessions();
+  QVERIFY(sessions.watchedPaths().contains(path));
+  QVERIFY(!sessions.watchedPaths().contains(QFileInfo(path).absolutePath()));
+  // Another file of the folder changing reads nothing again; the file
+  // itself changing does.
+  o->object.bytes = "as held";
+  QVERIFY(testfiles::writeBytes(b.tmp.filePath("files/other.txt"), "busy folder"));
+  QTest::qWait(800); // beyond the settling time of a save
+  QCOMPARE(o->object.bytes, QByteArray("as held"));
+  QVERIFY(testfiles::writeBytes(path, "two\n"));
+  QTRY_COMPARE(o->object.bytes, QByteArray("two\n"));
+
+  // Its path goes to the clipboard, not its bytes.
+  b.run("N34");
+  QVERIFY(b.clipboard->data(embeddedObjectMimeType()).isEmpty());
+  QCOMPARE(QUrl::fromEncoded(b.clipboard->data("text/uri-list").trimmed()).toLocalFile(), path);
+}
+
+void TestEmbeddedUi::tooLargeAFileIsLinkedNotEmbedded() {
+  Board b;
+  b.start();
+  const QString image = b.file("disk.img", "");
+  QVERIFY(QFile::resize(image, kEmbedFileLimit + 1));
+  QString message;
+  bool stayed = false;
+  answerNextModal([&](QWidget *w) {
+    auto *d = qobject_cast<InsertObjectDialog *>(w);
+    QVERIFY(d);
+    d->fromFileButton()->setChecked(true);
+    d->fileEdit()->setText(image);
+    modalanswers::answerNextBox(&message);
+    d->accept();
+    stayed = d->isVisible();
+    d->linkBox()->setChecked(true);
+    d->accept();
+  });
+  b.main("O1")->trigger();
+  QVERIFY(stayed);
+  QCOMPARE(message, "ファイル " + image + " は 64 MiB を超えるため埋め込めません。リンクとして挿入できます");
+  QVERIFY(b.clip(1) && !b.clip(1)->isClosed());
+  QCOMPARE(b.clip(1)->link, image);
+  QVERIFY(b.clip(1)->object.bytes.isEmpty());
 }
 
 #include "tst_embedded_ui.moc"

@@ -90,13 +90,16 @@ void EmbeddedDocController::activate(EmbeddedDocRecord &record) {
 
 void EmbeddedDocController::copy(EmbeddedDocRecord &record) {
   if (record.dataUnreadable || !record.holdsObject()) return;
-  Clipboard::Formats formats{{embeddedObjectMimeType(), encodeEmbeddedObject(record.object)}};
+  Clipboard::Formats formats;
+  // A linked document goes as its path alone: its clip holds no more of the
+  // file than its preview needs, and the file may be large.
+  if (record.isLocal()) formats.emplaceBack(embeddedObjectMimeType(), encodeEmbeddedObject(record.object));
   // File managers and other programs take the object as a file.
   const QString file = record.isLocal() ? m_sessions->writeTemporaryFile(record) : record.link;
   if (!file.isEmpty())
     formats.emplaceBack(QStringLiteral("text/uri-list"),
                         QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()).toEncoded() + "\r\n");
-  m_parts.clipboard->setFormats(formats);
+  if (!formats.isEmpty()) m_parts.clipboard->setFormats(formats);
 }
 
 bool EmbeddedDocController::pasteSpecial(EmbeddedDocRecord &record) {

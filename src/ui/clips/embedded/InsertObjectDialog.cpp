@@ -81,15 +81,14 @@ void InsertObjectDialog::accept() {
     r.isNew = true;
   } else {
     const QString path = m_file->text().trimmed();
-    QFile f(path);
-    if (path.isEmpty() || !QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly)) {
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
       showMessage(this, QStringLiteral("ファイルが見つかりません"));
       return;
     }
-    const QString name = QFileInfo(path).fileName();
-    r.object = EmbeddedObject{name, embeddedTypeForName(name), f.readAll()};
-    if (f.error() != QFileDevice::NoError) {
-      showMessage(this, QStringLiteral("ファイル %1 を読み込めません").arg(path));
+    // Too large a file to embed says so; the dialog stays for a link.
+    QString error;
+    if (!objectFromFile(path, m_link->isChecked(), &r.object, &error)) {
+      showMessage(this, error);
       return;
     }
     // A link that still holds when the board starts from another folder.

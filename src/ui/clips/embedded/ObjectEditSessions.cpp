@@ -102,8 +102,13 @@ void ObjectEditSessions::follow(EmbeddedDocRecord &record) {
   if (m_files.value(record.name()) == path) return;
   forget(record.name());
   m_files.insert(record.name(), path);
+  // The file alone: a busy folder beside it must not make the clip read it
+  // again. A file replaced by a rename is watched anew once it is read.
   m_watcher->addPath(path);
-  m_watcher->addPath(QFileInfo(path).absolutePath());
+}
+
+QStringList ObjectEditSessions::watchedPaths() const {
+  return m_watcher->files() + m_watcher->directories();
 }
 
 void ObjectEditSessions::forget(const QString &clipName) {
@@ -150,6 +155,14 @@ void ObjectEditSessions::takeBack(const QString &clipName) {
   if (QFileInfo::exists(path) && !m_watcher->files().contains(path)) m_watcher->addPath(path);
   auto *record = m_board.clipAs<EmbeddedDocRecord>(clipName);
   if (!record || record->isClosed()) return;
+  if (!record->isLocal()) {
+    // Only what the preview shows is read again; the file stays the user's.
+    EmbeddedObject fresh;
+    if (!readLinkedObject(path, &fresh) || fresh == record->object) return;
+    record->object = std::move(fresh);
+    m_board.announceChanged(record, ClipChange::Content);
+    return;
+  }
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) return; // gone for a moment while being replaced
   const QByteArray bytes = f.readAll();

@@ -45,6 +45,8 @@ public:
   void takeBackPending();
   // The file a clip's edits are taken from, if any.
   QString watchedFile(const QString &clipName) const { return m_files.value(clipName); }
+  // Every file and folder being watched.
+  QStringList watchedPaths() const;
 
 private:
   void fileTouched(const QString &path);

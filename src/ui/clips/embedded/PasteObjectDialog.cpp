@@ -62,13 +62,15 @@ void PasteObjectDialog::accept() {
   InsertedObject r;
   const bool link = m_link->isEnabled() && m_link->isChecked();
   if (!m_offer.file.isEmpty() && (link || !m_offer.object)) {
-    QFile f(m_offer.file);
-    if (!f.open(QIODevice::ReadOnly)) {
+    if (!QFileInfo(m_offer.file).isFile()) {
       showMessage(this, QStringLiteral("ファイルが見つかりません"));
       return;
     }
-    const QString name = QFileInfo(m_offer.file).fileName();
-    r.object = EmbeddedObject{name, embeddedTypeForName(name), f.readAll()};
+    QString error;
+    if (!objectFromFile(m_offer.file, link, &r.object, &error)) {
+      showMessage(this, error);
+      return;
+    }
     if (link) r.linkPath = m_offer.file;
   } else if (m_offer.object) {
     r.object = *m_offer.object;
