@@ -27,6 +27,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <cstdio>
 
 using namespace corkle;
 
@@ -325,6 +326,13 @@ void TestEmbeddedUi::linkedDocumentIsReadForItsPreviewAndWatchedAlone() {
   QCOMPARE(o->object.bytes, QByteArray("as held"));
   QVERIFY(testfiles::writeBytes(path, "two\n"));
   QTRY_COMPARE(o->object.bytes, QByteArray("two\n"));
+  // A program that saves by renaming a new file over the old one is
+  // followed too, and so are the saves after it.
+  const QString fresh = b.file("plan.txt.new", "three\n");
+  QCOMPARE(std::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(path).constData()), 0);
+  QTRY_COMPARE(o->object.bytes, QByteArray("three\n"));
+  QVERIFY(testfiles::writeBytes(path, "four\n"));
+  QTRY_COMPARE(o->object.bytes, QByteArray("four\n"));
 
   // Its path goes to the clipboard, not its bytes.
   b.run("N34");
