@@ -95,15 +95,27 @@ bool readBookmarkFile(const QString &path, BookmarkReading *reading, QString *er
   return true;
 }
 
-QByteArray bookmarkFileBytes(const QList<BookmarkEntry> &entries) {
-  QString text = bookmarkHeader() + kCrLf;
+namespace {
+QByteArray bookmarkFileBytesAs(const QList<BookmarkEntry> &entries, const EntryFileFormat &format) {
+  const QString lineEnd = QString::fromLatin1(format.lineEnd);
+  QString text = bookmarkHeader() + lineEnd;
   for (const BookmarkEntry &e : entries)
-    text += bookmarkLine(e) + kCrLf;
-  return encodeCp932(text);
+    text += bookmarkLine(e) + lineEnd;
+  return format.encoding == TextEncoding::Utf8 ? text.toUtf8() : encodeCp932(text);
+}
+} // namespace
+
+QByteArray bookmarkFileBytes(const QList<BookmarkEntry> &entries) {
+  return bookmarkFileBytesAs(entries, EntryFileFormat());
 }
 
 bool writeBookmarkFile(const QString &path, const QList<BookmarkEntry> &entries, QString *error) {
-  return writeDataFile(path, bookmarkFileBytes(entries), error);
+  // A file edited on Linux keeps its encoding and line ends.
+  QByteArray old;
+  EntryFileFormat format;
+  if (QFileInfo::exists(path) && readFileUpTo(path, kSmallFileLimit, &old) == FileRead::Read)
+    format = entryFileFormatOf(old);
+  return writeDataFile(path, bookmarkFileBytesAs(entries, format), error);
 }
 
 bool isNestedBookmarkFile(const QString &address) {

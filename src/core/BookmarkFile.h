@@ -60,7 +60,8 @@ bool readBookmarkFile(const QString &path, BookmarkReading *reading, QString *er
 // The whole file: the header, then one line per entry, every line ended by
 // CR LF, in CP932.
 QByteArray bookmarkFileBytes(const QList<BookmarkEntry> &entries);
-// Replaces the file whole or not at all; false with *error set.
+// Replaces the file whole or not at all; false with *error set. A file
+// that exists keeps its own encoding and line ends (entryFileFormatOf).
 bool writeBookmarkFile(const QString &path, const QList<BookmarkEntry> &entries, QString *error);
 
 // An address names another bookmark file when its extension is ".CSV" in

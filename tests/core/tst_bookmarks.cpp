@@ -30,7 +30,7 @@ private Q_SLOTS:
   void pageOutputToFile_data();
   void pageOutputToFile();
   void outputToFilesOnDisk();
-  void outputKeepsAFileEditedOnLinux();
+  void fileEditedOnLinuxKeepsItsForm();
   void pageOutputAsLabelAttributes();
   void nestedFiles();
   void shortcutFiles_data();
@@ -146,7 +146,7 @@ void TestBookmarks::outputToFilesOnDisk() {
   QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
-void TestBookmarks::outputKeepsAFileEditedOnLinux() {
+void TestBookmarks::fileEditedOnLinuxKeepsItsForm() {
   QTemporaryDir dir;
   const QString path = dir.filePath("Bookmark.CSV");
   const QString old = ",天気,!Load,,http://old/\n";
@@ -159,6 +159,17 @@ void TestBookmarks::outputKeepsAFileEditedOnLinux() {
   QVERIFY(readBookmarkFile(path, &r, &error));
   QCOMPARE(r.entries.size(), 2);
   QCOMPARE(r.entries.last().title, QStringLiteral("ニュース"));
+
+  // The editor's save keeps the file's form too; a file from Windows stays CP932.
+  BookmarkCollection c;
+  QVERIFY(c.appendFile(path, &error));
+  c.remove(0);
+  QVERIFY(c.save(path, &error));
+  QCOMPARE(testfiles::readAll(path), QByteArray(",タイトル,,,URL\n,ニュース,!Load,,http://news.example/\n"));
+  const QString windows = dir.filePath("Windows.CSV");
+  QVERIFY(testfiles::writeBytes(windows, encodeCp932(kHeader)));
+  QVERIFY(c.save(windows, &error));
+  QCOMPARE(testfiles::readAll(windows), encodeCp932(kHeader + ",ニュース,!Load,,http://news.example/\r\n"));
 }
 
 void TestBookmarks::pageOutputAsLabelAttributes() {
