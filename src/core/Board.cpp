@@ -35,24 +35,7 @@ void BoardModel::resetSlots() {
 }
 
 void BoardModel::adoptLoadedState(BoardModel &loaded) {
-  m_slots = std::move(loaded.m_slots);
-  m_closed = std::move(loaded.m_closed);
-  m_current = std::move(loaded.m_current);
-  m_zOrder = std::move(loaded.m_zOrder);
-  settings = std::move(loaded.settings);
-  screen = loaded.screen;
-  window = loaded.window;
-  verticalBar = loaded.verticalBar;
-  horizontalBar = loaded.horizontalBar;
-  pageActiveClip = std::move(loaded.pageActiveClip);
-  shortcuts = std::move(loaded.shortcuts);
-  groupMode = loaded.groupMode;
-  groupMembers = std::move(loaded.groupMembers);
-  pendingLinkCommands = std::move(loaded.pendingLinkCommands);
-  keptWebSections = std::move(loaded.keptWebSections);
-  dormantEmbeddedSections = std::move(loaded.dormantEmbeddedSections);
-  dormantEmbeddedCount = loaded.dormantEmbeddedCount;
-  dragControl = std::move(loaded.dragControl);
+  static_cast<BoardState &>(*this) = std::move(static_cast<BoardState &>(loaded));
   loaded.resetSlots();
   Q_EMIT slotsReset();
   setCurrentClip(std::exchange(loaded.currentClipName, QString()));

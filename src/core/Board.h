@@ -41,7 +41,49 @@ struct ScrollState {
   int position = 1;
 };
 
-class BoardModel : public QObject {
+// What a load of the workspace builds, in one piece: a board built on
+// another thread hands it over whole (see BoardModel::adoptLoadedState), so
+// a field added here is never left behind. The pointer, drag and popup
+// state and the current clip are not part of it.
+struct BoardState {
+  BoardSettings settings;
+  ScreenInfo screen;
+  // The board window's place on the screen; its client area has the same size.
+  QRect window{80, 0, 1200, 800};
+  ScrollState verticalBar;   // vertical
+  ScrollState horizontalBar; // horizontal
+
+  std::array<QString, kPageCount> pageActiveClip;
+  std::array<QString, 11> shortcuts;
+  bool groupMode = false;
+  QStringList groupMembers;
+  std::deque<std::pair<QString, QString>> pendingLinkCommands;
+  // The web clip sections of the file read while web clips are switched
+  // off, key by key: the save writes them back as they were.
+  QList<std::pair<QString, QList<std::pair<QString, QString>>>> keptWebSections;
+
+  // Embedded documents switched off at load: their sections as read, key by
+  // key, and the slot count, written back unchanged by every save so that
+  // the next start with them switched on finds them all.
+  struct DormantSection {
+    QString name;
+    QList<std::pair<QString, QString>> keys;
+  };
+  QList<DormantSection> dormantEmbeddedSections;
+  int dormantEmbeddedCount = 0;
+
+  // The clip being dragged, as the file names it.
+  QString dragControl;
+
+protected:
+  // Reached through BoardModel's functions only.
+  std::array<std::vector<std::unique_ptr<ClipRecord>>, kKindCount> m_slots;
+  std::array<QStringList, kKindCount> m_closed;
+  std::array<QString, kKindCount> m_current;
+  QStringList m_zOrder;
+};
+
+class BoardModel : public QObject, public BoardState {
   Q_OBJECT
 public:
   explicit BoardModel(QObject *parent = nullptr);
@@ -56,9 +98,8 @@ public:
   ClipRecord *appendClip(ClipKind kind);
   // Drops every slot (HTML slots are reset) before a load.
   void resetSlots();
-  // Takes over what a load built in `loaded` (slots, closed lists, stacking
-  // order, settings, pages, scroll bars, current clip, shortcuts, kept
-  // sections), as if the load had run on this board; `loaded` is left
+  // Takes over what a load built in `loaded` (its whole BoardState and its
+  // current clip), as if the load had run on this board; `loaded` is left
   // empty. The pointer, drag and popup state stays this board's.
   void adoptLoadedState(BoardModel &loaded);
 
@@ -121,44 +162,19 @@ public:
   // Makes the named clip current; announces it when it differs.
   void setCurrentClip(const QString &name);
 
-  BoardSettings settings;
-  ScreenInfo screen;
-  // The board window's place on the screen; its client area has the same size.
-  QRect window{80, 0, 1200, 800};
-  ScrollState verticalBar;   // vertical
-  ScrollState horizontalBar; // horizontal
-
   QString currentClipName;
-  std::array<QString, kPageCount> pageActiveClip;
-  std::array<QString, 11> shortcuts;
-  bool groupMode = false;
-  QStringList groupMembers;
-  std::deque<std::pair<QString, QString>> pendingLinkCommands;
   QPoint lastPopupPoint;
   // While the settings dialog shows a page for a look: the page shown before.
   std::optional<int> pageBeforePreview;
-  // The web clip sections of the file read while web clips are switched
-  // off, key by key: the save writes them back as they were.
-  QList<std::pair<QString, QList<std::pair<QString, QString>>>> keptWebSections;
   // The clip that was current when a clip was last closed; empty after a
   // restore. The restore list starts on it.
   QString lastClosedClip;
 
-  // Embedded documents switched off at load: their sections as read, key by
-  // key, and the slot count, written back unchanged by every save so that
-  // the next start with them switched on finds them all.
-  struct DormantSection {
-    QString name;
-    QList<std::pair<QString, QString>> keys;
-  };
-  QList<DormantSection> dormantEmbeddedSections;
-  int dormantEmbeddedCount = 0;
   bool hasDormantEmbeddedDocs() const {
     return dormantEmbeddedCount > 0 || !dormantEmbeddedSections.isEmpty();
   }
 
   // Drag state.
-  QString dragControl;
   QPoint dragAnchor;
   int resizeDx = 0, resizeDy = 0;
 
@@ -179,11 +195,6 @@ private:
   QStringList walk(int mask) const;
   // A ZOrder change for each moved clip, once, when the order changed at all.
   void announceOrderChanges(const QStringList &before, const QStringList &moved);
-
-  std::array<std::vector<std::unique_ptr<ClipRecord>>, kKindCount> m_slots;
-  std::array<QStringList, kKindCount> m_closed;
-  std::array<QString, kKindCount> m_current;
-  QStringList m_zOrder;
 };
 
 } // namespace corkle

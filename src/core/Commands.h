@@ -1,7 +1,7 @@
 #pragma once
 // The board's commands by id, and the rules that turn keys and double-clicks
-// into them. Menus, keys and (later) the tray and links all run commands
-// through one dispatcher by these ids.
+// into them. Menus, keys and the tray all run commands through one
+// dispatcher by these ids.
 
 #include "Clip.h"
 #include "Settings.h"

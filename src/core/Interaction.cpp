@@ -229,8 +229,13 @@ QStringList clipListOfPage(const BoardModel &b, int page) {
 }
 
 QString pageCountsText(const BoardModel &b, int page) {
-  const QStringList c = countClips(clipListOfPage(b, page));
-  return QStringLiteral("Memo=%1 Image=%2 OLE=%3 HTML=%4 Label=%5").arg(c[1], c[2], c[3], c[4], c[5]);
+  const ClipCounts c = countClips(clipListOfPage(b, page));
+  return QStringLiteral("Memo=%1 Image=%2 OLE=%3 HTML=%4 Label=%5")
+      .arg(c.memo)
+      .arg(c.image)
+      .arg(c.embedded)
+      .arg(c.web)
+      .arg(c.label);
 }
 
 // --- selection and scrolling -------------------------------------------------

@@ -3,6 +3,7 @@
 #include "ClipKind.h"
 
 #include <climits>
+#include <utility>
 
 namespace corkle {
 
@@ -60,21 +61,20 @@ QStringList splitFields(const QString &separator, const QString &text) {
   return fields;
 }
 
-QStringList countClips(const QStringList &names) {
-  int counts[7] = {0, 0, 0, 0, 0, 0, 0};
-  static const char *const prefixes[6] = {"Memo", "Image", "OLE", "HTML", "Label", "Table"};
+ClipCounts countClips(const QStringList &names) {
+  ClipCounts counts;
+  const std::pair<const char *, int ClipCounts::*> prefixes[] = {
+      {"Memo", &ClipCounts::memo}, {"Image", &ClipCounts::image}, {"OLE", &ClipCounts::embedded},
+      {"HTML", &ClipCounts::web},  {"Label", &ClipCounts::label}, {"Table", &ClipCounts::table}};
   for (const QString &name : names) {
-    for (int i = 0; i < 6; ++i) {
-      if (name.startsWith(QLatin1String(prefixes[i]))) {
-        ++counts[0];
-        ++counts[i + 1];
+    for (const auto &[prefix, count] : prefixes) {
+      if (name.startsWith(QLatin1String(prefix))) {
+        ++counts.all;
+        ++(counts.*count);
       }
     }
   }
-  QStringList out;
-  for (int c : counts)
-    out << QString::number(c);
-  return out;
+  return counts;
 }
 
 } // namespace corkle

@@ -13,8 +13,19 @@ int intPower(int a, int n);
 // separator; blanks and control characters around fields are trimmed.
 QStringList splitFields(const QString &separator, const QString &text);
 
-// Seven counts as decimal texts: all, memo, image, OLE, HTML, label, table.
-QStringList countClips(const QStringList &names);
+// How many of the named clips there are of each kind, told by the name's
+// prefix, and of all kinds together.
+struct ClipCounts {
+  int all = 0;
+  int memo = 0;
+  int image = 0;
+  int embedded = 0;
+  int web = 0;
+  int label = 0;
+  int table = 0;
+  bool operator==(const ClipCounts &) const = default;
+};
+ClipCounts countClips(const QStringList &names);
 
 // Trim as the field splitter does it: blanks and control characters.
 QString trimControls(const QString &text);

@@ -107,10 +107,11 @@ void TestModel::extractCmdLineLongLine() {
 }
 
 void TestModel::countClip() {
-  QCOMPARE(countClips({QStringLiteral("Memo1"), QStringLiteral("Table2"), QStringLiteral("HTML3")}),
-           (QStringList{"3", "1", "0", "0", "1", "0", "1"}));
-  QCOMPARE(countClips({QStringLiteral("Frame1"), QStringLiteral("OLEContainer4")}),
-           (QStringList{"1", "0", "0", "1", "0", "0", "0"}));
+  const ClipCounts three =
+      countClips({QStringLiteral("Memo1"), QStringLiteral("Table2"), QStringLiteral("HTML3")});
+  QCOMPARE(three, (ClipCounts{.all = 3, .memo = 1, .web = 1, .table = 1}));
+  const ClipCounts one = countClips({QStringLiteral("Frame1"), QStringLiteral("OLEContainer4")});
+  QCOMPARE(one, (ClipCounts{.all = 1, .embedded = 1}));
 }
 
 void TestModel::kindFromName_data() {

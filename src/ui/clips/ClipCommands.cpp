@@ -326,8 +326,4 @@ MenuEntry SharedEntries::shortcut(const QString &name) const {
           })};
 }
 
-MenuEntry SharedEntries::notYet(const QString &name, const QString &caption) {
-  return {name, caption, {}};
-}
-
 } // namespace corkle::clipcommands

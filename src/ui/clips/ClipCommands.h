@@ -76,8 +76,6 @@ public:
   MenuEntry runLink(const QString &name) const;
   MenuEntry linkSettings(const QString &name) const;
   MenuEntry shortcut(const QString &name) const;
-  // Items whose feature is not offered yet show disabled.
-  static MenuEntry notYet(const QString &name, const QString &caption);
 
   // A handler that runs `f` on the current clip of the kind.
   std::function<void()> onCurrent(std::function<void(ClipRecord &)> f) const;

@@ -1,6 +1,6 @@
 #pragma once
-// One path for the board's commands: the main menu, the keys, and later the
-// tray and links run them by id.
+// One path for the board's commands: the main menu, the keys and the tray
+// run them by id.
 
 #include "BoardParts.h"
 #include "Commands.h"
