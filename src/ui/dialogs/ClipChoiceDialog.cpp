@@ -1,18 +1,15 @@
 #include "ClipChoiceDialog.h"
 
 #include "DialogMove.h"
-#include "Interaction.h"
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 namespace corkle {
 
 ClipChoiceDialog::ClipChoiceDialog(QWidget *parent, const QList<ClipboardOffer> &offers)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+    : PlacedDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
   setObjectName(QStringLiteral("Form10"));
   setWindowTitle(QStringLiteral("作成クリップ選択"));
   setFixedSize(176, 250);
@@ -56,12 +53,6 @@ ClipChoiceDialog::ClipChoiceDialog(QWidget *parent, const QList<ClipboardOffer> 
   }
   if (QPushButton *text = m_buttons.value(1); text && text->isEnabled()) text->setDefault(true);
   new DialogMover(this);
-}
-
-void ClipChoiceDialog::placeAt(QPoint p) {
-  QSize screen(1280, 800);
-  if (QScreen *s = QGuiApplication::primaryScreen()) screen = s->geometry().size();
-  move(placeDialog(p, size(), screen));
 }
 
 } // namespace corkle

@@ -4,14 +4,15 @@
 
 #include "NewClips.h"
 
-#include <QDialog>
+#include "PlacedDialog.h"
+
 #include <QHash>
 
 class QPushButton;
 
 namespace corkle {
 
-class ClipChoiceDialog : public QDialog {
+class ClipChoiceDialog : public PlacedDialog {
   Q_OBJECT
 public:
   // The buttons of the offers that hold are enabled; cancel always is.
@@ -19,7 +20,6 @@ public:
   // The chosen offer; nothing after a cancel.
   std::optional<ClipboardOffer> choice() const { return m_choice; }
   QPushButton *button(ClipboardOffer offer) const { return m_buttons.value(int(offer)); }
-  void placeAt(QPoint popupPoint);
 
 private:
   std::optional<ClipboardOffer> m_choice;

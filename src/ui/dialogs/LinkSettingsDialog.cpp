@@ -4,11 +4,9 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 namespace corkle {
 
@@ -24,7 +22,7 @@ QLineEdit *addField(QWidget *parent, int top, const char *edit, const char *capt
 }
 } // namespace
 
-LinkSettingsDialog::LinkSettingsDialog(QWidget *parent, const ClipLink &link) : QDialog(parent) {
+LinkSettingsDialog::LinkSettingsDialog(QWidget *parent, const ClipLink &link) : PlacedDialog(parent) {
   setObjectName(QStringLiteral("Form3"));
   setWindowTitle(QStringLiteral("リンク設定"));
   setFixedSize(440, 150);
@@ -48,12 +46,6 @@ LinkSettingsDialog::LinkSettingsDialog(QWidget *parent, const ClipLink &link) : 
   connect(browseButton, &QPushButton::clicked, this, &LinkSettingsDialog::browse);
   connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-}
-
-void LinkSettingsDialog::placeAt(QPoint p) {
-  QSize screen(1280, 800);
-  if (QScreen *s = QGuiApplication::primaryScreen()) screen = s->geometry().size();
-  move(placeDialog(p, frameGeometry().size(), screen));
 }
 
 ClipLink LinkSettingsDialog::link() const {

@@ -4,19 +4,17 @@
 
 #include "ClipLinks.h"
 
-#include <QDialog>
+#include "PlacedDialog.h"
 
 class QLineEdit;
 class QPushButton;
 
 namespace corkle {
 
-class LinkSettingsDialog : public QDialog {
+class LinkSettingsDialog : public PlacedDialog {
   Q_OBJECT
 public:
   LinkSettingsDialog(QWidget *parent, const ClipLink &link);
-  // Centred on the point, kept 32 pixels inside the screen.
-  void placeAt(QPoint popupPoint);
   // The three texts as typed.
   ClipLink link() const;
 

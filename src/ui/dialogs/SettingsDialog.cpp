@@ -31,7 +31,7 @@
 
 namespace corkle {
 
-SettingsDialog::SettingsDialog(BoardParts &parts, int tab) : QDialog(parts.window), m_parts(parts) {
+SettingsDialog::SettingsDialog(BoardParts &parts, int tab) : PlacedDialog(parts.window), m_parts(parts) {
   setObjectName(QStringLiteral("Form2"));
   setWindowTitle(QStringLiteral("Corkle 設定画面"));
   auto *layout = new QVBoxLayout(this);
@@ -68,6 +68,8 @@ SettingsDialog::SettingsDialog(BoardParts &parts, int tab) : QDialog(parts.windo
   m_c.tabs->setTabVisible(GeneralTab3, false);
   m_c.tabs->setCurrentIndex(tab == GeneralTab3 ? GeneralTab1 : tab);
   connectButtons();
+  // Its size comes from its layout; the placement needs it before the show.
+  adjustSize();
 }
 
 void SettingsDialog::connectButtons() {
@@ -112,13 +114,6 @@ void SettingsDialog::editBookmarks() {
   BookmarkEditorDialog editor(this, m_c.bookmarkFile->text());
   editor.exec();
   m_c.bookmarkFile->setText(editor.currentFile());
-}
-
-void SettingsDialog::placeAt(QPoint p) {
-  adjustSize();
-  QSize screen(1280, 800);
-  if (QScreen *s = QGuiApplication::primaryScreen()) screen = s->geometry().size();
-  move(placeDialog(p, size(), screen));
 }
 
 int SettingsDialog::currentPage() const {

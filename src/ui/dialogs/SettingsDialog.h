@@ -6,20 +6,18 @@
 #include "BoardParts.h"
 #include "SettingsPages.h"
 
-#include <QDialog>
+#include "PlacedDialog.h"
 
 class QKeyEvent;
 class QPushButton;
 
 namespace corkle {
 
-class SettingsDialog : public QDialog {
+class SettingsDialog : public PlacedDialog {
   Q_OBJECT
 public:
   // `tab`: the tab shown when the dialog last closed.
   SettingsDialog(BoardParts &parts, int tab);
-  // Centred on the point, kept 32 pixels inside the screen.
-  void placeAt(QPoint popupPoint);
   // The tab shown now, to be shown again at the next opening.
   int currentPage() const;
   const SettingsControls &controls() const { return m_c; }

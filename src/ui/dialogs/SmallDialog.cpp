@@ -1,18 +1,15 @@
 #include "SmallDialog.h"
 
 #include "DialogMove.h"
-#include "Interaction.h"
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 namespace corkle {
 
 SmallDialog::SmallDialog(QWidget *parent, const QString &caption, const QString &heading, QSize size)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+    : PlacedDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
   setWindowTitle(caption);
   setFixedSize(size);
   auto *panel = new QFrame(this);
@@ -41,12 +38,6 @@ SmallDialog::SmallDialog(QWidget *parent, const QString &caption, const QString 
 
 void SmallDialog::finish() {
   new DialogMover(this);
-}
-
-void SmallDialog::placeAt(QPoint p) {
-  QSize screen(1280, 800);
-  if (QScreen *s = QGuiApplication::primaryScreen()) screen = s->geometry().size();
-  move(placeDialog(p, size(), screen));
 }
 
 } // namespace corkle

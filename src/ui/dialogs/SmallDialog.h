@@ -3,19 +3,17 @@
 // on a disabled background panel, "了解(&Y)" and "取消(&N)", moved by
 // pressing anywhere, placed near where their menu was opened.
 
-#include <QDialog>
+#include "PlacedDialog.h"
 
 class QLabel;
 class QPushButton;
 
 namespace corkle {
 
-class SmallDialog : public QDialog {
+class SmallDialog : public PlacedDialog {
   Q_OBJECT
 public:
   SmallDialog(QWidget *parent, const QString &caption, const QString &heading, QSize size);
-  // Centred on the point, kept 32 pixels inside the screen.
-  void placeAt(QPoint popupPoint);
   QPushButton *okButton() const { return m_ok; }
   QPushButton *cancelButton() const { return m_cancel; }
   QLabel *heading() const { return m_heading; }
