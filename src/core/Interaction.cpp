@@ -240,7 +240,7 @@ QString pageCountsText(const BoardModel &b, int page) {
 
 // --- selection and scrolling -------------------------------------------------
 
-std::optional<QString> selectClipTarget(BoardModel &b, const QString &step) {
+std::optional<QString> selectClip(BoardModel &b, ClipStep step) {
   const QStringList list = b.clipsOnPage();
   if (list.isEmpty()) return std::nullopt;
   QString name = b.currentClipName;
@@ -248,22 +248,30 @@ std::optional<QString> selectClipTarget(BoardModel &b, const QString &step) {
     name = b.pageActiveClip[static_cast<size_t>(b.settings.showLayer)];
     if (!list.contains(name)) name = list.first();
   }
-  makeCurrent(b, name, RememberOnPage::No);
-  if (step == QLatin1String("L")) return name;
+  if (step == ClipStep::Last) {
+    makeCurrent(b, name, RememberOnPage::No);
+    return name;
+  }
+  // The clip the step starts from is its kind's current one, even when the
+  // step moves on to a clip of another kind.
+  if (ClipRecord *from = b.clip(name)) b.setCurrentOf(from->kind, name);
   const qsizetype i = list.indexOf(name);
-  if (step == QLatin1String("B"))
+  if (step == ClipStep::Back)
     name = list.at(i == 0 ? list.size() - 1 : i - 1);
-  else if (step == QLatin1String("F"))
+  else if (step == ClipStep::Forward)
     name = list.at(i == list.size() - 1 ? 0 : i + 1);
+  ClipRecord *c = b.clip(name);
+  b.bringToFront(name);
+  if (!isGroupMember(b, name)) leaveGroupMode(b);
   makeCurrent(b, name);
   if (b.settings.vEnable) {
-    const ClipRecord *c = b.clip(name);
     const int fw = b.window.width(), fh = b.window.height();
     int dx = 0, dy = 0;
     if (c->left + c->width + 32 > fw || c->left - 32 < 0) dx = c->left - (fw - c->width) / 2;
     if (c->top + c->height + 32 > fh || c->top - 32 < 0) dy = c->top - (fh - c->height) / 2;
     clampScroll(b, dx, dy);
   }
+  b.lastPopupPoint = b.window.topLeft() + QPoint(c->left, c->top);
   return name;
 }
 
@@ -327,7 +335,7 @@ std::optional<QString> clipItemText(const BoardModel &b, const ClipRecord &c, in
     return positionText(QRect(c.left, c.top, c.width, c.height), b.window.topLeft(), b.px(), b.py());
   case 4: {
     QString s = c.comment;
-    if (s.isEmpty() && c.kind == ClipKind::Memo) {
+    if (clipItemShowsTypedText(c, item)) {
       const QString &text = static_cast<const MemoRecord &>(c).text;
       s = text.left(text.indexOf(QLatin1Char('\n')));
     }
@@ -337,6 +345,10 @@ std::optional<QString> clipItemText(const BoardModel &b, const ClipRecord &c, in
   default:
     return std::nullopt;
   }
+}
+
+bool clipItemShowsTypedText(const ClipRecord &c, int item) {
+  return item == 4 && c.comment.isEmpty() && c.kind == ClipKind::Memo;
 }
 
 HeaderFileAction headerFileAction(ClipKind kind, const QString &typed, bool fileExists) {

@@ -54,10 +54,20 @@ QString pageLabelTitle(const BoardModel &board); // " [title] "
 QString pageCountsText(const BoardModel &board, int page);
 QStringList clipListOfPage(const BoardModel &board, int page);
 
-// selectClip: the clip to select for the step ("L", "F", "B" or empty), or
-// nothing when the page has no clips. Scrolls it into view when the virtual
-// desktop is on.
-std::optional<QString> selectClipTarget(BoardModel &board, const QString &step);
+// Which clip of the shown page a selection makes current, starting from the
+// current clip (or, when it is not on the page, the page's remembered one).
+enum class ClipStep {
+  Last,    // that clip, left as it is: nothing comes to the front
+  Again,   // that clip, selected anew
+  Forward, // the next one in walk order, round to the first
+  Back,    // the previous one, round to the last
+};
+// Makes a clip of the shown page current and announces it; nothing when the
+// page has no clips. Except for Last, the clip is selected as a press at its
+// top-left corner would: it comes to the front, a group it is not in ends,
+// the page remembers it and popups open at its corner; it is scrolled into
+// view when the virtual desktop is on. Returns the clip made current.
+std::optional<QString> selectClip(BoardModel &board, ClipStep step);
 
 // Scrolls the view by (dx, dy), clamped to the virtual desktop; every clip
 // moves the other way. Returns the deltas applied.
@@ -71,6 +81,9 @@ QSize setVirtualSize(BoardModel &board, int width, int height);
 // What the header and the hint show for an item (1 data name, 2 clip name,
 // 3 position and size, 4 comment); nothing for any other item.
 std::optional<QString> clipItemText(const BoardModel &board, const ClipRecord &clip, int item);
+// Whether that text follows what is typed into the clip: a memo without a
+// comment shows its first line.
+bool clipItemShowsTypedText(const ClipRecord &clip, int item);
 
 // What Enter in the header does with the name typed into it while the header
 // shows the data name.

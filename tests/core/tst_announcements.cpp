@@ -154,7 +154,7 @@ void TestAnnouncements::scrollAnnouncesOnlyARealMove() {
   QCOMPARE(r.take(), QStringList{});
   clampScroll(b, 50, 0);
   QCOMPARE(r.take(), QStringList{"scrolled"});
-  selectClipTarget(b, QStringLiteral("L"));
+  selectClip(b, ClipStep::Last);
   QCOMPARE(r.take(), QStringList{"current Memo1"});
 }
 

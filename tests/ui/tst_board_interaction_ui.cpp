@@ -157,7 +157,7 @@ void TestBoardInteractionUi::selectionThatScrollsMovesTheBars() {
           "[Memo2]\nLeft=2500\nTop=79\nWidth=200\nHeight=100\n");
   BoardWindow *f = b.form.get();
   QCOMPARE(b.board().currentClipName, QStringLiteral("Memo1"));
-  b.form->pages().selectClip("F");
+  b.form->pages().selectClip(ClipStep::Forward);
   QCOMPARE(b.board().currentClipName, QStringLiteral("Memo2"));
   QCOMPARE(b.board().horizontalBar.position, 3000 - 1200); // clamped at the desktop's end
   QCOMPARE(f->scroller().horizontalBar()->value(), b.board().horizontalBar.position);

@@ -19,6 +19,7 @@ void BoardWindow::followBoard() {
   // Ctrl+U works without the menu: its item follows the closed clips.
   connect(&m_board, &BoardModel::clipClosed, this, [this] { m_commands->refreshMainMenu(); });
   connect(&m_board, &BoardModel::clipRestored, this, [this] { m_commands->refreshMainMenu(); });
+  connect(&m_board, &BoardModel::currentClipChanged, this, [this] { m_overlays->followCurrentClip(); });
   connect(&m_board, &BoardModel::groupChanged, this, [this] { m_overlays->refreshGroupTabs(); });
   connect(&m_board, &BoardModel::pageChanged, this, [this] { m_pages->refreshPageVisibility(); });
   connect(&m_board, &BoardModel::scrolled, this, [this] { m_scroller->followScroll(); });
@@ -66,6 +67,12 @@ void BoardWindow::followClipChange(ClipRecord *clip, ClipChanges changes) {
     m_overlays->refreshHint(name);
   }
   if (changes & ClipChange::Pages) m_pages->refreshPageVisibility();
+  // Typing announces every key: only a header or hint showing the text follows.
+  if (changes & ClipChange::Edited) {
+    if (name == m_board.currentClipName && clipItemShowsTypedText(*clip, m_board.settings.headerItem))
+      m_overlays->refreshHeader();
+    if (clipItemShowsTypedText(*clip, m_board.settings.hintItem)) m_overlays->refreshHint(name);
+  }
 }
 
 void BoardWindow::followClosedClip(ClipRecord *clip) {

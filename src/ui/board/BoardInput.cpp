@@ -200,7 +200,7 @@ bool BoardInput::clipKey(const QString &name, QKeyEvent *event) {
     m_parts.overlays->refreshHeader();
     m_parts.overlays->refreshHint(name);
     m_parts.overlays->focusCurrentClip();
-    m_parts.pages->selectClip(QStringLiteral("L"));
+    m_parts.pages->selectClip(ClipStep::Last);
   }
   const KeyAction action = keyActionFor(event->key(), event->modifiers());
   if (action.command) {

@@ -31,6 +31,18 @@ void BoardOverlays::hideFollowers() {
   m_clipTab->hide();
 }
 
+void BoardOverlays::followCurrentClip() {
+  const BoardModel &board = *m_parts.board;
+  const ClipRecord *c = board.currentClip();
+  if (!c || !board.isOnCurrentPage(*c)) {
+    m_clipTab->hide();
+    return;
+  }
+  refreshClipTab(c->name());
+  m_clipTab->show();
+  refreshHeader();
+}
+
 void BoardOverlays::raise() {
   m_header->raise();
   m_clipTab->raise();

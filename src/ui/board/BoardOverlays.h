@@ -33,6 +33,9 @@ public:
   void refreshGroupTabs();
   void refreshPageTitle();
   void hideFollowers(); // the header and the tab
+  // The header and the tab beside the current clip while it lies on the
+  // shown page; hidden otherwise.
+  void followCurrentClip();
   void raise();
   void raiseGroupTabs();
   // Enter in the header stores what was typed as the shown item.

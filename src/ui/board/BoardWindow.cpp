@@ -244,7 +244,7 @@ void BoardWindow::loadAndShow() {
   m_scroller->scrollBy(0, 0);
   m_scroller->fitTimer()->start();
   if (m_board.settings.gridEnable) snapAllToGrid(m_board);
-  m_pages->selectClip(QString());
+  m_pages->selectClip(ClipStep::Again);
   m_tray->start();
   showStartReports(report);
   if (!m_pendingDrops.isEmpty() && !m_boardClosing)
@@ -517,7 +517,7 @@ void BoardWindow::changeEvent(QEvent *event) {
     // Coming back to the board re-activates its current clip; a press that
     // brought the board forward is already doing that itself.
     if (m_started && !m_boardClosing && QApplication::mouseButtons() == Qt::NoButton)
-      m_pages->selectClip(QString());
+      m_pages->selectClip(ClipStep::Again);
   }
   QWidget::changeEvent(event);
 }

@@ -5,6 +5,7 @@
 #include "BoardWindow.h"
 #include "LabelView.h"
 
+#include <QMetaObject>
 #include <QWidget>
 
 namespace corkle {
@@ -55,7 +56,19 @@ void ClipViews::applyAllGeometry() {
     if (ClipRecord *c = m_parts.board->clip(it.key())) applyGeometry(*c);
 }
 
+void ClipViews::queueZOrder() {
+  if (m_zOrderQueued) return;
+  m_zOrderQueued = true;
+  QMetaObject::invokeMethod(
+      m_parts.window,
+      [this] {
+        if (m_zOrderQueued) applyZOrder();
+      },
+      Qt::QueuedConnection);
+}
+
 void ClipViews::applyZOrder() {
+  m_zOrderQueued = false;
   // Labels and pictures are drawn on the board itself, beneath the clips
   // that are controls of their own; a label's frame lies just above it.
   for (int pass = 0; pass < 2; ++pass) {

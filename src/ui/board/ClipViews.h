@@ -32,6 +32,9 @@ public:
   void applyAllGeometry();
   // Stacks the shown views as the board's order says.
   void applyZOrder();
+  // The same, once, when the event loop next turns: a change of order
+  // announces each clip it moved.
+  void queueZOrder();
   // A clip's view to the front. Labels and pictures (and a label's frame)
   // come to the front of what the board draws itself: beneath the clips
   // that are controls of their own.
@@ -45,6 +48,7 @@ public:
 private:
   BoardParts &m_parts;
   QHash<QString, ClipViewParts> m_views;
+  bool m_zOrderQueued = false;
 };
 
 } // namespace corkle

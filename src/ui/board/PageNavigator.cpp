@@ -1,6 +1,5 @@
 #include "PageNavigator.h"
 
-#include "BoardInput.h"
 #include "BoardOverlays.h"
 #include "BoardWindow.h"
 #include "ClipListDialog.h"
@@ -56,7 +55,9 @@ void PageNavigator::refreshPageVisibility() {
   m_parts.overlays->refreshPageTitle();
   m_parts.window->update(); // the page's wallpaper
   m_parts.views->repaintCovers();
-  if (m_parts.window->isVisible()) selectClip(QString());
+  if (m_parts.window->isVisible()) selectClip(ClipStep::Again);
+  // The page's clip may have been current before the turn.
+  m_parts.overlays->followCurrentClip();
 }
 
 void PageNavigator::jumpToClip(const QString &name) {
@@ -78,7 +79,7 @@ void PageNavigator::jumpToClip(const QString &name) {
   m_parts.overlays->refreshHeader();
   m_parts.overlays->refreshHint(name);
   m_parts.overlays->focusCurrentClip();
-  selectClip(QStringLiteral("L"));
+  selectClip(ClipStep::Last);
 }
 
 void PageNavigator::chooseClipFromList() {
@@ -96,7 +97,7 @@ void PageNavigator::chooseClipFromList() {
     if (board.settings.showLayer == before) refreshPageVisibility();
   }
   makeCurrent(board, picked->name);
-  selectClip(QString());
+  selectClip(ClipStep::Again);
 }
 
 void PageNavigator::runPendingPageJump() {
@@ -105,23 +106,11 @@ void PageNavigator::runPendingPageJump() {
   if (corkle::runPendingPageJump(board) && board.settings.showLayer == page) refreshPageVisibility();
 }
 
-void PageNavigator::selectClip(const QString &step) {
+void PageNavigator::selectClip(ClipStep step) {
   if (!m_parts.window->isVisible() || m_selecting) return;
   m_selecting = true;
-  const auto target = selectClipTarget(*m_parts.board, step);
-  if (!target) {
-    m_parts.overlays->clipTab()->hide();
-  } else {
-    m_parts.overlays->refreshClipTab(*target);
-    m_parts.overlays->clipTab()->show();
-    if (step == QLatin1String("L")) {
-      m_parts.overlays->refreshHeader();
-    } else if (QWidget *v = m_parts.views->viewOf(*target)) {
-      // As if the clip had been pressed at its top-left corner.
-      m_parts.input->clipPress(*target, Qt::LeftButton, Qt::NoModifier, QPoint(0, 0), v->width(),
-                               v->height());
-    }
-  }
+  if (corkle::selectClip(*m_parts.board, step) && step != ClipStep::Last)
+    m_parts.overlays->focusCurrentClip();
   m_selecting = false;
 }
 

@@ -3,6 +3,7 @@
 // out the shown page.
 
 #include "BoardParts.h"
+#include "Interaction.h"
 
 namespace corkle {
 
@@ -24,9 +25,10 @@ public:
   // Runs one page jump a link queued; a jump to the page already shown (or
   // to no page) lays the page out again.
   void runPendingPageJump();
-  // Selects a clip of the page: the remembered one ("" or "L"), the next
-  // ("F") or the previous ("B"); "L" leaves the press alone.
-  void selectClip(const QString &step);
+  // Selects a clip of the page by the board's rule; the views and overlays
+  // follow the board. A clip selected anew (every step but Last) takes the
+  // keyboard focus. Nothing happens before the board shows.
+  void selectClip(ClipStep step);
   // True while a clip selection runs.
   bool isSelecting() const { return m_selecting; }
 

@@ -59,7 +59,7 @@ void pasteClipboardAttributes(BoardParts &parts, ClipRecord &clip) {
     showError(parts.window, error);
     return;
   }
-  parts.pages->selectClip(QStringLiteral("L"));
+  parts.pages->selectClip(ClipStep::Last);
 }
 
 void loadAttributeFile(BoardParts &parts, ClipRecord &clip, const QString &path) {
@@ -94,7 +94,7 @@ void pasteAttributesAsNewClip(BoardParts &parts) {
     return;
   }
   if (outcome.clip && finishPaste(parts, *outcome.clip, outcome.paste))
-    parts.pages->selectClip(QStringLiteral("L"));
+    parts.pages->selectClip(ClipStep::Last);
 }
 
 // --- the shared menu items -------------------------------------------------------

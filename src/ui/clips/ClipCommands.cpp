@@ -99,14 +99,14 @@ void openElsewhere(BoardParts &parts, const QString &path, const QString &progra
 void closeClip(BoardParts &parts, const QString &name) {
   if (!parts.board->clip(name)) return;
   closeClipOnBoard(*parts.board, name);
-  if (!parts.board->groupMode) parts.pages->selectClip(QString());
+  if (!parts.board->groupMode) parts.pages->selectClip(ClipStep::Again);
 }
 
 void showNewClip(BoardParts &parts, ClipRecord &clip) {
   parts.views->create(clip);
   parts.views->applyZOrder();
   parts.overlays->refreshHeader();
-  parts.pages->selectClip(QStringLiteral("L"));
+  parts.pages->selectClip(ClipStep::Last);
   focusClip(parts, clip);
 }
 
@@ -183,7 +183,7 @@ void replaceClip(BoardParts &parts, ClipRecord &old, ClipRecord &replacement) {
   parts.views->applyRecord(replacement);
   parts.views->reloadContent(replacement);
   parts.views->applyZOrder();
-  parts.pages->selectClip(QString());
+  parts.pages->selectClip(ClipStep::Again);
 }
 } // namespace
 
@@ -291,7 +291,7 @@ MenuEntry SharedEntries::loadDefaults(const QString &name, ClipChanges changes) 
   return {name, QStringLiteral("デフォルト読込(&R)"), onCurrent([&parts, changes](ClipRecord &c) {
             applyDefaults(c, parts.board->settings);
             parts.board->announceChanged(&c, changes);
-            parts.pages->selectClip(QStringLiteral("L"));
+            parts.pages->selectClip(ClipStep::Last);
           })};
 }
 

@@ -78,10 +78,10 @@ void CommandDispatcher::run(BoardCommand command) {
     p.window->quitAndSave();
     break;
   case BoardCommand::SelectNextClip:
-    p.pages->selectClip(QStringLiteral("F"));
+    p.pages->selectClip(ClipStep::Forward);
     break;
   case BoardCommand::SelectPreviousClip:
-    p.pages->selectClip(QStringLiteral("B"));
+    p.pages->selectClip(ClipStep::Back);
     break;
   case BoardCommand::ScrollRight:
     p.scroller->scrollBy(16, 0);

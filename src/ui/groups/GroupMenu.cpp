@@ -68,7 +68,7 @@ void GroupMenu::showMembers() {
 
 void GroupMenu::closeMembers() {
   closeGroup(*m_parts.board);
-  m_parts.pages->selectClip(QString());
+  m_parts.pages->selectClip(ClipStep::Again);
 }
 
 void GroupMenu::copyMembers() {
@@ -124,7 +124,7 @@ void GroupMenu::setMembersPages() {
   if (dialog.exec() == QDialog::Accepted) mask = dialog.mask();
   setGroupPages(board, mask);
   leaveGroupMode(board);
-  m_parts.pages->selectClip(QString());
+  m_parts.pages->selectClip(ClipStep::Again);
   m_parts.pages->refreshPageVisibility();
 }
 

@@ -96,7 +96,7 @@ void ClipArrivals::pasteClipboardAsNewClip() {
     }
     if (board.settings.gridEnable) snapClip(board, *record);
     board.announceChanged(record, ClipChange::Geometry);
-    m_parts.pages->selectClip(QStringLiteral("L"));
+    m_parts.pages->selectClip(ClipStep::Last);
     clipcommands::focusClip(m_parts, *record);
     break;
   }

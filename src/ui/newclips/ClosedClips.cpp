@@ -20,7 +20,7 @@ void ClosedClips::chooseAndRestore() {
     m_parts.pages->refreshPageVisibility();
     return;
   }
-  m_parts.pages->selectClip(QString());
+  m_parts.pages->selectClip(ClipStep::Again);
 }
 
 } // namespace corkle

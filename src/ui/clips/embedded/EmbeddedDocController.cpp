@@ -120,7 +120,7 @@ void EmbeddedDocController::fitToObject(EmbeddedDocRecord &record) {
   record.height = view->objectExtent().height() + 2;
   record.mode = 0;
   board().announceChanged(&record, ClipChange::Geometry | ClipChange::Style);
-  m_parts.pages->selectClip(QStringLiteral("L"));
+  m_parts.pages->selectClip(ClipStep::Last);
 }
 
 void EmbeddedDocController::takeBackOutsideEdits() {

@@ -315,7 +315,7 @@ void ImageController::newClip(bool fromFile) {
     openFileWithAttributes(m_parts, *cur, [this](const QString &preset) {
       return pictureDialog(m_parts.window, false, preset);
     });
-  m_parts.pages->selectClip(QStringLiteral("L"));
+  m_parts.pages->selectClip(ClipStep::Last);
 }
 
 } // namespace corkle

@@ -254,7 +254,7 @@ void LabelController::editText(LabelRecord &label) {
   label.text = typedText(form.memo());
   label.markDataChanged();
   board().announceChanged(&label, ClipChange::Geometry | ClipChange::Content);
-  m_parts.pages->selectClip(QStringLiteral("L"));
+  m_parts.pages->selectClip(ClipStep::Last);
   focusClip(m_parts, label);
 }
 

@@ -197,7 +197,7 @@ void WebController::pageTookFocus(WebPageRecord &clip) {
   m_parts.overlays->refreshClipTab(clip.name());
   m_parts.overlays->refreshHeader();
   m_parts.overlays->refreshHint(clip.name());
-  m_parts.pages->selectClip(QStringLiteral("L"));
+  m_parts.pages->selectClip(ClipStep::Last);
 }
 
 void WebController::applyRecord(ClipRecord &, const ClipViewParts &) {}
@@ -226,7 +226,7 @@ WebPageRecord *WebController::openInNewClip(const QString &text) {
     if (hadPage) view->navigate(address);
     if (m_parts.window->isVisible()) view->handle()->setFocus();
   }
-  m_parts.pages->selectClip(QString());
+  m_parts.pages->selectClip(ClipStep::Again);
   return clip;
 }
 
