@@ -3,6 +3,7 @@
 // ticked, and the captions that name the clip. Menus apply it as it is.
 
 #include "Clip.h"
+#include "MenuItems.h"
 
 #include <QHash>
 #include <QString>
@@ -16,8 +17,10 @@ struct MenuItemState {
   std::optional<QString> caption;
 };
 
-// Items keyed by their object name within the clip's own menu.
-using MenuState = QHash<QString, MenuItemState>;
+// A clip menu's items by id.
+using MenuState = QHash<ClipCommand, MenuItemState>;
+// The board's main menu's items by object name.
+using MainMenuState = QHash<QString, MenuItemState>;
 
 // What the menus take from outside the clip when they open.
 struct MenuContext {
@@ -29,7 +32,7 @@ MenuState menuStateFor(const ClipRecord &clip, const MenuContext &context = {});
 // The board's own menu: restoring a closed clip needs one; pasting
 // attributes as a new clip needs attribute text on the clipboard.
 class BoardModel;
-MenuState mainMenuState(const BoardModel &board, const MenuContext &context);
+MainMenuState mainMenuState(const BoardModel &board, const MenuContext &context);
 // Embedded documents can be made: switched on, and not switched off when
 // the board was loaded (their stored clips then wait for the next start).
 bool embeddedDocsAvailable(const BoardModel &board);

@@ -99,28 +99,28 @@ void pasteAttributesAsNewClip(BoardParts &parts) {
 
 // --- the shared menu items -------------------------------------------------------
 
-MenuEntry SharedEntries::attributeCopy(const QString &name) const {
+MenuEntry SharedEntries::attributeCopy() const {
   BoardParts &parts = m_parts;
-  return {name, QStringLiteral("属性コピー(&R)"), onCurrent([&parts](ClipRecord &c) {
-            AttributeCopyDialog dialog(parts.window, c, parts.paths->localDocDir());
-            dialog.placeAt(parts.board->lastPopupPoint);
-            dialog.exec();
-          })};
+  return item(ClipCommand::CopyAttributes, onCurrent([&parts](ClipRecord &c) {
+                AttributeCopyDialog dialog(parts.window, c, parts.paths->localDocDir());
+                dialog.placeAt(parts.board->lastPopupPoint);
+                dialog.exec();
+              }));
 }
 
-MenuEntry SharedEntries::attributePaste(const QString &name) const {
+MenuEntry SharedEntries::attributePaste() const {
   BoardParts &parts = m_parts;
-  return {name, QStringLiteral("属性貼り付け(&Q)"),
-          onCurrent([&parts](ClipRecord &c) { pasteClipboardAttributes(parts, c); })};
+  return item(ClipCommand::PasteAttributes,
+              onCurrent([&parts](ClipRecord &c) { pasteClipboardAttributes(parts, c); }));
 }
 
-MenuEntry SharedEntries::attributeLoad(const QString &name) const {
+MenuEntry SharedEntries::attributeLoad() const {
   BoardParts &parts = m_parts;
-  return {name, QStringLiteral("属性データ読み込み(&P)"), onCurrent([&parts](ClipRecord &c) {
-            const QString path =
-                fileDialog(parts.window, false, QString(), 5, QStringLiteral("属性データ読み込み"));
-            if (!path.isEmpty()) loadAttributeFile(parts, c, path);
-          })};
+  return item(ClipCommand::LoadAttributes, onCurrent([&parts](ClipRecord &c) {
+                const QString path =
+                    fileDialog(parts.window, false, QString(), 5, QStringLiteral("属性データ読み込み"));
+                if (!path.isEmpty()) loadAttributeFile(parts, c, path);
+              }));
 }
 
 void openFileWithAttributes(BoardParts &parts, ClipRecord &clip,
@@ -134,10 +134,10 @@ void openFileWithAttributes(BoardParts &parts, ClipRecord &clip,
   offerCompanionAttributes(parts, clip, !path.isEmpty() ? path : clip.isLocal() ? QString() : clip.link);
 }
 
-MenuEntry SharedEntries::open(const QString &name, ChooseFile choose) const {
+MenuEntry SharedEntries::open(ChooseFile choose) const {
   BoardParts &parts = m_parts;
-  return {name, QStringLiteral("開く(&O)"),
-          onCurrent([&parts, choose](ClipRecord &c) { openFileWithAttributes(parts, c, choose); })};
+  return item(ClipCommand::Open,
+              onCurrent([&parts, choose](ClipRecord &c) { openFileWithAttributes(parts, c, choose); }));
 }
 
 } // namespace corkle::clipcommands

@@ -205,125 +205,124 @@ std::function<void()> SharedEntries::onCurrent(std::function<void(ClipRecord &)>
   };
 }
 
-MenuEntry SharedEntries::title(const QString &name, const QString &caption) const {
-  BoardParts &parts = m_parts;
-  return {name,
-          caption,
-          onCurrent([&parts](ClipRecord &c) {
-            showMessage(parts.window, c.name() + QStringLiteral(" : ") + c.link);
-          }),
-          {},
-          true};
+MenuEntry SharedEntries::item(ClipCommand id, std::function<void()> handler) const {
+  return MenuEntry::of(m_menu, id, std::move(handler));
 }
 
-MenuEntry SharedEntries::close(const QString &name) const {
+MenuEntry SharedEntries::title() const {
   BoardParts &parts = m_parts;
-  return {name, QStringLiteral("閉じる(&C)"),
-          onCurrent([&parts](ClipRecord &c) { closeClip(parts, c.name()); })};
+  MenuEntry e = item(ClipCommand::Title, onCurrent([&parts](ClipRecord &c) {
+                       showMessage(parts.window, c.name() + QStringLiteral(" : ") + c.link);
+                     }));
+  e.isDefault = true;
+  return e;
 }
 
-MenuEntry SharedEntries::saveProhibited(const QString &name) const {
+MenuEntry SharedEntries::close() const {
   BoardParts &parts = m_parts;
-  return {name, QStringLiteral("保存禁止(&K)"), onCurrent([&parts](ClipRecord &c) {
-            c.flag ^= 1;
-            parts.board->announceChanged(&c, ClipChange::Style);
-            // The file items follow at once: the menu may be open again by now.
-            if (ClipController *controller = parts.controllers->of(c)) controller->prepareMenu(c);
-          })};
+  return item(ClipCommand::Close, onCurrent([&parts](ClipRecord &c) { closeClip(parts, c.name()); }));
 }
 
-MenuEntry SharedEntries::bringToFront(const QString &name) const {
+MenuEntry SharedEntries::saveProhibited() const {
   BoardParts &parts = m_parts;
-  return {name, QStringLiteral("最も上へ(&U)"), onCurrent([&parts](ClipRecord &c) {
-            parts.board->bringToFront(c.name());
-            // Labels and pictures stay beneath the clips that are controls.
-            if (drawnOnBoard(c.kind)) {
-              parts.views->applyZOrder();
-            } else {
-              parts.views->raiseClipView(c.name());
-              parts.overlays->raise();
-            }
-          })};
+  return item(ClipCommand::SaveProhibited, onCurrent([&parts](ClipRecord &c) {
+                c.flag ^= 1;
+                parts.board->announceChanged(&c, ClipChange::Style);
+                // The file items follow at once: the menu may be open again by now.
+                if (ClipController *controller = parts.controllers->of(c)) controller->prepareMenu(c);
+              }));
 }
 
-MenuEntry SharedEntries::sendToBack(const QString &name) const {
+MenuEntry SharedEntries::bringToFront() const {
   BoardParts &parts = m_parts;
-  return {name, QStringLiteral("最も下へ(&L)"), onCurrent([&parts](ClipRecord &c) {
-            parts.board->sendToBack(c.name());
-            parts.views->applyZOrder();
-          })};
+  return item(ClipCommand::BringToFront, onCurrent([&parts](ClipRecord &c) {
+                parts.board->bringToFront(c.name());
+                // Labels and pictures stay beneath the clips that are controls.
+                if (drawnOnBoard(c.kind)) {
+                  parts.views->applyZOrder();
+                } else {
+                  parts.views->raiseClipView(c.name());
+                  parts.overlays->raise();
+                }
+              }));
 }
 
-MenuEntry SharedEntries::lock(const QString &name) const {
+MenuEntry SharedEntries::sendToBack() const {
   BoardParts &parts = m_parts;
-  return {name, QStringLiteral("位置・サイズロック(&S)"),
-          onCurrent([&parts](ClipRecord &c) { toggleLock(*parts.board, c); })};
+  return item(ClipCommand::SendToBack, onCurrent([&parts](ClipRecord &c) {
+                parts.board->sendToBack(c.name());
+                parts.views->applyZOrder();
+              }));
 }
 
-MenuEntry SharedEntries::pages(const QString &name) const {
+MenuEntry SharedEntries::lock() const {
   BoardParts &parts = m_parts;
-  return {name, QStringLiteral("ページ設定(&P)"), [&parts] { parts.pages->chooseClipPages(); }};
+  return item(ClipCommand::Lock, onCurrent([&parts](ClipRecord &c) { toggleLock(*parts.board, c); }));
 }
 
-MenuEntry SharedEntries::comment(const QString &name) const {
+MenuEntry SharedEntries::pages() const {
   BoardParts &parts = m_parts;
-  return {name, QStringLiteral("コメント設定(&C)"), onCurrent([&parts](ClipRecord &c) {
-            bool ok = false;
-            const QString text =
-                QInputDialog::getText(parts.window, QStringLiteral("コメント設定"),
-                                      QStringLiteral("コメント"), QLineEdit::Normal, c.comment, &ok);
-            if (!ok) return;
-            c.comment = text;
-            parts.board->announceChanged(&c, ClipChange::Comment);
-          })};
+  return item(ClipCommand::Pages, [&parts] { parts.pages->chooseClipPages(); });
 }
 
-MenuEntry SharedEntries::storeDefaults(const QString &name) const {
+MenuEntry SharedEntries::comment() const {
   BoardParts &parts = m_parts;
-  return {name, QStringLiteral("デフォルト設定(&D)"), onCurrent([&parts](ClipRecord &c) {
-            if (!askOkCancel(parts.window, QStringLiteral("この状態をデフォルトとしますか"))) return;
-            storeAsDefaults(c, parts.board->settings);
-          })};
+  return item(ClipCommand::Comment, onCurrent([&parts](ClipRecord &c) {
+                bool ok = false;
+                const QString text =
+                    QInputDialog::getText(parts.window, QStringLiteral("コメント設定"),
+                                          QStringLiteral("コメント"), QLineEdit::Normal, c.comment, &ok);
+                if (!ok) return;
+                c.comment = text;
+                parts.board->announceChanged(&c, ClipChange::Comment);
+              }));
 }
 
-MenuEntry SharedEntries::loadDefaults(const QString &name, ClipChanges changes) const {
+MenuEntry SharedEntries::storeDefaults() const {
   BoardParts &parts = m_parts;
-  return {name, QStringLiteral("デフォルト読込(&R)"), onCurrent([&parts, changes](ClipRecord &c) {
-            applyDefaults(c, parts.board->settings);
-            parts.board->announceChanged(&c, changes);
-            parts.pages->selectClip(ClipStep::Last);
-          })};
+  return item(ClipCommand::StoreDefaults, onCurrent([&parts](ClipRecord &c) {
+                if (!askOkCancel(parts.window, QStringLiteral("この状態をデフォルトとしますか"))) return;
+                storeAsDefaults(c, parts.board->settings);
+              }));
 }
 
-MenuEntry SharedEntries::mainMenu(const QString &name) const {
+MenuEntry SharedEntries::loadDefaults(ClipChanges changes) const {
   BoardParts &parts = m_parts;
-  return {name, QStringLiteral("メインメニュー(&M)"),
-          [&parts] { parts.commands->run(BoardCommand::OpenMainMenu); }};
+  return item(ClipCommand::LoadDefaults, onCurrent([&parts, changes](ClipRecord &c) {
+                applyDefaults(c, parts.board->settings);
+                parts.board->announceChanged(&c, changes);
+                parts.pages->selectClip(ClipStep::Last);
+              }));
 }
 
-MenuEntry SharedEntries::runLink(const QString &name) const {
+MenuEntry SharedEntries::mainMenu() const {
   BoardParts &parts = m_parts;
-  return {name, QStringLiteral("リンク実行(&G)"),
-          onCurrent([&parts](ClipRecord &c) { runLinkNow(parts, c); })};
+  return item(ClipCommand::MainMenu, [&parts] { parts.commands->run(BoardCommand::OpenMainMenu); });
 }
 
-MenuEntry SharedEntries::linkSettings(const QString &name) const {
+MenuEntry SharedEntries::runLink() const {
   BoardParts &parts = m_parts;
-  return {name, QStringLiteral("リンク設定(&L)"), onCurrent([&parts](ClipRecord &c) {
-            LinkSettingsDialog dialog(parts.window, linkFieldsOf(c));
-            dialog.placeAt(parts.board->lastPopupPoint);
-            if (dialog.exec() != QDialog::Accepted || !parts.board->clip(c.name())) return;
-            setLinkFields(*parts.board, c, dialog.link());
-          })};
+  return item(ClipCommand::RunLink, onCurrent([&parts](ClipRecord &c) { runLinkNow(parts, c); }));
 }
 
-MenuEntry SharedEntries::shortcut(const QString &name) const {
+MenuEntry SharedEntries::linkSettings() const {
   BoardParts &parts = m_parts;
-  return {name, QStringLiteral("ショートカット設定(&K)"), onCurrent([&parts](ClipRecord &c) {
-            ShortcutDialog dialog(parts.window, *parts.board, c.name());
-            dialog.placeAt(parts.board->lastPopupPoint);
-            if (dialog.exec() == QDialog::Accepted) bindShortcut(*parts.board, c.name(), dialog.chosenSlot());
-          })};
+  return item(ClipCommand::LinkSettings, onCurrent([&parts](ClipRecord &c) {
+                LinkSettingsDialog dialog(parts.window, linkFieldsOf(c));
+                dialog.placeAt(parts.board->lastPopupPoint);
+                if (dialog.exec() != QDialog::Accepted || !parts.board->clip(c.name())) return;
+                setLinkFields(*parts.board, c, dialog.link());
+              }));
+}
+
+MenuEntry SharedEntries::shortcut() const {
+  BoardParts &parts = m_parts;
+  return item(ClipCommand::Shortcut, onCurrent([&parts](ClipRecord &c) {
+                ShortcutDialog dialog(parts.window, *parts.board, c.name());
+                dialog.placeAt(parts.board->lastPopupPoint);
+                if (dialog.exec() == QDialog::Accepted)
+                  bindShortcut(*parts.board, c.name(), dialog.chosenSlot());
+              }));
 }
 
 } // namespace corkle::clipcommands

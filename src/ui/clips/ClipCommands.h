@@ -45,43 +45,49 @@ void runLinkNow(BoardParts &parts, ClipRecord &clip);
 // Focus for the current clip: its own control, or the tab's hidden edit.
 void focusClip(BoardParts &parts, const ClipRecord &clip);
 
-// The items every clip menu has, each written once. `current` gives the
-// current clip of the menu's kind; an item does nothing without one.
+// The items every clip menu has, each written once and named by the menu's
+// table. `current` gives the current clip of the menu's kind; an item does
+// nothing without one.
 class SharedEntries {
 public:
   using Current = std::function<ClipRecord *()>;
-  SharedEntries(BoardParts &parts, Current current) : m_parts(parts), m_current(std::move(current)) {}
+  SharedEntries(BoardParts &parts, const MenuSpec &menu, Current current)
+      : m_parts(parts), m_menu(menu), m_current(std::move(current)) {}
 
-  MenuEntry title(const QString &name, const QString &caption) const;
-  MenuEntry close(const QString &name) const;
-  MenuEntry saveProhibited(const QString &name) const;
-  MenuEntry bringToFront(const QString &name) const;
-  MenuEntry sendToBack(const QString &name) const;
-  MenuEntry lock(const QString &name) const;
-  MenuEntry pages(const QString &name) const;
-  MenuEntry comment(const QString &name) const;
-  MenuEntry storeDefaults(const QString &name) const;
+  // An item of the kind's own.
+  MenuEntry item(ClipCommand id, std::function<void()> handler) const;
+
+  MenuEntry title() const;
+  MenuEntry close() const;
+  MenuEntry saveProhibited() const;
+  MenuEntry bringToFront() const;
+  MenuEntry sendToBack() const;
+  MenuEntry lock() const;
+  MenuEntry pages() const;
+  MenuEntry comment() const;
+  MenuEntry storeDefaults() const;
   // `changes`: what the kind's defaults touch.
-  MenuEntry loadDefaults(const QString &name, ClipChanges changes) const;
-  MenuEntry mainMenu(const QString &name) const;
+  MenuEntry loadDefaults(ClipChanges changes) const;
+  MenuEntry mainMenu() const;
   // Attribute copy, paste and files (AttributeCommands.cpp).
-  MenuEntry attributeCopy(const QString &name) const;
-  MenuEntry attributePaste(const QString &name) const;
-  MenuEntry attributeLoad(const QString &name) const;
+  MenuEntry attributeCopy() const;
+  MenuEntry attributePaste() const;
+  MenuEntry attributeLoad() const;
   // "開く(&O)": `choose` runs the kind's file dialog from the clip's own
   // file and gives the file chosen, or nothing; the clip opens it, and the
   // attribute file beside it is offered.
   using ChooseFile = std::function<QString(const QString &preset)>;
-  MenuEntry open(const QString &name, ChooseFile choose) const;
-  MenuEntry runLink(const QString &name) const;
-  MenuEntry linkSettings(const QString &name) const;
-  MenuEntry shortcut(const QString &name) const;
+  MenuEntry open(ChooseFile choose) const;
+  MenuEntry runLink() const;
+  MenuEntry linkSettings() const;
+  MenuEntry shortcut() const;
 
   // A handler that runs `f` on the current clip of the kind.
   std::function<void()> onCurrent(std::function<void(ClipRecord &)> f) const;
 
 private:
   BoardParts &m_parts;
+  const MenuSpec &m_menu;
   Current m_current;
 };
 

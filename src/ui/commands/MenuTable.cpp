@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <cstdlib>
 
 namespace corkle {
 
@@ -40,9 +41,29 @@ void fill(QMenu *menu, const std::vector<MenuEntry> &entries, ActionRegistry &ac
       menu->setDefaultAction(action);
     }
     actions.insert(e.name, action);
+    if (e.command) actions.insert(*e.command, action);
+  }
+}
+
+template <class State> void apply(const ActionRegistry &actions, const State &state) {
+  for (auto it = state.cbegin(); it != state.cend(); ++it) {
+    QAction *a = actions.find(it.key());
+    if (!a) continue;
+    if (it->enabled) a->setEnabled(*it->enabled);
+    if (it->checked) a->setChecked(*it->checked);
+    if (it->caption) a->setText(*it->caption);
   }
 }
 } // namespace
+
+MenuEntry MenuEntry::of(const MenuSpec &menu, ClipCommand id, std::function<void()> handler) {
+  const MenuItemSpec *item = menu.find(id);
+  // A menu built with an item its table lacks is a programming error.
+  if (!item) std::abort();
+  MenuEntry e{QString::fromLatin1(item->objectName), QString::fromUtf8(item->caption), std::move(handler)};
+  e.command = id;
+  return e;
+}
 
 QMenu *buildMenu(QWidget *parent, const QString &name, const std::vector<MenuEntry> &entries,
                  ActionRegistry &actions, QWidget *shortcutOwner) {
@@ -52,6 +73,11 @@ QMenu *buildMenu(QWidget *parent, const QString &name, const std::vector<MenuEnt
   return menu;
 }
 
+QMenu *buildMenu(QWidget *parent, const MenuSpec &menu, const std::vector<MenuEntry> &entries,
+                 ActionRegistry &actions) {
+  return buildMenu(parent, QString::fromLatin1(menu.objectName), entries, actions, nullptr);
+}
+
 void markCheckable(const ActionRegistry &actions, const MenuState &state) {
   for (auto it = state.cbegin(); it != state.cend(); ++it)
     if (it->checked)
@@ -59,13 +85,11 @@ void markCheckable(const ActionRegistry &actions, const MenuState &state) {
 }
 
 void applyMenuState(const ActionRegistry &actions, const MenuState &state) {
-  for (auto it = state.cbegin(); it != state.cend(); ++it) {
-    QAction *a = actions.find(it.key());
-    if (!a) continue;
-    if (it->enabled) a->setEnabled(*it->enabled);
-    if (it->checked) a->setChecked(*it->checked);
-    if (it->caption) a->setText(*it->caption);
-  }
+  apply(actions, state);
+}
+
+void applyMenuState(const ActionRegistry &actions, const MainMenuState &state) {
+  apply(actions, state);
 }
 
 } // namespace corkle

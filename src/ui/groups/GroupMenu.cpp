@@ -21,32 +21,32 @@
 namespace corkle {
 
 void GroupMenu::buildMenu() {
-  auto item = [](const char *name, const char *caption, std::function<void()> handler) {
-    return MenuEntry{QString::fromLatin1(name), QString::fromUtf8(caption), std::move(handler)};
+  const MenuSpec &spec = groupMenuSpec();
+  auto item = [&spec](ClipCommand id, std::function<void()> handler) {
+    return MenuEntry::of(spec, id, std::move(handler));
   };
-  auto submenu = [](const char *name, const char *caption, std::vector<MenuEntry> children) {
-    MenuEntry e{QString::fromLatin1(name), QString::fromUtf8(caption), {}};
+  auto submenu = [&spec](ClipCommand id, std::vector<MenuEntry> children) {
+    MenuEntry e = MenuEntry::of(spec, id, {});
     e.children = std::move(children);
     return e;
   };
-  MenuEntry title = item("GroupMembers", "//  グループ一括処理", [this] { showMembers(); });
+  MenuEntry title = item(ClipCommand::Title, [this] { showMembers(); });
   title.isDefault = true;
   const std::vector<MenuEntry> entries = {
       title,
       MenuEntry::separator(),
-      submenu("GroupFile", "ファイル(&F)", {item("GroupClose", "閉じる(&C)", [this] { closeMembers(); })}),
-      submenu("GroupEdit", "編集(&E)",
-              {item("GroupCopy", "コピー(&C)", [this] { copyMembers(); }),
-               item("GroupPaste", "属性貼り付け(&Q)", [this] { pasteAttributesOnMembers(); })}),
-      submenu("GroupView", "表示(&V)",
-              {item("GroupLock", "位置・サイズロック(&S)", [this] { lockMembers(true); }),
-               item("GroupFree", "位置・サイズロック解除(&R)", [this] { lockMembers(false); }),
-               item("GroupAlign", "クリップ位置合わせ(&A)", [this] { alignMembers(); })}),
-      submenu("GroupTools", "ツール(&T)", {item("GroupPages", "頁設定(&P)", [this] { setMembersPages(); })}),
+      submenu(ClipCommand::FileMenu, {item(ClipCommand::Close, [this] { closeMembers(); })}),
+      submenu(ClipCommand::EditMenu,
+              {item(ClipCommand::Copy, [this] { copyMembers(); }),
+               item(ClipCommand::PasteAttributes, [this] { pasteAttributesOnMembers(); })}),
+      submenu(ClipCommand::ViewMenu, {item(ClipCommand::Lock, [this] { lockMembers(true); }),
+                                      item(ClipCommand::Unlock, [this] { lockMembers(false); }),
+                                      item(ClipCommand::Align, [this] { alignMembers(); })}),
+      submenu(ClipCommand::ToolsMenu, {item(ClipCommand::Pages, [this] { setMembersPages(); })}),
       MenuEntry::separator(),
-      item("LeaveGroup", "グループモード解除(&R)", [this] { leaveGroup(); }),
+      item(ClipCommand::LeaveGroup, [this] { leaveGroup(); }),
   };
-  m_menu = corkle::buildMenu(m_parts.window, QStringLiteral("PopupGroup"), entries, m_actions, nullptr);
+  m_menu = corkle::buildMenu(m_parts.window, spec, entries, m_actions);
 }
 
 void GroupMenu::open(QPoint globalPos) {

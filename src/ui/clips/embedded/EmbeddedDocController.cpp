@@ -133,49 +133,45 @@ void EmbeddedDocController::doubleClick(ClipRecord &clip) {
 
 void EmbeddedDocController::buildMenus() {
   BoardParts &parts = m_parts;
-  const SharedEntries shared(parts, [this] { return current(); });
+  const SharedEntries shared(parts, clipMenuSpec(ClipKind::EmbeddedDoc), [this] { return current(); });
   auto cmd = [this](auto f) {
     return std::function<void()>([this, f] {
       if (EmbeddedDocRecord *o = current()) f(*o);
     });
   };
   const std::vector<MenuEntry> entries = {
-      shared.title(QStringLiteral("OLE1"), QStringLiteral("// OLEオブジェクト")),
+      shared.title(),
       MenuEntry::separator(),
-      {QStringLiteral("Open2"), QStringLiteral("開く(&O)"),
-       cmd([this](EmbeddedDocRecord &o) { chooseObject(o); })},
-      shared.close(QStringLiteral("Close2")),
+      shared.item(ClipCommand::Open, cmd([this](EmbeddedDocRecord &o) { chooseObject(o); })),
+      shared.close(),
       MenuEntry::separator(),
-      shared.attributeLoad(QStringLiteral("P13")),
-      {QStringLiteral("G5"), QStringLiteral("サーバを起動して編集(&G)"),
-       cmd([this](EmbeddedDocRecord &o) { activate(o); })},
+      shared.attributeLoad(),
+      shared.item(ClipCommand::EditInServer, cmd([this](EmbeddedDocRecord &o) { activate(o); })),
       MenuEntry::separator(),
-      {QStringLiteral("N34"), QStringLiteral("コピー(&C)"), cmd([this](EmbeddedDocRecord &o) { copy(o); })},
-      {QStringLiteral("Paste4"), QStringLiteral("貼り付け(&P)"),
-       cmd([this](EmbeddedDocRecord &o) { pasteSpecial(o); })},
-      shared.attributeCopy(QStringLiteral("R4")),
-      shared.attributePaste(QStringLiteral("S2")),
+      shared.item(ClipCommand::Copy, cmd([this](EmbeddedDocRecord &o) { copy(o); })),
+      shared.item(ClipCommand::Paste, cmd([this](EmbeddedDocRecord &o) { pasteSpecial(o); })),
+      shared.attributeCopy(),
+      shared.attributePaste(),
       MenuEntry::separator(),
-      shared.bringToFront(QStringLiteral("KU2")),
-      shared.sendToBack(QStringLiteral("KL2")),
-      shared.lock(QStringLiteral("S4")),
-      {QStringLiteral("A3"), QStringLiteral("サイズ自動調整(&A)"),
-       cmd([this](EmbeddedDocRecord &o) { fitToObject(o); })},
-      {QStringLiteral("N66"), QStringLiteral("オブジェクト等倍表示(&E)"), cmd([this](EmbeddedDocRecord &o) {
-         if (o.isLocked()) return;
-         o.mode = o.mode == 0 ? 1 : 0;
-         board().announceChanged(&o, ClipChange::Style);
-       })},
+      shared.bringToFront(),
+      shared.sendToBack(),
+      shared.lock(),
+      shared.item(ClipCommand::AutoSize, cmd([this](EmbeddedDocRecord &o) { fitToObject(o); })),
+      shared.item(ClipCommand::NaturalSize, cmd([this](EmbeddedDocRecord &o) {
+                    if (o.isLocked()) return;
+                    o.mode = o.mode == 0 ? 1 : 0;
+                    board().announceChanged(&o, ClipChange::Style);
+                  })),
       MenuEntry::separator(),
-      shared.pages(QStringLiteral("P4")),
-      shared.comment(QStringLiteral("C2")),
-      shared.storeDefaults(QStringLiteral("D3")),
-      shared.loadDefaults(QStringLiteral("R3"), ClipChange::Geometry | ClipChange::Style),
-      shared.shortcut(QStringLiteral("K11")),
+      shared.pages(),
+      shared.comment(),
+      shared.storeDefaults(),
+      shared.loadDefaults(ClipChange::Geometry | ClipChange::Style),
+      shared.shortcut(),
       MenuEntry::separator(),
-      shared.mainMenu(QStringLiteral("KM2")),
+      shared.mainMenu(),
   };
-  m_menu = buildMenu(parts.window, QStringLiteral("PopupOLEContainer"), entries, m_actions, nullptr);
+  m_menu = buildMenu(parts.window, clipMenuSpec(ClipKind::EmbeddedDoc), entries, m_actions);
   markCheckable(m_actions, menuStateFor(EmbeddedDocRecord(0)));
 }
 

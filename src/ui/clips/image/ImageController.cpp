@@ -172,109 +172,108 @@ void ImageController::paste(ImageRecord &img, bool metafileFirst) {
 
 void ImageController::buildMenus() {
   BoardParts &parts = m_parts;
-  const SharedEntries shared(parts, [this] { return current(); });
+  const SharedEntries shared(parts, clipMenuSpec(ClipKind::Image), [this] { return current(); });
   auto cmd = [this](auto f) {
     return std::function<void()>([this, f] {
       if (ImageRecord *i = current()) f(*i);
     });
   };
   const std::vector<MenuEntry> entries = {
-      shared.title(QStringLiteral("N36"), QStringLiteral("// 画像データ")),
+      shared.title(),
       MenuEntry::separator(),
-      shared.open(QStringLiteral("Open3"),
-                  [&parts](const QString &preset) { return pictureDialog(parts.window, false, preset); }),
-      shared.close(QStringLiteral("Close3")),
-      {QStringLiteral("N37"), QStringLiteral("再読み込み(&R)"), cmd([this, &parts](ImageRecord &i) {
-         const bool local = i.isLocal();
-         const QString path = dataFilePath(parts, i);
-         if (!QFileInfo::exists(path) || isForeignLocalDocPath(parts.paths->localDocDir(), path)) return;
-         openFile(i, path);
-         if (local) i.link = QStringLiteral("Local");
-         parts.board->announceChanged(&i, ClipChange::Link);
-       })},
-      {QStringLiteral("Save1"), QStringLiteral("上書き保存(&S)"), cmd([&parts](ImageRecord &i) {
-         if (!i.isLocal()) return; // a picture of the user's is never written
-         writeClipFile(parts, i, dataFilePath(parts, i), i.pictureBytes);
-       })},
-      {QStringLiteral("SaveAs1"), QStringLiteral("名前を付けて保存(&A)"), cmd([&parts](ImageRecord &i) {
-         const QString path = pictureDialog(parts.window, true, i.isLocal() ? QString() : i.link);
-         if (path.isEmpty()) return;
-         const QString ext = QFileInfo(path).suffix().toUpper();
-         if (!pictureExtensions().contains(ext)) {
-           showMessage(parts.window, QStringLiteral("指定の画像フォーマットには対応していません"));
-           return;
-         }
-         // The picture is written in its own format; it keeps its bytes.
-         if (!writeClipFile(parts, i, path, i.pictureBytes)) return;
-         i.link = path;
-         i.type = ext;
-         parts.board->announceChanged(&i, ClipChange::Link);
-       })},
-      {QStringLiteral("L3"), QStringLiteral("ローカルデータとして保存(&L)"), cmd([&parts](ImageRecord &i) {
-         i.link = QStringLiteral("Local");
-         i.dataChanged = true;
-         parts.board->announceChanged(&i, ClipChange::Link);
-       })},
-      shared.saveProhibited(QStringLiteral("K17")),
+      shared.open([&parts](const QString &preset) { return pictureDialog(parts.window, false, preset); }),
+      shared.close(),
+      shared.item(ClipCommand::Reload, cmd([this, &parts](ImageRecord &i) {
+                    const bool local = i.isLocal();
+                    const QString path = dataFilePath(parts, i);
+                    if (!QFileInfo::exists(path) || isForeignLocalDocPath(parts.paths->localDocDir(), path))
+                      return;
+                    openFile(i, path);
+                    if (local) i.link = QStringLiteral("Local");
+                    parts.board->announceChanged(&i, ClipChange::Link);
+                  })),
+      shared.item(ClipCommand::Save, cmd([&parts](ImageRecord &i) {
+                    if (!i.isLocal()) return; // a picture of the user's is never written
+                    writeClipFile(parts, i, dataFilePath(parts, i), i.pictureBytes);
+                  })),
+      shared.item(ClipCommand::SaveAs, cmd([&parts](ImageRecord &i) {
+                    const QString path = pictureDialog(parts.window, true, i.isLocal() ? QString() : i.link);
+                    if (path.isEmpty()) return;
+                    const QString ext = QFileInfo(path).suffix().toUpper();
+                    if (!pictureExtensions().contains(ext)) {
+                      showMessage(parts.window, QStringLiteral("指定の画像フォーマットには対応していません"));
+                      return;
+                    }
+                    // The picture is written in its own format; it keeps its bytes.
+                    if (!writeClipFile(parts, i, path, i.pictureBytes)) return;
+                    i.link = path;
+                    i.type = ext;
+                    parts.board->announceChanged(&i, ClipChange::Link);
+                  })),
+      shared.item(ClipCommand::SaveLocal, cmd([&parts](ImageRecord &i) {
+                    i.link = QStringLiteral("Local");
+                    i.dataChanged = true;
+                    parts.board->announceChanged(&i, ClipChange::Link);
+                  })),
+      shared.saveProhibited(),
       MenuEntry::separator(),
-      shared.attributeLoad(QStringLiteral("P12")),
-      {QStringLiteral("G2"), QStringLiteral("他のソフトで編集(&G)"),
-       cmd([this](ImageRecord &i) { editElsewhere(i); })},
+      shared.attributeLoad(),
+      shared.item(ClipCommand::EditElsewhere, cmd([this](ImageRecord &i) { editElsewhere(i); })),
       MenuEntry::separator(),
-      {QStringLiteral("KC2"), QStringLiteral("コピー(&C)"), cmd([](ImageRecord &i) {
-         const Picture pic = decodePicture(i.pictureBytes, i.type);
-         if (pic.isNull()) return;
-         auto *data = new QMimeData;
-         if (i.type == QLatin1String("WMF") || i.type == QLatin1String("EMF"))
-           data->setData(i.type == QLatin1String("EMF") ? QStringLiteral("image/x-emf")
-                                                        : QStringLiteral("image/x-wmf"),
-                         i.pictureBytes);
-         data->setImageData(pic.image);
-         QApplication::clipboard()->setMimeData(data);
-       })},
-      {QStringLiteral("Paste2"), QStringLiteral("貼り付け(&P)"), cmd([this](ImageRecord &i) {
-         // Without a picture on the clipboard the command does nothing.
-         if (clipboardHasPicture(*m_parts.clipboard)) paste(i);
-       })},
-      shared.attributeCopy(QStringLiteral("R9")),
-      shared.attributePaste(QStringLiteral("Q5")),
+      shared.item(ClipCommand::Copy, cmd([](ImageRecord &i) {
+                    const Picture pic = decodePicture(i.pictureBytes, i.type);
+                    if (pic.isNull()) return;
+                    auto *data = new QMimeData;
+                    if (i.type == QLatin1String("WMF") || i.type == QLatin1String("EMF"))
+                      data->setData(i.type == QLatin1String("EMF") ? QStringLiteral("image/x-emf")
+                                                                   : QStringLiteral("image/x-wmf"),
+                                    i.pictureBytes);
+                    data->setImageData(pic.image);
+                    QApplication::clipboard()->setMimeData(data);
+                  })),
+      shared.item(ClipCommand::Paste, cmd([this](ImageRecord &i) {
+                    // Without a picture on the clipboard the command does nothing.
+                    if (clipboardHasPicture(*m_parts.clipboard)) paste(i);
+                  })),
+      shared.attributeCopy(),
+      shared.attributePaste(),
       MenuEntry::separator(),
-      shared.bringToFront(QStringLiteral("U4")),
-      shared.sendToBack(QStringLiteral("L4")),
-      shared.lock(QStringLiteral("S8")),
-      {QStringLiteral("K4"), QStringLiteral("等倍表示(&E)"),
-       cmd([this](ImageRecord &i) { showNaturalSize(i); })},
-      {QStringLiteral("K5"), QStringLiteral("縮小表示(&T)"), cmd([this](ImageRecord &i) { reduce(i); })},
-      {QStringLiteral("K501"), QStringLiteral("任意倍率(&M)"), cmd([&parts](ImageRecord &i) {
-         if (i.isLocked()) return;
-         bool ok = false;
-         const QString answer = QInputDialog::getText(
-             parts.window, QStringLiteral("任意倍率"), QStringLiteral("値を入力して下さい(単位:％)"),
-             QLineEdit::Normal, QString::number(currentZoomPercent(i)), &ok);
-         if (!ok) return;
-         const std::optional<int> percent = wholeNumberOf(answer);
-         if (!percent) {
-           showError(parts.window, notAnIntegerMessage(answer));
-           return;
-         }
-         zoomPictureClip(i, *percent);
-         parts.board->announceChanged(&i, ClipChange::Geometry | ClipChange::Style);
-       })},
-      {QStringLiteral("A1"), QStringLiteral("縦横比を保つ(&A)"), cmd([&parts](ImageRecord &i) {
-         i.keepAspect = !i.keepAspect;
-         keepPictureAspect(i);
-         parts.board->announceChanged(&i, ClipChange::Geometry | ClipChange::Style);
-       })},
+      shared.bringToFront(),
+      shared.sendToBack(),
+      shared.lock(),
+      shared.item(ClipCommand::NaturalSize, cmd([this](ImageRecord &i) { showNaturalSize(i); })),
+      shared.item(ClipCommand::Reduce, cmd([this](ImageRecord &i) { reduce(i); })),
+      shared.item(ClipCommand::Zoom, cmd([&parts](ImageRecord &i) {
+                    if (i.isLocked()) return;
+                    bool ok = false;
+                    const QString answer =
+                        QInputDialog::getText(parts.window, QStringLiteral("任意倍率"),
+                                              QStringLiteral("値を入力して下さい(単位:％)"),
+                                              QLineEdit::Normal, QString::number(currentZoomPercent(i)), &ok);
+                    if (!ok) return;
+                    const std::optional<int> percent = wholeNumberOf(answer);
+                    if (!percent) {
+                      showError(parts.window, notAnIntegerMessage(answer));
+                      return;
+                    }
+                    zoomPictureClip(i, *percent);
+                    parts.board->announceChanged(&i, ClipChange::Geometry | ClipChange::Style);
+                  })),
+      shared.item(ClipCommand::KeepAspect, cmd([&parts](ImageRecord &i) {
+                    i.keepAspect = !i.keepAspect;
+                    keepPictureAspect(i);
+                    parts.board->announceChanged(&i, ClipChange::Geometry | ClipChange::Style);
+                  })),
       MenuEntry::separator(),
-      shared.runLink(QStringLiteral("N38")),
-      shared.linkSettings(QStringLiteral("L9")),
-      shared.pages(QStringLiteral("P9")),
-      shared.comment(QStringLiteral("C6")),
-      shared.shortcut(QStringLiteral("K10")),
+      shared.runLink(),
+      shared.linkSettings(),
+      shared.pages(),
+      shared.comment(),
+      shared.shortcut(),
       MenuEntry::separator(),
-      shared.mainMenu(QStringLiteral("M3")),
+      shared.mainMenu(),
   };
-  m_menu = buildMenu(parts.window, QStringLiteral("PopupImage"), entries, m_actions, nullptr);
+  m_menu = buildMenu(parts.window, clipMenuSpec(ClipKind::Image), entries, m_actions);
   markCheckable(m_actions, menuStateFor(ImageRecord(0)));
 }
 

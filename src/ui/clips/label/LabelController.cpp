@@ -36,7 +36,7 @@ LabelRecord *LabelController::current() const {
 
 void LabelController::buildMenus() {
   BoardParts &parts = m_parts;
-  const SharedEntries shared(parts, [this] { return current(); });
+  const SharedEntries shared(parts, clipMenuSpec(ClipKind::Label), [this] { return current(); });
   auto cmd = [this](auto f) {
     return std::function<void()>([this, f] {
       if (LabelRecord *l = current()) f(*l);
@@ -62,110 +62,106 @@ void LabelController::buildMenus() {
     });
   };
   const std::vector<MenuEntry> entries = {
-      shared.title(QStringLiteral("N39"), QStringLiteral("// テキストデータ")),
+      shared.title(),
       MenuEntry::separator(),
-      shared.open(QStringLiteral("Open4"),
-                  [&parts](const QString &preset) { return fileDialog(parts.window, false, preset, 1); }),
-      shared.close(QStringLiteral("Close4")),
-      {QStringLiteral("R10"), QStringLiteral("再読み込み(&R)"), cmd([this, &parts](LabelRecord &l) {
-         const QString link = l.link;
-         if (!openFile(l, dataFilePath(parts, l))) return;
-         l.link = link; // a reload keeps the clip's own binding
-         parts.board->announceChanged(&l, ClipChange::Link);
-       })},
-      {QStringLiteral("Save2"), QStringLiteral("上書き保存(&S)"),
-       cmd([this, &parts](LabelRecord &l) { saveFile(l, dataFilePath(parts, l)); })},
-      {QStringLiteral("SaveAs2"), QStringLiteral("名前を付けて保存(&A)"), cmd([this, &parts](LabelRecord &l) {
-         saveClipAs(parts, l, 1, [this, &l](const QString &p) { return saveFile(l, p); });
-       })},
-      {QStringLiteral("L8"), QStringLiteral("ローカルデータとして保存(&L)"),
-       cmd([this, &parts](LabelRecord &l) {
-         saveClipLocal(parts, l, [this, &l](const QString &p) { return saveFile(l, p); });
-       })},
-      shared.saveProhibited(QStringLiteral("K16")),
+      shared.open([&parts](const QString &preset) { return fileDialog(parts.window, false, preset, 1); }),
+      shared.close(),
+      shared.item(ClipCommand::Reload, cmd([this, &parts](LabelRecord &l) {
+                    const QString link = l.link;
+                    if (!openFile(l, dataFilePath(parts, l))) return;
+                    l.link = link; // a reload keeps the clip's own binding
+                    parts.board->announceChanged(&l, ClipChange::Link);
+                  })),
+      shared.item(ClipCommand::Save,
+                  cmd([this, &parts](LabelRecord &l) { saveFile(l, dataFilePath(parts, l)); })),
+      shared.item(ClipCommand::SaveAs, cmd([this, &parts](LabelRecord &l) {
+                    saveClipAs(parts, l, 1, [this, &l](const QString &p) { return saveFile(l, p); });
+                  })),
+      shared.item(ClipCommand::SaveLocal, cmd([this, &parts](LabelRecord &l) {
+                    saveClipLocal(parts, l, [this, &l](const QString &p) { return saveFile(l, p); });
+                  })),
+      shared.saveProhibited(),
       MenuEntry::separator(),
-      shared.attributeLoad(QStringLiteral("P11")),
-      {QStringLiteral("T8"), QStringLiteral("メモに変換(&T)"),
-       cmd([&parts](LabelRecord &l) { convertLabelToMemo(parts, l); })},
-      {QStringLiteral("G6"), QStringLiteral("他のソフトで編集(&G)"), cmd([this, &parts](LabelRecord &l) {
-         const QString path = dataFilePath(parts, l);
-         if (saveFile(l, path)) openElsewhere(parts, path, QString());
-       })},
-      {QStringLiteral("E1"), QStringLiteral("データ編集(&E)"), cmd([this](LabelRecord &l) { editText(l); })},
+      shared.attributeLoad(),
+      shared.item(ClipCommand::ConvertToMemo,
+                  cmd([&parts](LabelRecord &l) { convertLabelToMemo(parts, l); })),
+      shared.item(ClipCommand::EditElsewhere, cmd([this, &parts](LabelRecord &l) {
+                    const QString path = dataFilePath(parts, l);
+                    if (saveFile(l, path)) openElsewhere(parts, path, QString());
+                  })),
+      shared.item(ClipCommand::EditText, cmd([this](LabelRecord &l) { editText(l); })),
       MenuEntry::separator(),
-      {QStringLiteral("C5"), QStringLiteral("コピー(&C)"),
-       cmd([](LabelRecord &l) { QApplication::clipboard()->setText(l.text); })},
-      {QStringLiteral("Paste5"), QStringLiteral("貼り付け(&P)"), cmd([&parts](LabelRecord &l) {
-         const QMimeData *data = QApplication::clipboard()->mimeData();
-         if (!data || !data->hasText()) {
-           showMessage(parts.window, QStringLiteral("テキストデータではありません"));
-           return;
-         }
-         l.text = data->text();
-         l.markDataChanged();
-         parts.board->announceChanged(&l, ClipChange::Content);
-       })},
-      shared.attributeCopy(QStringLiteral("R8")),
-      shared.attributePaste(QStringLiteral("Q4")),
+      shared.item(ClipCommand::Copy, cmd([](LabelRecord &l) { QApplication::clipboard()->setText(l.text); })),
+      shared.item(ClipCommand::Paste, cmd([&parts](LabelRecord &l) {
+                    const QMimeData *data = QApplication::clipboard()->mimeData();
+                    if (!data || !data->hasText()) {
+                      showMessage(parts.window, QStringLiteral("テキストデータではありません"));
+                      return;
+                    }
+                    l.text = data->text();
+                    l.markDataChanged();
+                    parts.board->announceChanged(&l, ClipChange::Content);
+                  })),
+      shared.attributeCopy(),
+      shared.attributePaste(),
       MenuEntry::separator(),
-      shared.bringToFront(QStringLiteral("U3")),
-      shared.sendToBack(QStringLiteral("L6")),
-      shared.lock(QStringLiteral("S7")),
-      {QStringLiteral("A2"), QStringLiteral("サイズ自動調整(&A)"),
-       cmd([this](LabelRecord &l) { autoSize(l); })},
+      shared.bringToFront(),
+      shared.sendToBack(),
+      shared.lock(),
+      shared.item(ClipCommand::AutoSize, cmd([this](LabelRecord &l) { autoSize(l); })),
       MenuEntry::separator(),
-      shared.runLink(QStringLiteral("N44")),
-      shared.linkSettings(QStringLiteral("L7")),
-      shared.pages(QStringLiteral("P8")),
-      {QStringLiteral("N50"), QStringLiteral("透過表示(&T)"), cmd([restyled](LabelRecord &l) {
-         l.transparent = !l.transparent;
-         restyled(l);
-       })},
-      {QStringLiteral("N45"), QStringLiteral("背景色変更(&B)"), cmd([&parts, restyled](LabelRecord &l) {
-         const QColor c = QColorDialog::getColor(toQColor(l.color), parts.window);
-         if (!c.isValid()) return;
-         l.color = fromQColor(c);
-         restyled(l);
-       })},
-      {QStringLiteral("N46"), QStringLiteral("フォント変更(&F)"), cmd([&parts, restyled](LabelRecord &l) {
-         if (chooseFont(parts.window, l.font)) restyled(l);
-       })},
+      shared.runLink(),
+      shared.linkSettings(),
+      shared.pages(),
+      shared.item(ClipCommand::Transparent, cmd([restyled](LabelRecord &l) {
+                    l.transparent = !l.transparent;
+                    restyled(l);
+                  })),
+      shared.item(ClipCommand::BackgroundColour, cmd([&parts, restyled](LabelRecord &l) {
+                    const QColor c = QColorDialog::getColor(toQColor(l.color), parts.window);
+                    if (!c.isValid()) return;
+                    l.color = fromQColor(c);
+                    restyled(l);
+                  })),
+      shared.item(ClipCommand::Font, cmd([&parts, restyled](LabelRecord &l) {
+                    if (chooseFont(parts.window, l.font)) restyled(l);
+                  })),
       MenuEntry::separator(),
-      {QStringLiteral("N51"), QStringLiteral("左端揃え(&L)"), align(0)},
-      {QStringLiteral("N52"), QStringLiteral("中央揃え(&C)"), align(1)},
-      {QStringLiteral("N53"), QStringLiteral("右端揃え(&R)"), align(2)},
+      shared.item(ClipCommand::AlignLeft, align(0)),
+      shared.item(ClipCommand::AlignCentre, align(1)),
+      shared.item(ClipCommand::AlignRight, align(2)),
       MenuEntry::separator(),
-      {QStringLiteral("N55"), QStringLiteral("上端表示(&T)"), layout(0)},
-      {QStringLiteral("N56"), QStringLiteral("中央表示(&M)"), layout(1)},
-      {QStringLiteral("N57"), QStringLiteral("下端表示(&B)"), layout(2)},
+      shared.item(ClipCommand::LayoutTop, layout(0)),
+      shared.item(ClipCommand::LayoutMiddle, layout(1)),
+      shared.item(ClipCommand::LayoutBottom, layout(2)),
       MenuEntry::separator(),
-      {QStringLiteral("N61"), QStringLiteral("凸型(&R)"), raised(true)},
-      {QStringLiteral("N62"), QStringLiteral("凹型(&L)"), raised(false)},
-      {QStringLiteral("N64"), QStringLiteral("フレーム幅(&W)"), cmd([&parts, restyled](LabelRecord &l) {
-         bool ok = false;
-         const QString answer = QInputDialog::getText(parts.window, QStringLiteral("フレーム幅"),
-                                                      QStringLiteral("値を入力して下さい"), QLineEdit::Normal,
-                                                      QString::number(l.bevelWidth), &ok);
-         if (!ok) return;
-         const std::optional<int> w = wholeNumberOf(answer);
-         if (!w) {
-           showError(parts.window, notAnIntegerMessage(answer));
-           return;
-         }
-         if (*w >= 0) {
-           l.bevelWidth = *w;
-           restyled(l);
-         }
-       })},
+      shared.item(ClipCommand::Raised, raised(true)),
+      shared.item(ClipCommand::Sunken, raised(false)),
+      shared.item(ClipCommand::FrameWidth, cmd([&parts, restyled](LabelRecord &l) {
+                    bool ok = false;
+                    const QString answer = QInputDialog::getText(
+                        parts.window, QStringLiteral("フレーム幅"), QStringLiteral("値を入力して下さい"),
+                        QLineEdit::Normal, QString::number(l.bevelWidth), &ok);
+                    if (!ok) return;
+                    const std::optional<int> w = wholeNumberOf(answer);
+                    if (!w) {
+                      showError(parts.window, notAnIntegerMessage(answer));
+                      return;
+                    }
+                    if (*w >= 0) {
+                      l.bevelWidth = *w;
+                      restyled(l);
+                    }
+                  })),
       MenuEntry::separator(),
-      shared.comment(QStringLiteral("N47")),
-      shared.storeDefaults(QStringLiteral("N48")),
-      shared.loadDefaults(QStringLiteral("N49"), ClipChange::Geometry | ClipChange::Style),
-      shared.shortcut(QStringLiteral("K9")),
+      shared.comment(),
+      shared.storeDefaults(),
+      shared.loadDefaults(ClipChange::Geometry | ClipChange::Style),
+      shared.shortcut(),
       MenuEntry::separator(),
-      shared.mainMenu(QStringLiteral("M2")),
+      shared.mainMenu(),
   };
-  m_menu = buildMenu(parts.window, QStringLiteral("PopupLabel"), entries, m_actions, nullptr);
+  m_menu = buildMenu(parts.window, clipMenuSpec(ClipKind::Label), entries, m_actions);
   markCheckable(m_actions, menuStateFor(LabelRecord(0)));
 }
 

@@ -26,7 +26,7 @@ MemoRecord *MemoController::current() const {
 
 void MemoController::buildMenus() {
   BoardParts &parts = m_parts;
-  const SharedEntries shared(parts, [this] { return current(); });
+  const SharedEntries shared(parts, clipMenuSpec(ClipKind::Memo), [this] { return current(); });
   auto cmd = [this](auto f) {
     return std::function<void()>([this, f] {
       if (MemoRecord *m = current()) f(*m);
@@ -34,92 +34,87 @@ void MemoController::buildMenus() {
   };
   auto restyled = [&parts](MemoRecord &m) { parts.board->announceChanged(&m, ClipChange::Style); };
   const std::vector<MenuEntry> entries = {
-      shared.title(QStringLiteral("N5"), QStringLiteral("// テキストデータ")),
+      shared.title(),
       MenuEntry::separator(),
-      shared.open(QStringLiteral("KO1"),
-                  [&parts](const QString &preset) { return fileDialog(parts.window, false, preset, 1); }),
-      shared.close(QStringLiteral("K3")),
-      {QStringLiteral("KR1"), QStringLiteral("再読み込み(&R)"), cmd([this, &parts](MemoRecord &m) {
-         const QString link = m.link;
-         if (!openFile(m, dataFilePath(parts, m))) return;
-         m.link = link; // a reload keeps the clip's own binding
-         parts.board->announceChanged(&m, ClipChange::Link);
-       })},
-      {QStringLiteral("K2"), QStringLiteral("上書き保存(&S)"),
-       cmd([this, &parts](MemoRecord &m) { writeFile(m, dataFilePath(parts, m)); })},
-      {QStringLiteral("KA1"), QStringLiteral("名前を付けて保存(&A)"), cmd([this, &parts](MemoRecord &m) {
-         saveClipAs(parts, m, 1, [this, &m](const QString &p) { return writeFile(m, p); });
-       })},
-      {QStringLiteral("L2"), QStringLiteral("ローカルデータとして保存(&L)"),
-       cmd([this, &parts](MemoRecord &m) {
-         saveClipLocal(parts, m, [this, &m](const QString &p) { return writeFile(m, p); });
-       })},
-      shared.saveProhibited(QStringLiteral("K14")),
+      shared.open([&parts](const QString &preset) { return fileDialog(parts.window, false, preset, 1); }),
+      shared.close(),
+      shared.item(ClipCommand::Reload, cmd([this, &parts](MemoRecord &m) {
+                    const QString link = m.link;
+                    if (!openFile(m, dataFilePath(parts, m))) return;
+                    m.link = link; // a reload keeps the clip's own binding
+                    parts.board->announceChanged(&m, ClipChange::Link);
+                  })),
+      shared.item(ClipCommand::Save,
+                  cmd([this, &parts](MemoRecord &m) { writeFile(m, dataFilePath(parts, m)); })),
+      shared.item(ClipCommand::SaveAs, cmd([this, &parts](MemoRecord &m) {
+                    saveClipAs(parts, m, 1, [this, &m](const QString &p) { return writeFile(m, p); });
+                  })),
+      shared.item(ClipCommand::SaveLocal, cmd([this, &parts](MemoRecord &m) {
+                    saveClipLocal(parts, m, [this, &m](const QString &p) { return writeFile(m, p); });
+                  })),
+      shared.saveProhibited(),
       MenuEntry::separator(),
-      shared.attributeLoad(QStringLiteral("P10")),
-      {QStringLiteral("T7"), QStringLiteral("ラベルに変換(&T)"),
-       cmd([&parts](MemoRecord &m) { convertMemoToLabel(parts, m); })},
-      {QStringLiteral("G1"), QStringLiteral("他のソフトで編集(&G)"),
-       cmd([this](MemoRecord &m) { editElsewhere(m); })},
+      shared.attributeLoad(),
+      shared.item(ClipCommand::ConvertToLabel,
+                  cmd([&parts](MemoRecord &m) { convertMemoToLabel(parts, m); })),
+      shared.item(ClipCommand::EditElsewhere, cmd([this](MemoRecord &m) { editElsewhere(m); })),
       MenuEntry::separator(),
-      {QStringLiteral("K15"), QStringLiteral("コピー(&C)"),
-       cmd([](MemoRecord &m) { QApplication::clipboard()->setText(m.text); })},
-      {QStringLiteral("Paste1"), QStringLiteral("貼り付け(&P)"), cmd([&parts](MemoRecord &m) {
-         const QMimeData *data = QApplication::clipboard()->mimeData();
-         if (!data || !data->hasText()) {
-           showMessage(parts.window, QStringLiteral("テキストデータではありません"));
-           return;
-         }
-         m.text = data->text();
-         m.markDataChanged();
-         parts.board->announceChanged(&m, ClipChange::Content);
-       })},
-      shared.attributeCopy(QStringLiteral("N7")),
-      shared.attributePaste(QStringLiteral("N12")),
+      shared.item(ClipCommand::Copy, cmd([](MemoRecord &m) { QApplication::clipboard()->setText(m.text); })),
+      shared.item(ClipCommand::Paste, cmd([&parts](MemoRecord &m) {
+                    const QMimeData *data = QApplication::clipboard()->mimeData();
+                    if (!data || !data->hasText()) {
+                      showMessage(parts.window, QStringLiteral("テキストデータではありません"));
+                      return;
+                    }
+                    m.text = data->text();
+                    m.markDataChanged();
+                    parts.board->announceChanged(&m, ClipChange::Content);
+                  })),
+      shared.attributeCopy(),
+      shared.attributePaste(),
       MenuEntry::separator(),
-      shared.bringToFront(QStringLiteral("KU5")),
-      shared.sendToBack(QStringLiteral("KL5")),
+      shared.bringToFront(),
+      shared.sendToBack(),
       MenuEntry::separator(),
-      {QStringLiteral("KW1"), QStringLiteral("枠表示(&W)"), cmd([restyled](MemoRecord &m) {
-         m.border = !m.border;
-         restyled(m);
-       })},
-      {QStringLiteral("S1"), QStringLiteral("スクロールバー表示(&B)"), cmd([restyled](MemoRecord &m) {
-         m.scrollV = !m.scrollV;
-         restyled(m);
-       })},
-      {QStringLiteral("V1"), QStringLiteral("表示のみ(&V)"), cmd([restyled](MemoRecord &m) {
-         m.readOnly = !m.readOnly;
-         restyled(m);
-       })},
-      shared.lock(QStringLiteral("R7")),
-      {QStringLiteral("O2"), QStringLiteral("等倍表示(&E)"),
-       cmd([&parts](MemoRecord &m) { restoreMemo(*parts.board, m); })},
-      {QStringLiteral("T1"), QStringLiteral("縮小表示(&T)"), cmd([&parts](MemoRecord &m) {
-         if (!reduceMemo(*parts.board, m)) return;
-         if (auto *v = parts.views->viewAs<MemoView>(m.name())) v->moveCursor(QTextCursor::Start);
-       })},
+      shared.item(ClipCommand::Border, cmd([restyled](MemoRecord &m) {
+                    m.border = !m.border;
+                    restyled(m);
+                  })),
+      shared.item(ClipCommand::ScrollBar, cmd([restyled](MemoRecord &m) {
+                    m.scrollV = !m.scrollV;
+                    restyled(m);
+                  })),
+      shared.item(ClipCommand::ViewOnly, cmd([restyled](MemoRecord &m) {
+                    m.readOnly = !m.readOnly;
+                    restyled(m);
+                  })),
+      shared.lock(),
+      shared.item(ClipCommand::NaturalSize, cmd([&parts](MemoRecord &m) { restoreMemo(*parts.board, m); })),
+      shared.item(ClipCommand::Reduce, cmd([&parts](MemoRecord &m) {
+                    if (!reduceMemo(*parts.board, m)) return;
+                    if (auto *v = parts.views->viewAs<MemoView>(m.name())) v->moveCursor(QTextCursor::Start);
+                  })),
       MenuEntry::separator(),
-      shared.runLink(QStringLiteral("G3")),
-      shared.linkSettings(QStringLiteral("N9")),
-      shared.pages(QStringLiteral("P2")),
-      {QStringLiteral("KB1"), QStringLiteral("背景色変更(&B)"), cmd([&parts, restyled](MemoRecord &m) {
-         const QColor c = QColorDialog::getColor(toQColor(m.color), parts.window);
-         if (!c.isValid()) return;
-         m.color = fromQColor(c);
-         restyled(m);
-       })},
-      {QStringLiteral("KF3"), QStringLiteral("フォント変更(&F)"), cmd([&parts, restyled](MemoRecord &m) {
-         if (chooseFont(parts.window, m.font)) restyled(m);
-       })},
-      shared.comment(QStringLiteral("C1")),
-      shared.storeDefaults(QStringLiteral("D1")),
-      shared.loadDefaults(QStringLiteral("R1"), ClipChange::Geometry | ClipChange::Style),
-      shared.shortcut(QStringLiteral("K8")),
+      shared.runLink(),
+      shared.linkSettings(),
+      shared.pages(),
+      shared.item(ClipCommand::BackgroundColour, cmd([&parts, restyled](MemoRecord &m) {
+                    const QColor c = QColorDialog::getColor(toQColor(m.color), parts.window);
+                    if (!c.isValid()) return;
+                    m.color = fromQColor(c);
+                    restyled(m);
+                  })),
+      shared.item(ClipCommand::Font, cmd([&parts, restyled](MemoRecord &m) {
+                    if (chooseFont(parts.window, m.font)) restyled(m);
+                  })),
+      shared.comment(),
+      shared.storeDefaults(),
+      shared.loadDefaults(ClipChange::Geometry | ClipChange::Style),
+      shared.shortcut(),
       MenuEntry::separator(),
-      shared.mainMenu(QStringLiteral("Main1")),
+      shared.mainMenu(),
   };
-  m_menu = buildMenu(parts.window, QStringLiteral("PopupMemo"), entries, m_actions, nullptr);
+  m_menu = buildMenu(parts.window, clipMenuSpec(ClipKind::Memo), entries, m_actions);
   markCheckable(m_actions, menuStateFor(MemoRecord(0)));
 
   auto edit = [&parts](auto f) {
@@ -128,15 +123,14 @@ void MemoController::buildMenus() {
     });
   };
   const std::vector<MenuEntry> editEntries = {
-      {QStringLiteral("Cut1"), QStringLiteral("切り取り(&T)"), edit([](MemoView *v) { v->cut(); })},
-      {QStringLiteral("Copy1"), QStringLiteral("コピー(&C)"), edit([](MemoView *v) { v->copy(); })},
-      {QStringLiteral("Paste2"), QStringLiteral("貼り付け(&P)"), edit([](MemoView *v) { v->paste(); })},
-      {QStringLiteral("Delete1"), QStringLiteral("削除(&D)"),
-       edit([](MemoView *v) { v->textCursor().removeSelectedText(); })},
-      {QStringLiteral("SelectAll1"), QStringLiteral("すべて選択(&A)"),
-       edit([](MemoView *v) { v->selectAll(); })},
+      MenuEntry::of(memoEditMenuSpec(), ClipCommand::Cut, edit([](MemoView *v) { v->cut(); })),
+      MenuEntry::of(memoEditMenuSpec(), ClipCommand::Copy, edit([](MemoView *v) { v->copy(); })),
+      MenuEntry::of(memoEditMenuSpec(), ClipCommand::Paste, edit([](MemoView *v) { v->paste(); })),
+      MenuEntry::of(memoEditMenuSpec(), ClipCommand::Delete,
+                    edit([](MemoView *v) { v->textCursor().removeSelectedText(); })),
+      MenuEntry::of(memoEditMenuSpec(), ClipCommand::SelectAll, edit([](MemoView *v) { v->selectAll(); })),
   };
-  m_editMenu = buildMenu(parts.window, QStringLiteral("PopupEdit"), editEntries, m_editActions, nullptr);
+  m_editMenu = buildMenu(parts.window, memoEditMenuSpec(), editEntries, m_editActions);
 }
 
 QAction *MemoController::menuAction(const QString &menuName, const QString &itemName) const {

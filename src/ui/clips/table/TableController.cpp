@@ -120,7 +120,7 @@ int TableController::linkRow(const ClipRecord &clip) const {
 
 void TableController::buildMenus() {
   BoardParts &parts = m_parts;
-  const SharedEntries shared(parts, [this] { return current(); });
+  const SharedEntries shared(parts, clipMenuSpec(ClipKind::Table), [this] { return current(); });
   auto cmd = [this](auto f) {
     return std::function<void()>([this, f] {
       TableRecord *t = current();
@@ -163,106 +163,98 @@ void TableController::buildMenus() {
     };
   };
   const std::vector<MenuEntry> entries = {
-      shared.title(QStringLiteral("N66"), QStringLiteral("// 表形式データ")),
+      shared.title(),
       MenuEntry::separator(),
-      shared.open(QStringLiteral("Open5"),
-                  [&parts](const QString &preset) { return fileDialog(parts.window, false, preset, 4); }),
-      shared.close(QStringLiteral("Close5")),
-      {QStringLiteral("R11"), QStringLiteral("再読み込み(&R)"),
-       cmd([this, &parts](TableRecord &t, TableView *) {
-         const QString link = t.link;
-         openFile(t, dataFilePath(parts, t));
-         t.link = link; // a reload keeps the clip's own binding
-         parts.board->announceChanged(&t, ClipChange::Link);
-       })},
-      {QStringLiteral("Save3"), QStringLiteral("上書き保存(&S)"),
-       cmd([this, &parts](TableRecord &t, TableView *) { saveFile(t, dataFilePath(parts, t)); })},
-      {QStringLiteral("SaveAs3"), QStringLiteral("名前を付けて保存(&A)"),
-       cmd([this, &parts](TableRecord &t, TableView *) {
-         saveClipAs(parts, t, 4, [this, &t](const QString &p) { return saveFile(t, p); });
-       })},
-      {QStringLiteral("L10"), QStringLiteral("ローカルデータとして保存(&L)"),
-       cmd([this, &parts](TableRecord &t, TableView *) {
-         saveClipLocal(parts, t, [this, &t](const QString &p) { return saveFile(t, p); });
-       })},
-      shared.saveProhibited(QStringLiteral("K18")),
+      shared.open([&parts](const QString &preset) { return fileDialog(parts.window, false, preset, 4); }),
+      shared.close(),
+      shared.item(ClipCommand::Reload, cmd([this, &parts](TableRecord &t, TableView *) {
+                    const QString link = t.link;
+                    openFile(t, dataFilePath(parts, t));
+                    t.link = link; // a reload keeps the clip's own binding
+                    parts.board->announceChanged(&t, ClipChange::Link);
+                  })),
+      shared.item(ClipCommand::Save,
+                  cmd([this, &parts](TableRecord &t, TableView *) { saveFile(t, dataFilePath(parts, t)); })),
+      shared.item(ClipCommand::SaveAs, cmd([this, &parts](TableRecord &t, TableView *) {
+                    saveClipAs(parts, t, 4, [this, &t](const QString &p) { return saveFile(t, p); });
+                  })),
+      shared.item(ClipCommand::SaveLocal, cmd([this, &parts](TableRecord &t, TableView *) {
+                    saveClipLocal(parts, t, [this, &t](const QString &p) { return saveFile(t, p); });
+                  })),
+      shared.saveProhibited(),
       MenuEntry::separator(),
-      shared.attributeLoad(QStringLiteral("P13")),
-      {QStringLiteral("G7"), QStringLiteral("他のソフトで編集(&G)"),
-       cmd([this, &parts](TableRecord &t, TableView *) {
-         const QString path = dataFilePath(parts, t);
-         if (saveFile(t, path)) openElsewhere(parts, path, QString());
-       })},
+      shared.attributeLoad(),
+      shared.item(ClipCommand::EditElsewhere, cmd([this, &parts](TableRecord &t, TableView *) {
+                    const QString path = dataFilePath(parts, t);
+                    if (saveFile(t, path)) openElsewhere(parts, path, QString());
+                  })),
       MenuEntry::separator(),
-      {QStringLiteral("I2"), QStringLiteral("行挿入(&I)"), cmd(rows(&insertRow, false))},
-      {QStringLiteral("D2"), QStringLiteral("行削除(&D)"), cmd(rows(&deleteRow, false))},
-      {QStringLiteral("S9"), QStringLiteral("列挿入(&S)"), cmd(rows(&insertColumn, true))},
-      {QStringLiteral("L11"), QStringLiteral("列削除(&L)"), cmd(rows(&deleteColumn, true))},
+      shared.item(ClipCommand::InsertRow, cmd(rows(&insertRow, false))),
+      shared.item(ClipCommand::DeleteRow, cmd(rows(&deleteRow, false))),
+      shared.item(ClipCommand::InsertColumn, cmd(rows(&insertColumn, true))),
+      shared.item(ClipCommand::DeleteColumn, cmd(rows(&deleteColumn, true))),
       MenuEntry::separator(),
-      {QStringLiteral("A3"), QStringLiteral("全面コピー(&A)"), cmd(copy(true))},
-      {QStringLiteral("S10"), QStringLiteral("選択範囲コピー(&S)"), cmd(copy(false))},
-      {QStringLiteral("A4"), QStringLiteral("全面貼り付け(&A)"), cmd(paste(true))},
-      {QStringLiteral("S11"), QStringLiteral("カーソル位置貼り付け(&S)"), cmd(paste(false))},
-      shared.attributeCopy(QStringLiteral("R12")),
-      shared.attributePaste(QStringLiteral("Q6")),
+      shared.item(ClipCommand::CopyAll, cmd(copy(true))),
+      shared.item(ClipCommand::CopySelection, cmd(copy(false))),
+      shared.item(ClipCommand::PasteAll, cmd(paste(true))),
+      shared.item(ClipCommand::PasteAtCursor, cmd(paste(false))),
+      shared.attributeCopy(),
+      shared.attributePaste(),
       MenuEntry::separator(),
-      {QStringLiteral("V2"), QStringLiteral("表示のみ(&V)"),
-       cmd([this](TableRecord &t, TableView *) { toggleReadOnly(t); })},
-      {QStringLiteral("F11"), QStringLiteral("フォント変更(&F)"), cmd([&parts](TableRecord &t, TableView *v) {
-         if (chooseFont(parts.window, t.font)) parts.board->announceChanged(&t, ClipChange::Style);
-         v->applyRowHeights();
-         v->adjustTableColumns(false);
-       })},
-      {QStringLiteral("M5"), QStringLiteral("設定(&S)"), cmd([&parts, reshow](TableRecord &t, TableView *v) {
-         leaveGroupMode(*parts.board);
-         TableSettingsDialog dialog(parts.window, t, v->defaultColumnWidth());
-         dialog.placeAt(parts.board->lastPopupPoint);
-         if (dialog.exec() == QDialog::Accepted) {
-           const TableSizes sizes = dialog.sizes();
-           if (sizes.colCount != t.colCount || sizes.rowCount != t.rowCount) t.dataChanged = true;
-           t.colCount = sizes.colCount;
-           t.rowCount = sizes.rowCount;
-           t.fixedCols = sizes.fixedCols;
-           t.fixedRows = sizes.fixedRows;
-           t.scrollH = dialog.scrollH->isChecked();
-           t.scrollV = dialog.scrollV->isChecked();
-           normaliseCells(t);
-           t.rowLink = dialog.perRow->isChecked();
-           t.fileCol = dialog.fileCol->text();
-           t.dirCol = dialog.dirCol->text();
-           t.docCol = dialog.docCol->text();
-           t.accCol = dialog.accCol->text();
-           reshow(t);
-           if (dialog.colFixed->isChecked()) v->setDefaultColumnWidth(sizes.colWidth);
-           if (dialog.colAuto->isChecked()) v->adjustTableColumns(true);
-         }
-         // The width mode follows the choice, however the dialog closed.
-         t.colMode = dialog.colMode();
-       })},
+      shared.item(ClipCommand::ViewOnly, cmd([this](TableRecord &t, TableView *) { toggleReadOnly(t); })),
+      shared.item(ClipCommand::Font, cmd([&parts](TableRecord &t, TableView *v) {
+                    if (chooseFont(parts.window, t.font)) parts.board->announceChanged(&t, ClipChange::Style);
+                    v->applyRowHeights();
+                    v->adjustTableColumns(false);
+                  })),
+      shared.item(ClipCommand::Settings, cmd([&parts, reshow](TableRecord &t, TableView *v) {
+                    leaveGroupMode(*parts.board);
+                    TableSettingsDialog dialog(parts.window, t, v->defaultColumnWidth());
+                    dialog.placeAt(parts.board->lastPopupPoint);
+                    if (dialog.exec() == QDialog::Accepted) {
+                      const TableSizes sizes = dialog.sizes();
+                      if (sizes.colCount != t.colCount || sizes.rowCount != t.rowCount) t.dataChanged = true;
+                      t.colCount = sizes.colCount;
+                      t.rowCount = sizes.rowCount;
+                      t.fixedCols = sizes.fixedCols;
+                      t.fixedRows = sizes.fixedRows;
+                      t.scrollH = dialog.scrollH->isChecked();
+                      t.scrollV = dialog.scrollV->isChecked();
+                      normaliseCells(t);
+                      t.rowLink = dialog.perRow->isChecked();
+                      t.fileCol = dialog.fileCol->text();
+                      t.dirCol = dialog.dirCol->text();
+                      t.docCol = dialog.docCol->text();
+                      t.accCol = dialog.accCol->text();
+                      reshow(t);
+                      if (dialog.colFixed->isChecked()) v->setDefaultColumnWidth(sizes.colWidth);
+                      if (dialog.colAuto->isChecked()) v->adjustTableColumns(true);
+                    }
+                    // The width mode follows the choice, however the dialog closed.
+                    t.colMode = dialog.colMode();
+                  })),
       MenuEntry::separator(),
-      shared.bringToFront(QStringLiteral("U5")),
-      shared.sendToBack(QStringLiteral("L12")),
-      shared.lock(QStringLiteral("S12")),
+      shared.bringToFront(),
+      shared.sendToBack(),
+      shared.lock(),
       MenuEntry::separator(),
-      shared.runLink(QStringLiteral("G8")),
-      shared.linkSettings(QStringLiteral("L13")),
-      shared.pages(QStringLiteral("P14")),
-      {QStringLiteral("B3"), QStringLiteral("背景色変更(&B)"),
-       cmd([&parts, reshow](TableRecord &t, TableView *) {
-         const QColor c = QColorDialog::getColor(toQColor(t.color), parts.window);
-         if (!c.isValid()) return;
-         t.color = fromQColor(c);
-         reshow(t);
-       })},
-      shared.comment(QStringLiteral("C7")),
-      shared.storeDefaults(QStringLiteral("D3")),
-      shared.loadDefaults(QStringLiteral("R13"),
-                          ClipChange::Geometry | ClipChange::Content | ClipChange::Style),
-      shared.shortcut(QStringLiteral("K11")),
+      shared.runLink(),
+      shared.linkSettings(),
+      shared.pages(),
+      shared.item(ClipCommand::BackgroundColour, cmd([&parts, reshow](TableRecord &t, TableView *) {
+                    const QColor c = QColorDialog::getColor(toQColor(t.color), parts.window);
+                    if (!c.isValid()) return;
+                    t.color = fromQColor(c);
+                    reshow(t);
+                  })),
+      shared.comment(),
+      shared.storeDefaults(),
+      shared.loadDefaults(ClipChange::Geometry | ClipChange::Content | ClipChange::Style),
+      shared.shortcut(),
       MenuEntry::separator(),
-      shared.mainMenu(QStringLiteral("M4")),
+      shared.mainMenu(),
   };
-  m_menu = buildMenu(parts.window, QStringLiteral("PopupTable"), entries, m_actions, nullptr);
+  m_menu = buildMenu(parts.window, clipMenuSpec(ClipKind::Table), entries, m_actions);
   markCheckable(m_actions, menuStateFor(TableRecord(0)));
 }
 

@@ -338,17 +338,9 @@ void WebController::stepHistory(WebPageRecord &clip, int direction) {
   navigate(clip, address);
 }
 
-namespace {
-// The web clip's menu words its page item its own way.
-MenuEntry webPages(MenuEntry entry) {
-  entry.caption = QStringLiteral("頁設定(&P)");
-  return entry;
-}
-} // namespace
-
 void WebController::buildMenus() {
   BoardParts &parts = m_parts;
-  const SharedEntries shared(parts, [this] { return current(); });
+  const SharedEntries shared(parts, clipMenuSpec(ClipKind::WebPage), [this] { return current(); });
   auto cmd = [this](auto f) {
     return std::function<void()>([this, f] {
       if (WebPageRecord *w = current()) f(*w);
@@ -360,47 +352,43 @@ void WebController::buildMenus() {
     });
   };
   const std::vector<MenuEntry> entries = {
-      shared.title(QStringLiteral("HTML10"), QStringLiteral("// HTMLデータ")),
+      shared.title(),
       MenuEntry::separator(),
-      {QStringLiteral("Open1"), QStringLiteral("ファイルより開く(&F)"), cmd([this, &parts](WebPageRecord &w) {
-         const QString path = fileDialog(parts.window, false, QString(), 3);
-         if (path.isEmpty()) return;
-         navigate(w, path);
-         offerCompanionAttributes(parts, w, path);
-       })},
-      {QStringLiteral("URLU2"), QStringLiteral("URLより開く(&U)"),
-       cmd([this](WebPageRecord &w) { askAddress(w); })},
-      {QStringLiteral("H1"), QStringLiteral("履歴より開く(&H)"),
-       cmd([this](WebPageRecord &w) { chooseFromHistory(w); })},
-      {QStringLiteral("B4"), QStringLiteral("ブックマークより開く(&B)"),
-       cmd([this](WebPageRecord &w) { chooseBookmark(m_parts, bookmarkLoaderFor(w)); })},
+      shared.item(ClipCommand::Open, cmd([this, &parts](WebPageRecord &w) {
+                    const QString path = fileDialog(parts.window, false, QString(), 3);
+                    if (path.isEmpty()) return;
+                    navigate(w, path);
+                    offerCompanionAttributes(parts, w, path);
+                  })),
+      shared.item(ClipCommand::OpenAddress, cmd([this](WebPageRecord &w) { askAddress(w); })),
+      shared.item(ClipCommand::OpenFromHistory, cmd([this](WebPageRecord &w) { chooseFromHistory(w); })),
+      shared.item(ClipCommand::OpenBookmark,
+                  cmd([this](WebPageRecord &w) { chooseBookmark(m_parts, bookmarkLoaderFor(w)); })),
       MenuEntry::separator(),
-      shared.close(QStringLiteral("Close1")),
+      shared.close(),
       MenuEntry::separator(),
-      shared.attributeLoad(QStringLiteral("P14")),
-      shared.attributeCopy(QStringLiteral("R5")),
-      shared.attributePaste(QStringLiteral("Q2")),
+      shared.attributeLoad(),
+      shared.attributeCopy(),
+      shared.attributePaste(),
       MenuEntry::separator(),
-      shared.bringToFront(QStringLiteral("U1")),
-      shared.sendToBack(QStringLiteral("L4")),
-      shared.lock(QStringLiteral("S6")),
-      webPages(shared.pages(QStringLiteral("P5"))),
-      shared.storeDefaults(QStringLiteral("D2")),
-      shared.loadDefaults(QStringLiteral("R9"), ClipChange::Geometry),
-      shared.shortcut(QStringLiteral("K13")),
+      shared.bringToFront(),
+      shared.sendToBack(),
+      shared.lock(),
+      shared.pages(),
+      shared.storeDefaults(),
+      shared.loadDefaults(ClipChange::Geometry),
+      shared.shortcut(),
       MenuEntry::separator(),
-      {QStringLiteral("N32"), QStringLiteral("進む(&N)"),
-       cmd([this](WebPageRecord &w) { stepHistory(w, +1); })},
-      {QStringLiteral("P6"), QStringLiteral("戻る(&P)"),
-       cmd([this](WebPageRecord &w) { stepHistory(w, -1); })},
-      {QStringLiteral("S3"), QStringLiteral("停止(&S)"), page([](WebView &v) { v.stop(); })},
-      {QStringLiteral("R6"), QStringLiteral("再読込(&R)"), page([](WebView &v) { v.reload(); })},
-      {QStringLiteral("N33"), QStringLiteral("ブックマーク出力(&B)"),
-       cmd([this](WebPageRecord &w) { outputBookmark(m_parts, w.comment, w.link); })},
+      shared.item(ClipCommand::Forward, cmd([this](WebPageRecord &w) { stepHistory(w, +1); })),
+      shared.item(ClipCommand::Back, cmd([this](WebPageRecord &w) { stepHistory(w, -1); })),
+      shared.item(ClipCommand::Stop, page([](WebView &v) { v.stop(); })),
+      shared.item(ClipCommand::Reload, page([](WebView &v) { v.reload(); })),
+      shared.item(ClipCommand::ExportBookmark,
+                  cmd([this](WebPageRecord &w) { outputBookmark(m_parts, w.comment, w.link); })),
       MenuEntry::separator(),
-      shared.mainMenu(QStringLiteral("M1")),
+      shared.mainMenu(),
   };
-  m_menu = buildMenu(parts.window, QStringLiteral("PopupHTML"), entries, m_actions, nullptr);
+  m_menu = buildMenu(parts.window, clipMenuSpec(ClipKind::WebPage), entries, m_actions);
   markCheckable(m_actions, menuStateFor(WebPageRecord(1)));
 }
 
