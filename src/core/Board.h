@@ -29,6 +29,10 @@ enum class ClipChange {
   Visibility = 0x40, // shown or hidden for the current page
   Comment = 0x80,    // the comment the header and the hint may show
   Link = 0x100,      // the file or address it is bound to
+  // Data edited in the clip's own view (typed text, a cell, a row moved),
+  // which shows it already: only what shows that data elsewhere follows.
+  Edited = 0x200,
+  ColumnWidths = 0x400, // a table's column widths, sized in its view
 };
 Q_DECLARE_FLAGS(ClipChanges, ClipChange)
 Q_DECLARE_OPERATORS_FOR_FLAGS(ClipChanges)

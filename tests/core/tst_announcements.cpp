@@ -1,7 +1,9 @@
 // Every rule of the board that changes it announces exactly what it changed,
 // so that views can follow the board instead of being told by each command.
 #include "Board.h"
+#include "ClipEdits.h"
 #include "Interaction.h"
+#include "TableCodec.h"
 
 #include <QTest>
 #include <utility>
@@ -41,7 +43,9 @@ private:
                                                                 {ClipChange::Lock, "Lock"},
                                                                 {ClipChange::Visibility, "Visibility"},
                                                                 {ClipChange::Comment, "Comment"},
-                                                                {ClipChange::Link, "Link"}};
+                                                                {ClipChange::Link, "Link"},
+                                                                {ClipChange::Edited, "Edited"},
+                                                                {ClipChange::ColumnWidths, "ColumnWidths"}};
     QStringList parts;
     for (const auto &[flag, name] : names)
       if (changes.testFlag(flag)) parts << QString::fromLatin1(name);
@@ -80,6 +84,7 @@ private slots:
   void newClipsAnnounceThemselves();
   void recordRulesAnnounceWhatTheyTouch();
   void releaseSnapAnnouncesTheClipsThatMoved();
+  void editsInAViewAnnounceAndMarkTheData();
 };
 
 void TestAnnouncements::dragAnnouncesTheMovedClips() {
@@ -216,6 +221,47 @@ void TestAnnouncements::releaseSnapAnnouncesTheClipsThatMoved() {
   b.clip(QStringLiteral("Memo1"))->left += 3;
   endDrag(b);
   QCOMPARE(r.take(), QStringList{"changed Memo1 Geometry"});
+}
+
+// Typing and the table's grid store through the core, so that the header and
+// hint follow and the next save writes the data file.
+void TestAnnouncements::editsInAViewAnnounceAndMarkTheData() {
+  BoardModel b;
+  fillBoard(b);
+  addTableClip(b);
+  auto *m = b.clipAs<MemoRecord>(QStringLiteral("Memo1"));
+  auto *t = b.clipAs<TableRecord>(QStringLiteral("Table1"));
+  t->rowCount = 3;
+  t->colCount = 2;
+  normaliseCells(*t);
+  t->cells = {{"a", "1"}, {"b", "2"}, {"c", "3"}};
+  m->markDataRead();
+  t->markDataRead();
+  Recorder r(b);
+
+  setTypedText(b, *m, QStringLiteral("first\nsecond"));
+  QCOMPARE(m->text, QStringLiteral("first\nsecond"));
+  QVERIFY(m->dataChanged);
+  QCOMPARE(r.take(), QStringList{"changed Memo1 Edited"});
+
+  setTableColumnWidth(b, *t, 1, 90);
+  setTableColumnWidth(b, *t, 1, 90); // unchanged: nothing to tell
+  setTableColumnWidth(b, *t, 5, 90); // no such column
+  QCOMPARE(t->colWidths.at(1), 90);
+  QVERIFY(!t->dataChanged); // widths live in the workspace file
+  QCOMPARE(r.take(), QStringList{"changed Table1 ColumnWidths"});
+
+  setCell(b, *t, 3, 0, QStringLiteral("x")); // beyond the grid
+  moveTableRow(b, *t, 1, 1);
+  QCOMPARE(r.take(), QStringList{});
+  QVERIFY(!t->dataChanged);
+  setCell(b, *t, 1, 1, QStringLiteral("two"));
+  QVERIFY(t->dataChanged);
+  t->markDataRead();
+  moveTableRow(b, *t, 0, 2);
+  QVERIFY(t->dataChanged);
+  QCOMPARE(t->cells, (QList<QStringList>{{"b", "two"}, {"c", "3"}, {"a", "1"}}));
+  QCOMPARE(r.take(), (QStringList{"changed Table1 Edited", "changed Table1 Edited"}));
 }
 
 QTEST_GUILESS_MAIN(TestAnnouncements)

@@ -127,6 +127,7 @@ private Q_SLOTS:
   void ctrlPressBuildsAGroupThatMovesTogether();
   void pagesWrapAndRememberTheirClip();
   void headerShowsPlaceAndStoresComment();
+  void headerAndHintFollowTyping();
   void doubleClickTogglesMini();
   void memoFileLimit();
   void longTypedMemoSurvivesRestart();
@@ -311,6 +312,29 @@ void TestBoardUi::headerShowsPlaceAndStoresComment() {
   QTest::keyClick(edit, Qt::Key_Return);
   QCOMPARE(m_f->rec("Memo1")->comment, QStringLiteral("a comment"));
   QCOMPARE(m_f->memo("Memo1")->toolTip(), QStringLiteral("a comment"));
+}
+
+void TestBoardUi::headerAndHintFollowTyping() {
+  m_f->start(QString::fromLatin1(kThreeMemos).replace("HeaderItem=3", "HeaderItem=4\nHintItem=4"));
+  MemoView *view = m_f->memo("Memo1");
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 40));
+  HeaderEdit *header = m_f->form->overlays().header();
+  QCOMPARE(header->text(), QStringLiteral("memo 1"));
+  QCOMPARE(view->toolTip(), QStringLiteral("memo 1"));
+  view->moveCursor(QTextCursor::Start);
+  QTest::keyClicks(view, "new ");
+  // The text typed stays where it is typed: the view is not reloaded.
+  QCOMPARE(m_f->rec("Memo1")->text, QStringLiteral("new memo 1"));
+  QVERIFY(m_f->rec("Memo1")->dataChanged);
+  QTRY_COMPARE(header->text(), QStringLiteral("new memo 1"));
+  QTRY_COMPARE(view->toolTip(), QStringLiteral("new memo 1"));
+  // Lines below the first leave it as it is.
+  view->moveCursor(QTextCursor::End);
+  QTest::keyClick(view, Qt::Key_Return);
+  QTest::keyClicks(view, "more");
+  QCOMPARE(m_f->rec("Memo1")->text, QStringLiteral("new memo 1\nmore"));
+  QTRY_COMPARE(header->text(), QStringLiteral("new memo 1"));
+  QCOMPARE(view->toolTip(), QStringLiteral("new memo 1"));
 }
 
 void TestBoardUi::doubleClickTogglesMini() {

@@ -307,7 +307,13 @@ void TestClipsUi::tableRoundTripsAndSearches() {
   // Edit a cell and save: every row comes back, in the file's own encoding.
   t->readOnly = false;
   v->applyRecord();
+  QVERIFY(!t->dataChanged);
+  ClipChanges announced;
+  QObject::connect(&b.board(), &BoardModel::clipChanged, v,
+                   [&announced](ClipRecord *, ClipChanges changes) { announced |= changes; });
   v->model()->setData(v->model()->index(2, 1), QStringLiteral("Île-de-France, FR"));
+  QCOMPARE(announced, ClipChanges(ClipChange::Edited));
+  QVERIFY(t->dataChanged);
   QVERIFY(b.form->saveWorkspace());
   QCOMPARE(readAll(b.local("Table1.CSV")), QByteArray::fromHex("96bc914f2c8fea8f8a") +
                                                "\r\nTokyo,Japan\r\nParis,\"&#x00CE;le-de-France, FR\"\r\n"

@@ -139,7 +139,7 @@ QAction *MemoController::menuAction(const QString &menuName, const QString &item
 }
 
 ClipViewParts MemoController::createView(ClipRecord &clip) {
-  auto *view = new MemoView(m_parts.window, m_parts.input, static_cast<MemoRecord *>(&clip));
+  auto *view = new MemoView(m_parts.window, m_parts.board, m_parts.input, static_cast<MemoRecord *>(&clip));
   view->onShiftPress = [this, view] {
     makeCurrent(board(), view->memo()->name(), RememberOnPage::No);
     view->setEditingMenu(true);

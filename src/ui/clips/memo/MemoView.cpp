@@ -2,6 +2,7 @@
 
 #include "Board.h"
 #include "BoardInput.h"
+#include "ClipEdits.h"
 #include "Painting.h"
 
 #include <QCoreApplication>
@@ -45,8 +46,8 @@ QString typedText(const QPlainTextEdit *edit) {
   return lines.join(QLatin1Char('\n'));
 }
 
-MemoView::MemoView(QWidget *board, BoardInput *input, MemoRecord *memo)
-    : QPlainTextEdit(board), m_input(input), m_memo(memo) {
+MemoView::MemoView(QWidget *parent, BoardModel *board, BoardInput *input, MemoRecord *memo)
+    : QPlainTextEdit(parent), m_board(board), m_input(input), m_memo(memo) {
   setObjectName(memo->name());
   setFocusPolicy(Qt::ClickFocus); // no tab stop
   setTabChangesFocus(false);      // tabs are typed
@@ -59,9 +60,7 @@ MemoView::MemoView(QWidget *board, BoardInput *input, MemoRecord *memo)
   applyRecord();
   reloadText();
   connect(this, &QPlainTextEdit::textChanged, this, [this] {
-    if (m_applying) return;
-    m_memo->text = typedText(this);
-    m_memo->markDataChanged();
+    if (!m_applying) setTypedText(*m_board, *m_memo, typedText(this));
   });
 }
 

@@ -11,6 +11,7 @@
 namespace corkle {
 
 class BoardInput;
+class BoardModel;
 
 // The text as typed. toPlainText() turns no-break spaces (and line
 // separators) into plain ones; this keeps every character.
@@ -26,7 +27,7 @@ void breakLinesOnShiftEnter(QPlainTextEdit *edit);
 class MemoView : public QPlainTextEdit {
   Q_OBJECT
 public:
-  MemoView(QWidget *board, BoardInput *input, MemoRecord *memo);
+  MemoView(QWidget *parent, BoardModel *board, BoardInput *input, MemoRecord *memo);
   // A Shift+press: the text takes the mouse, and the menu is the editing one.
   std::function<void()> onShiftPress;
   MemoRecord *memo() const { return m_memo; }
@@ -47,6 +48,7 @@ protected:
 
 private:
   QPoint toClip(QPoint viewportPos) const;
+  BoardModel *m_board;
   BoardInput *m_input;
   MemoRecord *m_memo;
   bool m_editingMenu = false;

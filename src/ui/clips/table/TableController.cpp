@@ -259,7 +259,9 @@ void TableController::buildMenus() {
 }
 
 ClipViewParts TableController::createView(ClipRecord &clip) {
-  return {new TableView(m_parts.window, m_parts.input, this, static_cast<TableRecord *>(&clip)), nullptr};
+  return {
+      new TableView(m_parts.window, m_parts.board, m_parts.input, this, static_cast<TableRecord *>(&clip)),
+      nullptr};
 }
 
 void TableController::applyRecord(ClipRecord &, const ClipViewParts &view) {

@@ -1,6 +1,7 @@
 #include "TableView.h"
 
 #include "BoardInput.h"
+#include "ClipEdits.h"
 #include "ClipInput.h"
 #include "Painting.h"
 #include "TableController.h"
@@ -30,9 +31,7 @@ QVariant TableModel::data(const QModelIndex &index, int role) const {
 
 bool TableModel::setData(const QModelIndex &index, const QVariant &value, int role) {
   if (role != Qt::EditRole || !index.isValid()) return false;
-  normaliseCells(*m_table);
-  m_table->cells[index.row()][index.column()] = value.toString();
-  m_table->markDataChanged();
+  setCell(*m_board, *m_table, index.row(), index.column(), value.toString());
   Q_EMIT dataChanged(index, index);
   return true;
 }
@@ -62,10 +61,11 @@ TableView::~TableView() {
   viewport()->removeEventFilter(m_gestureFilter);
 }
 
-TableView::TableView(QWidget *board, BoardInput *input, TableController *controller, TableRecord *table)
-    : QTableView(board), m_input(input), m_controller(controller), m_table(table) {
+TableView::TableView(QWidget *parent, BoardModel *board, BoardInput *input, TableController *controller,
+                     TableRecord *table)
+    : QTableView(parent), m_board(board), m_input(input), m_controller(controller), m_table(table) {
   setObjectName(table->name());
-  m_model = new TableModel(table, this);
+  m_model = new TableModel(board, table, this);
   normaliseCells(*table);
   // Hidden before the model comes, so that nobody measures their labels.
   horizontalHeader()->hide();
@@ -85,12 +85,11 @@ TableView::TableView(QWidget *board, BoardInput *input, TableController *control
   m_gestureFilter = new GridGestureFilter(this);
   viewport()->installEventFilter(m_gestureFilter);
   connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int col, int, int width) {
-    if (!m_ownScroll && !isColumnHidden(col) && col < m_table->colWidths.size())
-      m_table->colWidths[col] = width;
+    if (!m_ownScroll && !isColumnHidden(col)) setTableColumnWidth(*m_board, *m_table, col, width);
   });
   // Columns stored without a width of their own get one.
-  for (int &w : table->colWidths)
-    if (w <= 0) w = m_defaultColWidth;
+  for (int c = 0; c < table->colWidths.size(); ++c)
+    if (table->colWidths.at(c) <= 0) setTableColumnWidth(*board, *table, c, m_defaultColWidth);
   showRecordAround(QModelIndex()); // the model is new: nothing to reset
   adjustTableColumns(false);
 }
@@ -147,7 +146,7 @@ void TableView::applyRowHeights() {
 }
 
 void TableView::keepColumnWidth(int col, int width) {
-  if (col < m_table->colWidths.size()) m_table->colWidths[col] = width;
+  setTableColumnWidth(*m_board, *m_table, col, width);
   m_ownScroll = true;
   setColumnWidth(col, width);
   m_ownScroll = false;
@@ -181,7 +180,7 @@ void TableView::adjustTableColumns(bool force) {
 void TableView::storeColumnWidths() {
   // Columns scrolled out of sight keep the width they had.
   for (int c = 0; c < m_table->colCount && c < m_table->colWidths.size(); ++c)
-    if (!isColumnHidden(c)) m_table->colWidths[c] = columnWidth(c);
+    if (!isColumnHidden(c)) setTableColumnWidth(*m_board, *m_table, c, columnWidth(c));
 }
 
 QRect TableView::selectionRect() const {
@@ -427,8 +426,7 @@ bool TableView::gridGesture(QEvent *event) {
       to = std::max(to, m_table->fixedRows);
       const int from = m_gestureIndex;
       if (to != from) {
-        moveRow(*m_table, from, to);
-        m_table->markDataChanged();
+        moveTableRow(*m_board, *m_table, from, to);
         m_model->rowsChanged(std::min(from, to), std::max(from, to));
         setCurrentIndex(m_model->index(to, std::max(currentIndex().column(), m_table->fixedCols)));
       }

@@ -13,12 +13,14 @@ class QLabel;
 namespace corkle {
 
 class BoardInput;
+class BoardModel;
 class TableController;
 
 class TableModel : public QAbstractTableModel {
   Q_OBJECT
 public:
-  explicit TableModel(TableRecord *table, QObject *parent) : QAbstractTableModel(parent), m_table(table) {}
+  TableModel(BoardModel *board, TableRecord *table, QObject *parent)
+      : QAbstractTableModel(parent), m_board(board), m_table(table) {}
   int rowCount(const QModelIndex &parent = {}) const override {
     return parent.isValid() ? 0 : m_table->rowCount;
   }
@@ -38,13 +40,15 @@ public:
   }
 
 private:
+  BoardModel *m_board;
   TableRecord *m_table;
 };
 
 class TableView : public QTableView {
   Q_OBJECT
 public:
-  TableView(QWidget *board, BoardInput *input, TableController *controller, TableRecord *table);
+  TableView(QWidget *parent, BoardModel *board, BoardInput *input, TableController *controller,
+            TableRecord *table);
   ~TableView() override;
   TableRecord *table() const { return m_table; }
   TableModel *tableModel() const { return m_model; }
@@ -93,6 +97,7 @@ private:
   void keepColumnWidth(int col, int width);
   int columnBorderAt(QPoint pos) const;
 
+  BoardModel *m_board;
   BoardInput *m_input;
   TableController *m_controller;
   TableRecord *m_table;
