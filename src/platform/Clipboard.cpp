@@ -58,6 +58,13 @@ public:
       mime->setData(type, bytes);
     QGuiApplication::clipboard()->setMimeData(mime);
   }
+  void setImage(const QImage &image, const Formats &alongside) override {
+    auto *mime = new QMimeData;
+    for (const auto &[type, bytes] : alongside)
+      mime->setData(type, bytes);
+    mime->setImageData(image);
+    QGuiApplication::clipboard()->setMimeData(mime);
+  }
 
 private:
   static const QMimeData *data() { return QGuiApplication::clipboard()->mimeData(); }

@@ -29,6 +29,9 @@ public:
   // Replaces the clipboard with data under several MIME types at once.
   using Formats = QList<std::pair<QString, QByteArray>>;
   virtual void setFormats(const Formats &formats) = 0;
+  // Replaces the clipboard with a picture, offered also as the bytes of
+  // `alongside` (a metafile's) for programs that take those.
+  virtual void setImage(const QImage &image, const Formats &alongside) = 0;
 };
 
 // The desktop's clipboard (X11 through Qt).

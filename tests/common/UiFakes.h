@@ -58,6 +58,15 @@ public:
     imageData = QImage();
     metafileData.clear();
   }
+  void setImage(const QImage &image, const Formats &alongside) override {
+    setFormats(alongside);
+    imageData = image;
+    for (const auto &[type, bytes] : alongside)
+      if (type == QLatin1String("image/x-emf") || type == QLatin1String("image/x-wmf")) {
+        metafileData = bytes;
+        metafileType = type.endsWith(QLatin1String("emf")) ? QStringLiteral("EMF") : QStringLiteral("WMF");
+      }
+  }
 };
 
 // A notification area the test clicks itself.

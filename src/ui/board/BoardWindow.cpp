@@ -30,7 +30,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -328,7 +327,7 @@ void BoardWindow::showStartReports(const LoadReport &report) {
     if (m_boardClosing) return;
     QStringList lines{QStringLiteral("読み込めなかったファイル一覧")};
     lines += report.unreadableFiles;
-    QApplication::clipboard()->setText(lines.join(QStringLiteral("\r\n")));
+    m_services.clipboard->setText(lines.join(QStringLiteral("\r\n")));
   }
 }
 

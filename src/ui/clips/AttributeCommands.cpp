@@ -104,7 +104,7 @@ MenuEntry SharedEntries::attributeCopy() const {
   return item(ClipCommand::CopyAttributes, onCurrent([&parts](ClipRecord &c) {
                 AttributeCopyDialog dialog(parts.window, c, parts.paths->localDocDir());
                 dialog.placeAt(parts.board->lastPopupPoint);
-                dialog.exec();
+                if (dialog.exec() == QDialog::Accepted) parts.clipboard->setText(dialog.chosenText());
               }));
 }
 

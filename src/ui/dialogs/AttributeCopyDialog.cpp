@@ -4,8 +4,6 @@
 #include "FileDialogs.h"
 #include "Messages.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -82,9 +80,8 @@ void AttributeCopyDialog::writeFile() {
 }
 
 void AttributeCopyDialog::accept() {
-  const QString text = buildText();
-  if (text.isEmpty()) return;
-  QGuiApplication::clipboard()->setText(text);
+  m_chosenText = buildText();
+  if (m_chosenText.isEmpty()) return;
   QDialog::accept();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // "属性コピー": the user ticks which of a clip's attributes to copy and puts
 // their text on the clipboard or into an attribute file. The dialog only
-// reads the clip.
+// reads the clip; its caller puts the accepted text on the clipboard.
 
 #include "AttributeText.h"
 #include "SmallDialog.h"
@@ -27,6 +27,8 @@ public:
   QString buildText();
   // "ファイル出力": writes the text where the user says; the dialog stays.
   void writeFile();
+  // The text built when the user accepted the dialog.
+  QString chosenText() const { return m_chosenText; }
 
 private:
   void accept() override;
@@ -37,6 +39,7 @@ private:
   QListWidget *m_list;
   QLabel *m_value;
   QPushButton *m_fileButton;
+  QString m_chosenText;
 };
 
 } // namespace corkle

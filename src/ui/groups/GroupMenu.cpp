@@ -14,8 +14,6 @@
 #include "Overlays.h"
 #include "PageNavigator.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QMenu>
 
 namespace corkle {
@@ -75,7 +73,7 @@ void GroupMenu::copyMembers() {
   GroupCopyDialog dialog(m_parts.window);
   dialog.placeAt(m_parts.board->lastPopupPoint);
   if (dialog.exec() != QDialog::Accepted) return;
-  QApplication::clipboard()->setText(groupCopyText(*m_parts.board, dialog.choice()));
+  m_parts.clipboard->setText(groupCopyText(*m_parts.board, dialog.choice()));
 }
 
 void GroupMenu::pasteAttributesOnMembers() {

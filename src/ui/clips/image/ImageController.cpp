@@ -21,13 +21,10 @@
 #include "WholeNumbers.h"
 #include "WorkspaceLocation.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QFile>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMenu>
-#include <QMimeData>
 
 namespace corkle {
 
@@ -220,16 +217,15 @@ void ImageController::buildMenus() {
       shared.attributeLoad(),
       shared.item(ClipCommand::EditElsewhere, cmd([this](ImageRecord &i) { editElsewhere(i); })),
       MenuEntry::separator(),
-      shared.item(ClipCommand::Copy, cmd([](ImageRecord &i) {
+      shared.item(ClipCommand::Copy, cmd([this](ImageRecord &i) {
                     const Picture pic = decodePicture(i.pictureBytes, i.type);
                     if (pic.isNull()) return;
-                    auto *data = new QMimeData;
+                    Clipboard::Formats metafile;
                     if (i.type == QLatin1String("WMF") || i.type == QLatin1String("EMF"))
-                      data->setData(i.type == QLatin1String("EMF") ? QStringLiteral("image/x-emf")
-                                                                   : QStringLiteral("image/x-wmf"),
-                                    i.pictureBytes);
-                    data->setImageData(pic.image);
-                    QApplication::clipboard()->setMimeData(data);
+                      metafile.append({i.type == QLatin1String("EMF") ? QStringLiteral("image/x-emf")
+                                                                      : QStringLiteral("image/x-wmf"),
+                                       i.pictureBytes});
+                    m_parts.clipboard->setImage(pic.image, metafile);
                   })),
       shared.item(ClipCommand::Paste, cmd([this](ImageRecord &i) {
                     // Without a picture on the clipboard the command does nothing.

@@ -18,12 +18,9 @@
 #include "Painting.h"
 #include "WholeNumbers.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QColorDialog>
 #include <QInputDialog>
 #include <QMenu>
-#include <QMimeData>
 #include <QPlainTextEdit>
 
 namespace corkle {
@@ -91,14 +88,13 @@ void LabelController::buildMenus() {
                   })),
       shared.item(ClipCommand::EditText, cmd([this](LabelRecord &l) { editText(l); })),
       MenuEntry::separator(),
-      shared.item(ClipCommand::Copy, cmd([](LabelRecord &l) { QApplication::clipboard()->setText(l.text); })),
+      shared.item(ClipCommand::Copy, cmd([&parts](LabelRecord &l) { parts.clipboard->setText(l.text); })),
       shared.item(ClipCommand::Paste, cmd([&parts](LabelRecord &l) {
-                    const QMimeData *data = QApplication::clipboard()->mimeData();
-                    if (!data || !data->hasText()) {
+                    if (!parts.clipboard->hasText()) {
                       showMessage(parts.window, QStringLiteral("テキストデータではありません"));
                       return;
                     }
-                    l.text = data->text();
+                    l.text = parts.clipboard->text();
                     l.markDataChanged();
                     parts.board->announceChanged(&l, ClipChange::Content);
                   })),

@@ -10,11 +10,8 @@
 #include "Messages.h"
 #include "Painting.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QColorDialog>
 #include <QMenu>
-#include <QMimeData>
 
 namespace corkle {
 
@@ -59,14 +56,13 @@ void MemoController::buildMenus() {
                   cmd([&parts](MemoRecord &m) { convertMemoToLabel(parts, m); })),
       shared.item(ClipCommand::EditElsewhere, cmd([this](MemoRecord &m) { editElsewhere(m); })),
       MenuEntry::separator(),
-      shared.item(ClipCommand::Copy, cmd([](MemoRecord &m) { QApplication::clipboard()->setText(m.text); })),
+      shared.item(ClipCommand::Copy, cmd([&parts](MemoRecord &m) { parts.clipboard->setText(m.text); })),
       shared.item(ClipCommand::Paste, cmd([&parts](MemoRecord &m) {
-                    const QMimeData *data = QApplication::clipboard()->mimeData();
-                    if (!data || !data->hasText()) {
+                    if (!parts.clipboard->hasText()) {
                       showMessage(parts.window, QStringLiteral("テキストデータではありません"));
                       return;
                     }
-                    m.text = data->text();
+                    m.text = parts.clipboard->text();
                     m.markDataChanged();
                     parts.board->announceChanged(&m, ClipChange::Content);
                   })),

@@ -14,15 +14,12 @@
 #include "TableSettingsDialog.h"
 #include "TableView.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QColorDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMimeData>
 #include <QRadioButton>
 
 namespace corkle {
@@ -132,13 +129,13 @@ void TableController::buildMenus() {
   auto reshow = [&parts](TableRecord &t) { parts.board->announceChanged(&t, ClipChange::Content); };
   auto paste = [&parts, reshow](bool whole) {
     return [&parts, reshow, whole](TableRecord &t, TableView *v) {
-      const QMimeData *data = QApplication::clipboard()->mimeData();
-      if (!data || !data->hasText()) {
+      if (!parts.clipboard->hasText()) {
         showMessage(parts.window, QStringLiteral("表形式データではありません"));
         return;
       }
       const QModelIndex cur = v->currentIndex();
-      if (!decodeTable(t, data->text(), whole, std::max(0, cur.column()), std::max(0, cur.row()))) {
+      if (!decodeTable(t, parts.clipboard->text(), whole, std::max(0, cur.column()),
+                       std::max(0, cur.row()))) {
         showMessage(parts.window, QString::fromUtf8(kMsgTableTooLarge));
         return;
       }
@@ -150,7 +147,7 @@ void TableController::buildMenus() {
     return [&parts, whole](TableRecord &t, TableView *v) {
       bool cut = false;
       const QString text = encodeTable(t, whole, v->selectionRect(), true, &cut);
-      QApplication::clipboard()->setText(text);
+      parts.clipboard->setText(text);
       if (cut) showMessage(parts.window, QStringLiteral("データの一部が切り捨てられました"));
     };
   };
