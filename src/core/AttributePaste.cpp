@@ -403,6 +403,13 @@ QString linkChangeQuestion(const LinkSettings &link) {
       .arg(program, arguments);
 }
 
+std::optional<LinkSettings> linkOfNewClipPaste(const ClipRecord &newClip, const QString &text) {
+  const std::optional<LinkSettings> link = linkChangeOfPaste(newClip, text);
+  if (!link || (link->program.isEmpty() && link->arguments.isEmpty())) return std::nullopt;
+  if (link->program.startsWith(QLatin1Char('!'))) return std::nullopt;
+  return link;
+}
+
 QString missingFieldMessage(int index) {
   return QStringLiteral("リストのインデックスが範囲を超えています (%1)").arg(index);
 }
@@ -425,7 +432,8 @@ PasteOutcome pasteAttributes(BoardModel &board, ClipRecord &clip, const QString 
 }
 
 NewClipPasteOutcome pasteAsNewClip(BoardModel &board, const QString &text,
-                                   const std::function<ClipRecord *(ClipKind)> &create) {
+                                   const std::function<ClipRecord *(ClipKind)> &create,
+                                   const std::function<PasteOptions(const ClipRecord &)> &options) {
   NewClipPasteOutcome out;
   const ParsedAttributeText parsed = parseAttributeText(text);
   if (!parsed.isAttributeText) return out;
@@ -444,7 +452,7 @@ NewClipPasteOutcome pasteAsNewClip(BoardModel &board, const QString &text,
   if (!kind || (*kind != ClipKind::Memo && *kind != ClipKind::Image && *kind != ClipKind::Label)) return out;
   out.clip = create(*kind);
   if (!out.clip) return out;
-  out.paste = pasteAttributes(board, *out.clip, text);
+  out.paste = pasteAttributes(board, *out.clip, text, options ? options(*out.clip) : PasteOptions{});
   out.error = out.paste.error;
   if (out.error.isEmpty() && *kind == ClipKind::Memo) {
     static_cast<MemoRecord *>(out.clip)->text = comment;

@@ -44,6 +44,10 @@ LinkSettings linkSettingsOf(const ClipRecord &clip);
 std::optional<LinkSettings> linkChangeOfPaste(const ClipRecord &clip, const QString &text);
 // The question that shows the new program and arguments.
 QString linkChangeQuestion(const LinkSettings &link);
+// The same for a clip the text is about to be pasted on as a new clip: only
+// a program or arguments count, and a built-in command ("!Load", as a
+// bookmark's label holds) runs no program, so it is not asked about.
+std::optional<LinkSettings> linkOfNewClipPaste(const ClipRecord &newClip, const QString &text);
 
 struct PasteOptions {
   // Everything but the link fields is applied; those stay as they were.
@@ -59,14 +63,15 @@ PasteOutcome pasteAttributes(BoardModel &board, ClipRecord &clip, const QString 
 // a picture or a label makes a new clip of that kind, which then takes the
 // attributes; a new memo's text becomes the text's comment. Other kinds
 // make nothing. `create` makes the new clip (with whatever its views need)
-// and returns it, current.
+// and returns it, current; `options` then says how the text is pasted on it.
 struct NewClipPasteOutcome {
   ClipRecord *clip = nullptr; // the new clip, or null when none was made
   PasteOutcome paste;
   QString error; // set when the text stopped the command (also paste.error)
 };
 NewClipPasteOutcome pasteAsNewClip(BoardModel &board, const QString &text,
-                                   const std::function<ClipRecord *(ClipKind)> &create);
+                                   const std::function<ClipRecord *(ClipKind)> &create,
+                                   const std::function<PasteOptions(const ClipRecord &)> &options = {});
 
 // The message of a value with too few fields (the index is of the field
 // missing, from 0).

@@ -110,6 +110,8 @@ private Q_SLOTS:
   void pasteStopsAtABadLineAndSaysWhy();
   void pasteAsksBeforeChangingTheLink();
   void boardItemMakesANewClip();
+  void newClipAsksBeforeTakingALink_data();
+  void newClipAsksBeforeTakingALink();
   void webPageLoadsThePastedAddress();
   void groupPasteIsEachKindsOwn();
   void newClipFromFileOffersItsAttributeFile_data();
@@ -317,6 +319,55 @@ void TestAttributesUi::boardItemMakesANewClip() {
   QCOMPARE(memo->comment, QStringLiteral("new one"));
   QCOMPARE(b.form->views().viewOf(memo->name())->pos(), QPoint(30, 44));
   QCOMPARE(b.form->views().viewAs<MemoView>(memo->name())->toPlainText(), QStringLiteral("new one"));
+}
+
+void TestAttributesUi::newClipAsksBeforeTakingALink_data() {
+  QTest::addColumn<QString>("attributes");
+  QTest::addColumn<bool>("yes");
+  QTest::addColumn<bool>("asked");
+  QTest::addColumn<QString>("execFile");
+  QTest::addColumn<QString>("execDoc");
+  const QString program = QStringLiteral("リンク/プログラム名=/bin/sh\r\nリンク/引数など=-c id\r\n");
+  QTest::newRow("no: made without the link") << "DefaultClip=Label\r\n" + program + "コメント=c\r\n"
+                                             << false << true << QString() << QString();
+  QTest::newRow("yes: with the link") << "DefaultClip=Label\r\n" + program << true << true << "/bin/sh"
+                                      << "-c id";
+  QTest::newRow("arguments alone") << "DefaultClip=Memo\r\nリンク/引数など=-c id\r\n"
+                                   << false << true << QString() << QString();
+  // A bookmark's label runs the board's own command.
+  QTest::newRow("built-in command")
+      << "DefaultClip=Label\r\nリンク/プログラム名=!Load\r\nリンク/引数など=http://a.example/\r\n"
+      << false << false << "!Load"
+      << "http://a.example/";
+  QTest::newRow("no link") << "DefaultClip=Memo\r\nコメント=c\r\n"
+                           << false << false << QString() << QString();
+}
+
+void TestAttributesUi::newClipAsksBeforeTakingALink() {
+  QFETCH(QString, attributes);
+  QFETCH(bool, yes);
+  Board b;
+  b.start(kMemoAndLabel);
+  const QString before = b.board().currentClipName;
+  QApplication::clipboard()->setText(kHeader + attributes + "左端=30\r\n");
+  ModalWatcher watcher;
+  watcher.boxAnswer = yes ? QMessageBox::Yes : QMessageBox::No;
+  b.form->menuAction("PopupMain", "Q1")->trigger();
+  ClipRecord *made = b.board().currentClip();
+  QVERIFY(made && made->name() != before && made->name() != QStringLiteral("Memo1") &&
+          made->name() != QStringLiteral("Label1"));
+  QCOMPARE(made->left, 30); // the rest is pasted either way
+  QFETCH(bool, asked);
+  QFETCH(QString, execFile);
+  QFETCH(QString, execDoc);
+  if (asked) {
+    QCOMPARE(watcher.messages.size(), 1);
+    QVERIFY(watcher.messages.first().endsWith(QStringLiteral(" -c id")));
+  } else {
+    QVERIFY(watcher.messages.isEmpty());
+  }
+  QCOMPARE(made->execFile, execFile);
+  QCOMPARE(made->execDoc, execDoc);
 }
 
 void TestAttributesUi::webPageLoadsThePastedAddress() {

@@ -82,12 +82,17 @@ void offerCompanionAttributes(BoardParts &parts, ClipRecord &clip, const QString
 }
 
 void pasteAttributesAsNewClip(BoardParts &parts) {
-  const NewClipPasteOutcome outcome =
-      pasteAsNewClip(*parts.board, clipboardText(parts), [&parts](ClipKind kind) -> ClipRecord * {
+  const QString text = clipboardText(parts);
+  const NewClipPasteOutcome outcome = pasteAsNewClip(
+      *parts.board, text,
+      [&parts](ClipKind kind) -> ClipRecord * {
         ClipController *controller = parts.controllers->of(kind);
         if (!controller) return nullptr;
         controller->newClip(false);
         return parts.board->clip(parts.board->currentOf(kind));
+      },
+      [&parts, &text](const ClipRecord &clip) {
+        return askAboutLinkChange(parts, linkOfNewClipPaste(clip, text));
       });
   if (!outcome.error.isEmpty()) {
     showError(parts.window, outcome.error);
