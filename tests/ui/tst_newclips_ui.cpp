@@ -4,6 +4,7 @@
 #include "BoardWindow.h"
 #include "ClipArrivals.h"
 #include "ClipChoiceDialog.h"
+#include "ClipController.h"
 #include "ClosedClips.h"
 #include "CommandDispatcher.h"
 #include "MemoView.h"
@@ -18,6 +19,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
@@ -62,6 +64,7 @@ private Q_SLOTS:
   void clipboardTableShapeOffersAChoice();
   void clipboardPictureBecomesAnImage();
   void clipboardSvgBecomesAPicture();
+  void clipCommandsUseTheBoardsClipboard();
   void emptyClipboardMakesNothing();
   void droppedFilesBecomeClips();
   void droppedProgramsGoToTheLauncherFile();
@@ -117,6 +120,48 @@ void TestNewClipsUi::clipboardPictureBecomesAnImage() {
   QCOMPARE(img->type, QStringLiteral("BMP"));
   QCOMPARE(QSize(img->naturalWidth, img->naturalHeight), QSize(40, 30));
   QVERIFY(img->pictureBytes.startsWith("BM"));
+}
+
+// Copy and paste of the clips go through the clipboard the board is given.
+void TestNewClipsUi::clipCommandsUseTheBoardsClipboard() {
+  Board b;
+  b.start();
+  b.clipboard->putText(QStringLiteral("made"));
+  b.runMain("P1");
+  const QString memo = b.board().currentClipName;
+  auto *m = b.board().clipAs<MemoRecord>(memo);
+  QVERIFY(m);
+  QMenu *menu = b.form->controllers().of(*m)->menu();
+  b.clipboard->putText(QStringLiteral("pasted"));
+  b.form->menuAction(menu->objectName(), QStringLiteral("Paste1"))->trigger();
+  QCOMPARE(m->text, QStringLiteral("pasted"));
+  b.clipboard->putText(QStringLiteral("other"));
+  b.form->menuAction(menu->objectName(), QStringLiteral("K15"))->trigger();
+  QCOMPARE(b.clipboard->text(), QStringLiteral("pasted"));
+  // Without text the paste says so and keeps the memo's.
+  b.clipboard->setFormats({});
+  ModalWatcher watcher;
+  b.form->menuAction(menu->objectName(), QStringLiteral("Paste1"))->trigger();
+  QCOMPARE(watcher.messages, QStringList{QStringLiteral("テキストデータではありません")});
+  QCOMPARE(m->text, QStringLiteral("pasted"));
+
+  QImage red(20, 10, QImage::Format_RGB32);
+  red.fill(Qt::red);
+  b.clipboard->imageData = red;
+  b.runMain("P1");
+  auto *img = b.board().clipAs<ImageRecord>(b.board().currentClipName);
+  QVERIFY(img);
+  b.clipboard->setFormats({});
+  b.form->menuAction(b.form->controllers().of(*img)->menu()->objectName(), QStringLiteral("KC2"))->trigger();
+  QCOMPARE(b.clipboard->imageData.size(), QSize(20, 10));
+
+  // The desktop's clipboard keeps a picture's metafile beside it.
+  const QByteArray wmf = "metafile bytes";
+  makeClipboard()->setImage(red, {{QStringLiteral("image/x-wmf"), wmf}});
+  QString type;
+  QCOMPARE(makeClipboard()->metafile(&type), wmf);
+  QCOMPARE(type, QStringLiteral("WMF"));
+  QVERIFY(makeClipboard()->hasImage());
 }
 
 void TestNewClipsUi::clipboardSvgBecomesAPicture() {
