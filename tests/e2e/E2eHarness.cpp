@@ -2,8 +2,10 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTest>
 #include <QThread>
 #include <csignal>
 #include <unistd.h>
@@ -65,7 +67,10 @@ QStringList XServer::visibleWindows(const QString &titlePattern) const {
 }
 
 Board::Board(const XServer &x, const QString &workspace) : m_x(x), m_workspace(workspace) {
-  m_process.setProcessEnvironment(x.environment());
+  QProcessEnvironment env = x.environment();
+  // The board then says on its output when it first painted.
+  env.insert(QStringLiteral("CORKLE_STARTUP_PROBE"), QStringLiteral("1"));
+  m_process.setProcessEnvironment(env);
   m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
 }
 
@@ -83,32 +88,82 @@ void Board::setEnv(const QString &name, const QString &value) {
 }
 
 bool Board::start(const QStringList &extra) {
+  m_output.clear();
   m_process.start(corkleBinary(), QStringList{QStringLiteral("--workspace"), m_workspace} + extra);
   return m_process.waitForStarted(5000);
 }
 
 QString Board::waitForWindow(int timeoutMs) {
-  QElapsedTimer t;
-  t.start();
-  while (t.elapsed() < timeoutMs && m_process.state() == QProcess::Running) {
-    for (const QString &id : m_x.visibleWindows(QStringLiteral("^Corkle$")))
-      if (geometry(id).width() > 100) return id;
-    QThread::msleep(100);
+  QString found;
+  waitUntil(
+      [&] {
+        for (const QString &id : m_x.visibleWindows(QStringLiteral("^Corkle$")))
+          if (geometry(id).width() > 100) found = id;
+        return !found.isEmpty() || m_process.state() != QProcess::Running;
+      },
+      timeoutMs);
+  return found;
+}
+
+bool Board::waitForFirstPaint(int timeoutMs) {
+  return waitUntil(
+             [this] {
+               m_output += m_process.readAllStandardOutput();
+               return m_output.contains("first-paint\n") || m_process.state() != QProcess::Running;
+             },
+             timeoutMs) &&
+         m_output.contains("first-paint\n");
+}
+
+QStringList Board::shownWindows(bool popups) const {
+  const QString pid = QString::number(m_process.processId());
+  QStringList found;
+  for (const QString &id :
+       m_x.run(QStringLiteral("xdotool"),
+               {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), pid})
+           .split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+    const QString info = m_x.run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
+    // Menus bypass the window manager; the board is the one window as
+    // large as the screen's height.
+    if (info.contains(QLatin1String("Override Redirect State: yes")) != popups) continue;
+    if (!popups && geometry(id).height() >= 600) continue;
+    found << id;
   }
-  return {};
+  return found;
+}
+
+QString Board::waitForPopup(int depth, int timeoutMs) {
+  QStringList shown;
+  waitUntil([&] { return (shown = shownWindows(true)).size() >= depth; }, timeoutMs);
+  return shown.size() >= depth ? shown.value(0) : QString();
+}
+
+bool Board::waitForPopupGone(int timeoutMs) {
+  return waitUntil([&] { return shownWindows(true).isEmpty(); }, timeoutMs);
+}
+
+QString Board::waitForDialog(int timeoutMs) {
+  QStringList shown;
+  waitUntil([&] { return !(shown = shownWindows(false)).isEmpty(); }, timeoutMs);
+  return shown.value(0);
+}
+
+bool Board::waitForDialogGone(int timeoutMs) {
+  return waitUntil([&] { return shownWindows(false).isEmpty(); }, timeoutMs);
 }
 
 QString Board::waitForMessageBox(int timeoutMs) {
-  QElapsedTimer t;
-  t.start();
-  while (t.elapsed() < timeoutMs && m_process.state() == QProcess::Running) {
-    for (const QString &id : m_x.visibleWindows(QStringLiteral("^Corkle$"))) {
-      const QRect r = geometry(id);
-      if (r.width() > 50 && r.width() < 1000 && r.height() < 600) return id;
-    }
-    QThread::msleep(100);
-  }
-  return {};
+  QString found;
+  waitUntil(
+      [&] {
+        for (const QString &id : m_x.visibleWindows(QStringLiteral("^Corkle$"))) {
+          const QRect r = geometry(id);
+          if (r.width() > 50 && r.width() < 1000 && r.height() < 600) found = id;
+        }
+        return !found.isEmpty() || m_process.state() != QProcess::Running;
+      },
+      timeoutMs);
+  return found;
 }
 
 QRect Board::geometry(const QString &window) const {
@@ -135,4 +190,17 @@ QString keyOf(const QByteArray &ini, const QString &section, const QString &key)
   const QRegularExpression re(QStringLiteral("\r\n%1=([^\r]*)\r\n").arg(QRegularExpression::escape(key)));
   const auto m = re.match(text, at);
   return m.hasMatch() ? m.captured(1) : QString();
+}
+
+bool waitUntil(const std::function<bool()> &done, int timeoutMs) {
+  return QTest::qWaitFor(done, timeoutMs);
+}
+
+bool waitForFileChange(const QString &path, const QByteArray &from, int timeoutMs) {
+  return waitUntil(
+      [&] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) && file.readAll() != from;
+      },
+      timeoutMs);
 }

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
+
 class XServer {
 public:
   XServer();
@@ -33,6 +35,18 @@ public:
   void setEnv(const QString &name, const QString &value);
   // Waits for the board window; returns its id or empty.
   QString waitForWindow(int timeoutMs = 15000);
+  // Waits until the board has painted itself once, loaded and ready for
+  // the mouse and the keys.
+  bool waitForFirstPaint(int timeoutMs = 15000);
+  // Waits until `depth` pop-up menus of the program show (2: a menu and its
+  // submenu); returns the id of one or empty.
+  QString waitForPopup(int depth = 1, int timeoutMs = 5000);
+  // Waits until no pop-up menu of the program shows.
+  bool waitForPopupGone(int timeoutMs = 5000);
+  // Waits for a dialog or message box of the program; returns its id or empty.
+  QString waitForDialog(int timeoutMs = 5000);
+  // Waits until the program shows no dialog or message box.
+  bool waitForDialogGone(int timeoutMs = 5000);
   // Waits for a message box of the program (a small window with its title);
   // returns its id or empty.
   QString waitForMessageBox(int timeoutMs = 15000);
@@ -42,12 +56,22 @@ public:
   QProcess &process() { return m_process; }
 
 private:
+  // The program's menus (`popups`) or its dialogs and message boxes.
+  QStringList shownWindows(bool popups) const;
+
   const XServer &m_x;
   QString m_workspace;
   QProcess m_process;
+  QByteArray m_output;
 };
 
 QString corkleBinary();
+
+// Polls `done`, letting the test's own events run meanwhile (a server it
+// runs, a process it reads), until it holds or the time is up.
+bool waitUntil(const std::function<bool()> &done, int timeoutMs = 10000);
+// Waits until the file's bytes are no longer `from`.
+bool waitForFileChange(const QString &path, const QByteArray &from, int timeoutMs = 10000);
 
 // A key's value in a section of a workspace file as saved (CR LF lines);
 // empty when the section or the key is missing.

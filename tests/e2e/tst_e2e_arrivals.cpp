@@ -51,8 +51,7 @@ void TestE2eArrivals::handedOverFilesBecomeClips() {
   QVERIFY(QDir(files.path()).mkdir("folder"));
   Board board(*m_x, ws.path());
   QVERIFY(board.start());
-  QVERIFY(!board.waitForWindow().isEmpty());
-  QTest::qWait(300);
+  QVERIFY(board.waitForFirstPaint());
 
   QProcess second;
   second.setProcessEnvironment(m_x->environment());
@@ -61,7 +60,7 @@ void TestE2eArrivals::handedOverFilesBecomeClips() {
                                 files.filePath("notes.pdf"), files.filePath("folder")});
   QVERIFY(second.waitForFinished(10000));
   QCOMPARE(second.exitCode(), 0);
-  QTest::qWait(1500);
+  QTest::qWait(1500); // the new clips show outside only in the file saved at the end
   QCOMPARE(board.terminate(SIGTERM), 0);
 
   const QByteArray ini = readAll(ws.filePath("Corkle.INI"));
@@ -88,20 +87,21 @@ void TestE2eArrivals::textFromAnotherProgramIsPastedAsAMemo() {
   writeBytes(ws.filePath("Corkle.INI"), "[Window]\r\nGridEnable=0\r\n");
   Board board(*m_x, ws.path());
   QVERIFY(board.start());
-  QVERIFY(!board.waitForWindow().isEmpty());
-  QTest::qWait(300);
+  QVERIFY(board.waitForFirstPaint());
   QProcess xclip;
   xclip.setProcessEnvironment(m_x->environment());
   xclip.start(QStringLiteral("xclip"), {"-selection", "clipboard", "-i"});
   QVERIFY(xclip.waitForStarted());
   xclip.write("from another program\n二行目");
   xclip.closeWriteChannel();
-  QTest::qWait(500);
+  QVERIFY(waitUntil([&] {
+    return !m_x->run(QStringLiteral("xclip"), {"-o", "-selection", "clipboard"}).isEmpty();
+  }));
   // The main menu at an empty spot of the board, then its paste item.
   xdo({"mousemove", "700", "500", "click", "3"});
-  QTest::qWait(400);
+  QVERIFY(!board.waitForPopup().isEmpty());
   xdo({"key", "p"});
-  QTest::qWait(800);
+  QVERIFY(board.waitForPopupGone());
   QCOMPARE(board.terminate(SIGTERM), 0);
   xclip.kill();
   xclip.waitForFinished();
@@ -122,21 +122,19 @@ void TestE2eArrivals::closedMemoIsRestoredAndSavedAgain() {
   writeBytes(ws.filePath("LocalDoc/Label1.TXT"), "label");
   Board board(*m_x, ws.path());
   QVERIFY(board.start());
-  QVERIFY(!board.waitForWindow().isEmpty());
-  QTest::qWait(300);
+  QVERIFY(board.waitForFirstPaint());
   // The memo's menu: its fourth line closes it.
   xdo({"mousemove", "303", "139", "click", "3"});
-  QTest::qWait(400);
+  QVERIFY(!board.waitForPopup().isEmpty());
   xdo({"key", "Down", "Down", "Down", "Return"});
-  QTest::qWait(400);
+  QVERIFY(board.waitForPopupGone());
   xdo({"key", "ctrl+s"});
-  QTest::qWait(400);
-  QVERIFY(!QFile::exists(ws.filePath("LocalDoc/Memo1.TXT")));
+  QVERIFY(waitUntil([&] { return !QFile::exists(ws.filePath("LocalDoc/Memo1.TXT")); }));
   // Ctrl+U lists it, preselected: Enter brings it back.
   xdo({"key", "ctrl+u"});
-  QTest::qWait(500);
+  QVERIFY(!board.waitForDialog().isEmpty());
   xdo({"key", "Return"});
-  QTest::qWait(400);
+  QVERIFY(board.waitForDialogGone());
   QCOMPARE(board.terminate(SIGTERM), 0);
   const QByteArray ini = readAll(ws.filePath("Corkle.INI"));
   QCOMPARE(readAll(ws.filePath("LocalDoc/Memo1.TXT")), QByteArray("precious text\r\n"));

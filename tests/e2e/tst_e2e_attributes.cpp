@@ -37,7 +37,9 @@ private:
     QVERIFY(xclip.waitForStarted());
     xclip.write(text);
     xclip.closeWriteChannel();
-    QTest::qWait(400);
+    QVERIFY(waitUntil([&] {
+      return !m_x->run(QStringLiteral("xclip"), {"-o", "-selection", "clipboard"}).isEmpty();
+    }));
   }
   std::unique_ptr<XServer> m_x;
 };
@@ -49,18 +51,20 @@ void TestE2eAttributes::memoAttributesReachTheClipboard() {
   QVERIFY(testfiles::writeBytes(ws.filePath("LocalDoc/Label1.TXT"), "label"));
   Board board(*m_x, ws.path());
   QVERIFY(board.start());
-  QVERIFY(!board.waitForWindow().isEmpty());
-  QTest::qWait(300);
+  QVERIFY(board.waitForFirstPaint());
   // The memo's menu, then "属性コピー(&R)": the 14th item that takes the keys.
   xdo({"mousemove", "303", "139", "click", "3"});
-  QTest::qWait(400);
+  QVERIFY(!board.waitForPopup().isEmpty());
   for (int i = 0; i < 14; ++i)
     xdo({"key", "Down"});
   xdo({"key", "Return"});
-  QTest::qWait(600);
+  QVERIFY(!board.waitForDialog().isEmpty());
   xdo({"key", "Return"}); // the dialog's "了解(&Y)"
-  QTest::qWait(600);
-  const QString copied = m_x->run(QStringLiteral("xclip"), {"-o", "-selection", "clipboard"});
+  QString copied;
+  waitUntil([&] {
+    copied = m_x->run(QStringLiteral("xclip"), {"-o", "-selection", "clipboard"});
+    return copied.startsWith("!CorkleCommand\r\n");
+  });
   QVERIFY2(copied.startsWith("!CorkleCommand\r\nDefaultClip=Memo\r\n"), qPrintable(copied));
   QCOMPARE(board.terminate(SIGTERM), 0);
 }
@@ -72,21 +76,19 @@ void TestE2eAttributes::handWrittenTextMovesALabel() {
   QVERIFY(testfiles::writeBytes(ws.filePath("LocalDoc/Label1.TXT"), "label"));
   Board board(*m_x, ws.path());
   QVERIFY(board.start());
-  QVERIFY(!board.waitForWindow().isEmpty());
-  QTest::qWait(300);
+  QVERIFY(board.waitForFirstPaint());
   QProcess xclip;
   putOnClipboard(xclip, QStringLiteral("!CorkleCommand\r\nDefaultClip=Label\r\n左端=300\r\n上端=250\r\n"
                                        "背景色=255\r\nコメント=moved\r\n横幅=abc\r\n高さ=99\r\n")
                             .toUtf8());
   // The label's menu (its frame takes the mouse), then "属性貼り付け(&Q)".
   xdo({"mousemove", "663", "99", "click", "3"});
-  QTest::qWait(400);
+  QVERIFY(!board.waitForPopup().isEmpty());
   xdo({"key", "q"});
-  QTest::qWait(600);
   // The bad number's message; the lines before it stay applied.
   QVERIFY(!board.waitForMessageBox(5000).isEmpty());
   xdo({"key", "Return"});
-  QTest::qWait(400);
+  QVERIFY(board.waitForDialogGone());
   QCOMPARE(board.terminate(SIGTERM), 0);
   xclip.kill();
   xclip.waitForFinished();

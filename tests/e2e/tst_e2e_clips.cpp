@@ -77,11 +77,15 @@ void TestE2eClips::clipsLookRightAndSaveTheSameTwice() {
   {
     Board board(*m_x, ws.path());
     QVERIFY(board.start());
-    QVERIFY(!board.waitForWindow().isEmpty());
-    QTest::qWait(800);
+    QVERIFY(board.waitForFirstPaint());
+    // Shots until the label's frame, drawn last, is on the screen.
     const QString shotPath = ws.filePath("shot.png");
-    m_x->run("import", {"-window", "root", shotPath}, 15000);
-    const QImage shot(shotPath);
+    QImage shot;
+    waitUntil([&] {
+      m_x->run("import", {"-window", "root", shotPath}, 15000);
+      shot = QImage(shotPath);
+      return !shot.isNull() && QColor(shot.pixel(280, 87)) == QColor(50, 50, 50);
+    });
     QVERIFY2(!shot.isNull(), "no screenshot");
     // Label1 at client (120, 40), 160 x 48, on a board 80 pixels from the
     // left: its frame over the grey (100, 100, 100) label.

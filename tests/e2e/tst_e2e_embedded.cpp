@@ -8,7 +8,6 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QTest>
@@ -68,13 +67,7 @@ public:
   }
   // Waits until the handler ran `count` times in all.
   bool waitForOpened(int count) const {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < 10000) {
-      if (opened().size() >= count) return true;
-      QTest::qWait(100);
-    }
-    return false;
+    return waitUntil([&] { return opened().size() >= count; });
   }
   QByteArray seen(const QString &name) const { return readAll(m_dir.filePath("seen-" + name)); }
 
@@ -121,7 +114,7 @@ private:
   // A double-click in the middle of a clip at client (left, top), 200 x 100.
   void doubleClickClip(int left, int top) {
     xdo({"mousemove", QString::number(80 + left + 100), QString::number(top + 50)});
-    QTest::qWait(100);
+    QTest::qWait(100); // the pointer settles before the clicks, as a hand's does
     xdo({"click", "--repeat", "2", "--delay", "80", "1"});
   }
   std::unique_ptr<XServer> m_x;
@@ -137,8 +130,7 @@ void TestE2eEmbedded::editsComeBackAndSurviveRestart() {
     Board board(*m_x, ws.path());
     handler.prepare(board);
     QVERIFY(board.start());
-    QVERIFY(!board.waitForWindow().isEmpty());
-    QTest::qWait(300);
+    QVERIFY(board.waitForFirstPaint());
     handler.willSave("notes.txt", editedText);
     doubleClickClip(103, 79);
     QVERIFY2(handler.waitForOpened(1), "the text was not opened");
@@ -164,8 +156,7 @@ void TestE2eEmbedded::editsComeBackAndSurviveRestart() {
   Board again(*m_x, ws.path());
   handler.prepare(again);
   QVERIFY(again.start());
-  QVERIFY(!again.waitForWindow().isEmpty());
-  QTest::qWait(300);
+  QVERIFY(again.waitForFirstPaint());
   doubleClickClip(103, 79);
   QVERIFY(handler.waitForOpened(3));
   QCOMPARE(handler.seen("notes.txt"), editedText);
@@ -186,14 +177,13 @@ void TestE2eEmbedded::linkedObjectFollowsItsFile() {
   Board board(*m_x, ws.path());
   handler.prepare(board);
   QVERIFY(board.start());
-  QVERIFY(!board.waitForWindow().isEmpty());
-  QTest::qWait(300);
+  QVERIFY(board.waitForFirstPaint());
   handler.willSave("report.txt", "edited where it lies\n");
   doubleClickClip(103, 79);
   QVERIFY(handler.waitForOpened(1));
   // The linked file itself is opened, not a copy.
   QCOMPARE(handler.opened().at(0), "file://" + source);
-  QTest::qWait(800);
+  QTest::qWait(800); // the board takes the edit in, which shows nowhere outside it
   QCOMPARE(board.terminate(SIGTERM), 0);
   QCOMPARE(readAll(source), QByteArray("edited where it lies\n"));
   QCOMPARE(keyOf(readAll(ws.filePath("Corkle.INI")), "OLEContainer1", "Link"), source);
@@ -207,10 +197,9 @@ void TestE2eEmbedded::switchedOffLoadsNoneAndLosesNone() {
   Board board(*m_x, ws.path());
   handler.prepare(board);
   QVERIFY(board.start());
-  QVERIFY(!board.waitForWindow().isEmpty());
-  QTest::qWait(300);
+  QVERIFY(board.waitForFirstPaint());
   doubleClickClip(103, 79); // nothing lies there
-  QTest::qWait(500);
+  QTest::qWait(500);        // time for a handler that should not start
   QCOMPARE(board.terminate(SIGTERM), 0);
   QVERIFY(handler.opened().isEmpty());
   const QByteArray ini = readAll(ws.filePath("Corkle.INI"));
@@ -230,7 +219,7 @@ void TestE2eEmbedded::truncatedFileIsReportedAndKept() {
   QVERIFY(board.start());
   QVERIFY2(!board.waitForMessageBox().isEmpty(), "no unreadable report");
   xdo({"key", "Return"});
-  QTest::qWait(400);
+  QVERIFY(board.waitForDialogGone());
   QCOMPARE(board.terminate(SIGTERM), 0);
   QCOMPARE(readAll(ws.filePath("LocalDoc/OLEContainer1.OLE")), truncated);
   QCOMPARE(objectIn(ws.filePath("LocalDoc/OLEContainer2.OLE")), kPicture);

@@ -22,7 +22,7 @@ private:
   void xdo(const QStringList &args) { m_x->run(QStringLiteral("xdotool"), args); }
   void clickAt(QPoint p, const char *button = "1") {
     xdo({"mousemove", QString::number(p.x()), QString::number(p.y()), "click", button});
-    QTest::qWait(250);
+    QTest::qWait(250); // a pick or a choice in the dialog shows nothing outside the board
   }
   std::unique_ptr<XServer> m_x;
 };
@@ -40,7 +40,7 @@ void TestE2eGroups::ctrlClickedMemosAreAlignedAndSaved() {
   QVERIFY(board.start());
   const QString window = board.waitForWindow();
   QVERIFY(!window.isEmpty());
-  QTest::qWait(300);
+  QVERIFY(board.waitForFirstPaint());
   const QPoint origin = board.geometry(window).topLeft();
 
   // Picked in the order Memo2, Memo1, Memo3.
@@ -49,22 +49,24 @@ void TestE2eGroups::ctrlClickedMemosAreAlignedAndSaved() {
     clickAt(origin + middle);
   xdo({"keyup", "ctrl"});
   // The right button on the board gives the group menu: 表示 > クリップ位置合わせ.
-  clickAt(origin + QPoint(700, 500), "3");
+  xdo({"mousemove", QString::number(origin.x() + 700), QString::number(origin.y() + 500), "click", "3"});
+  QVERIFY(!board.waitForPopup().isEmpty());
   xdo({"key", "v"});
-  QTest::qWait(200);
+  QVERIFY(!board.waitForPopup(2).isEmpty());
   xdo({"key", "a"});
   QStringList dialogs;
-  for (int i = 0; i < 50 && dialogs.isEmpty(); ++i) {
-    QTest::qWait(100);
-    dialogs = m_x->visibleWindows(QStringLiteral("クリップ位置合わせ設定画面"));
-  }
+  waitUntil(
+      [&] {
+        return !(dialogs = m_x->visibleWindows(QStringLiteral("クリップ位置合わせ設定画面"))).isEmpty();
+      },
+      5000);
   QVERIFY2(!dialogs.isEmpty(), "the alignment dialog did not open");
   const QPoint dialog = board.geometry(dialogs.first()).topLeft();
   clickAt(dialog + QPoint(133, 78));  // left-right: 整列 (left edges by default)
   clickAt(dialog + QPoint(315, 102)); // up-down: 分配 (top edges by default)
   xdo({"key", "alt+y"});              // 了解
-  QTest::qWait(400);
-  QVERIFY(m_x->visibleWindows(QStringLiteral("クリップ位置合わせ設定画面")).isEmpty());
+  QVERIFY(
+      waitUntil([&] { return m_x->visibleWindows(QStringLiteral("クリップ位置合わせ設定画面")).isEmpty(); }));
 
   QCOMPARE(board.terminate(SIGTERM), 0);
   const QByteArray saved = readAll(ws.filePath("Corkle.INI"));

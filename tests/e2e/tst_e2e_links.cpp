@@ -88,16 +88,15 @@ void TestE2eLinks::labelRunsItsScript() {
   QVERIFY(testfiles::writeBytes(ws.filePath("LocalDoc/Label2.TXT"), "page"));
   Board board(*m_x, ws.path());
   QVERIFY(board.start());
-  QVERIFY(!board.waitForWindow().isEmpty());
-  QTest::qWait(300);
+  QVERIFY(board.waitForFirstPaint());
   xdo({"mousemove", "363", "99", "click", "--repeat", "2", "--delay", "80", "1"});
-  QTest::qWait(1500);
-  QCOMPARE(QString::fromUtf8(readAll(out)),
-           tools.path() + "\n[two words]\n[;]\n[rm]\n[-rf]\n[canary]\n[$(touch]\n[x)]\n[`id`]\n");
+  QTRY_COMPARE_WITH_TIMEOUT(
+      QString::fromUtf8(readAll(out)),
+      tools.path() + "\n[two words]\n[;]\n[rm]\n[-rf]\n[canary]\n[$(touch]\n[x)]\n[`id`]\n", 10000);
   QVERIFY(QFile::exists(canary));
   QVERIFY(!QFile::exists(tools.filePath("x")));
   xdo({"mousemove", "663", "99", "click", "--repeat", "2", "--delay", "80", "1"});
-  QTest::qWait(800);
+  QTest::qWait(800); // the page turn shows outside only in the file saved at the end
   QCOMPARE(board.terminate(SIGTERM), 0);
   QCOMPARE(keyOf(readAll(ws.filePath("Corkle.INI")), "Window", "ShowLayer"), QStringLiteral("2"));
 }
@@ -116,9 +115,10 @@ void TestE2eLinks::altDigitJumpsToItsClip() {
   QVERIFY(board.start());
   const QString window = board.waitForWindow();
   QVERIFY(!window.isEmpty());
-  QTest::qWait(300);
+  QVERIFY(board.waitForFirstPaint());
   const QPoint origin = board.geometry(window).topLeft();
-  // Focus Memo1, then the key the board binds.
+  // Focus Memo1, then the key the board binds. Neither shows outside until
+  // the save at the end: the pauses let each be taken in turn.
   xdo({"mousemove", QString::number(origin.x() + 200), QString::number(origin.y() + 90), "click", "1"});
   QTest::qWait(200);
   xdo({"key", "alt+3"});
@@ -200,7 +200,7 @@ void TestE2eLinks::documentLinksOpenWithTheHandler() {
   QVERIFY(board.start());
   const QString window = board.waitForWindow();
   QVERIFY(!window.isEmpty());
-  QTest::qWait(300);
+  QVERIFY(board.waitForFirstPaint());
   const QPoint origin = board.geometry(window).topLeft();
   doubleClickAt(origin + QPoint(283, 99));
   QTRY_COMPARE_WITH_TIMEOUT(handler.opened(), QStringList{"file://" + notes}, 10000);

@@ -51,9 +51,9 @@ void TestE2eMemos::realMouseDragSnapsAndIsSaved() {
   writeBoard(ws.path());
   Board board(*m_x, ws.path());
   QVERIFY(board.start());
-  QVERIFY(!board.waitForWindow().isEmpty());
-  QTest::qWait(300);
-  // Memo1's middle is at client (223, 139), screen (303, 139).
+  QVERIFY(board.waitForFirstPaint());
+  // Memo1's middle is at client (223, 139), screen (303, 139). The pauses
+  // pace the drag as a hand would: each step is its own motion, not merged.
   xdo({"mousemove", "303", "139"});
   QTest::qWait(100);
   xdo({"mousedown", "1"});
@@ -63,7 +63,7 @@ void TestE2eMemos::realMouseDragSnapsAndIsSaved() {
     QTest::qWait(60);
   }
   xdo({"mouseup", "1"});
-  QTest::qWait(300);
+  QTest::qWait(300); // the drop shows outside only in the file saved at the end
   QCOMPARE(board.terminate(SIGTERM), 0);
   const QByteArray ini = readAll(ws.filePath("Corkle.INI"));
   // Moved by (100, 65): virtual (204, 145) snaps to (208, 144).
@@ -80,8 +80,9 @@ void TestE2eMemos::keysAndTitleLabelTurnPages() {
   writeBoard(ws.path());
   Board board(*m_x, ws.path());
   QVERIFY(board.start());
-  QVERIFY(!board.waitForWindow().isEmpty());
-  QTest::qWait(300);
+  QVERIFY(board.waitForFirstPaint());
+  // A page turn shows outside only in the file saved at the end: the
+  // pauses let each key be taken before the next.
   xdo({"mousemove", "303", "139", "click", "1"}); // focus a memo on the board
   QTest::qWait(200);
   xdo({"key", "ctrl+f"});

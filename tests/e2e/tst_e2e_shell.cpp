@@ -127,24 +127,13 @@ void TestE2eShell::signalWhileModalDialogIsOpen() {
   QTemporaryDir ws;
   Board board(*m_x, ws.path());
   QVERIFY(board.start());
-  QVERIFY(!board.waitForWindow().isEmpty());
+  QVERIFY(board.waitForFirstPaint());
   // The board menu's first item opens the version box.
-  m_x->run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("600"),
-                                       QStringLiteral("400"), QStringLiteral("click"), QStringLiteral("3")});
-  QTest::qWait(500);
-  m_x->run(QStringLiteral("xdotool"),
-           {QStringLiteral("key"), QStringLiteral("Down"), QStringLiteral("Return")});
-  QElapsedTimer t;
-  t.start();
-  bool shown = false;
-  while (!shown && t.elapsed() < 5000) {
-    shown = !m_x->run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                                  QStringLiteral("--name"), QStringLiteral("バージョン情報")})
-                 .trimmed()
-                 .isEmpty();
-    QTest::qWait(100);
-  }
-  QVERIFY2(shown, "the version box did not open");
+  xdo({"mousemove", "600", "400", "click", "3"});
+  QVERIFY(!board.waitForPopup().isEmpty());
+  xdo({"key", "Down", "Return"});
+  QVERIFY2(waitUntil([&] { return !m_x->visibleWindows(QStringLiteral("バージョン情報")).isEmpty(); }, 5000),
+           "the version box did not open");
   QCOMPARE(board.terminate(SIGTERM), 0);
   QVERIFY(readAll(ws.filePath(QStringLiteral("Corkle.INI"))).contains("Version=0.96"));
 }
@@ -159,15 +148,13 @@ void TestE2eShell::quitWithoutSavingLeavesFilesAlone() {
   const QByteArray before = readAll(ws.filePath(QStringLiteral("Corkle.INI")));
   Board board(*m_x, ws.path());
   QVERIFY(board.start());
-  QVERIFY(!board.waitForWindow().isEmpty());
+  QVERIFY(board.waitForFirstPaint());
   // Menu: last item but one, then Yes.
-  m_x->run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("600"),
-                                       QStringLiteral("400"), QStringLiteral("click"), QStringLiteral("3")});
-  QTest::qWait(500);
-  m_x->run(QStringLiteral("xdotool"),
-           {QStringLiteral("key"), QStringLiteral("Up"), QStringLiteral("Up"), QStringLiteral("Return")});
-  QTest::qWait(800);
-  m_x->run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+y")});
+  xdo({"mousemove", "600", "400", "click", "3"});
+  QVERIFY(!board.waitForPopup().isEmpty());
+  xdo({"key", "Up", "Up", "Return"});
+  QVERIFY(!board.waitForDialog().isEmpty());
+  xdo({"key", "alt+y"});
   QVERIFY(board.process().waitForFinished(10000));
   QCOMPARE(board.process().exitCode(), 0);
   QCOMPARE(readAll(ws.filePath(QStringLiteral("Corkle.INI"))), before);
@@ -218,10 +205,7 @@ void TestE2eShell::autosaveTimerWritesTheFile() {
   QVERIFY(board.start());
   QVERIFY(!board.waitForWindow().isEmpty());
   // Written while the board runs, by nothing but the timer.
-  QElapsedTimer t;
-  t.start();
-  while (t.elapsed() < 3000 && readAll(ws.filePath("Corkle.INI")) == input)
-    QTest::qWait(100);
+  waitForFileChange(ws.filePath("Corkle.INI"), input, 3000);
   QCOMPARE(readAll(ws.filePath("Corkle.INI")) != input, saves);
   if (saves) QCOMPARE(readAll(ws.filePath("Corkle.001")), input);
   QCOMPARE(board.terminate(SIGTERM), 0);
@@ -231,21 +215,21 @@ void TestE2eShell::memoSaveCommandOnNewWorkspace() {
   QTemporaryDir ws;
   Board board(*m_x, ws.path());
   QVERIFY(board.start());
-  QVERIFY(!board.waitForWindow().isEmpty());
+  QVERIFY(board.waitForFirstPaint());
   // Board menu: text data, new; the memo appears at the pointer.
   xdo({"mousemove", "600", "400", "click", "3"});
-  QTest::qWait(500);
+  QVERIFY(!board.waitForPopup().isEmpty());
   xdo({"key", "m"});
-  QTest::qWait(300);
+  QVERIFY(!board.waitForPopup(2).isEmpty());
   xdo({"key", "n"});
-  QTest::qWait(500);
+  QVERIFY(board.waitForPopupGone());
   // The memo's menu: overwrite save (the first of two items on S).
   xdo({"mousemove", "620", "415", "click", "3"});
-  QTest::qWait(500);
+  QVERIFY(!board.waitForPopup().isEmpty());
   xdo({"key", "s", "Return"});
-  QTest::qWait(500);
+  QVERIFY(board.waitForPopupGone());
+  QVERIFY(waitUntil([&] { return QFileInfo(ws.filePath("LocalDoc/Memo1.TXT")).isFile(); }, 5000));
   QVERIFY2(board.waitForMessageBox(300).isEmpty(), "an error was shown");
-  QVERIFY(QFileInfo(ws.filePath("LocalDoc/Memo1.TXT")).isFile());
   QVERIFY(!QFile::exists(ws.filePath("Corkle.INI"))); // not by a workspace save
   QCOMPARE(board.terminate(SIGTERM), 0);
 }
@@ -309,11 +293,8 @@ void TestE2eShell::altDigitOnAnEmptyPage() {
   xdo({"mousemove", "700", "500", "click", "1"}); // the board's own surface
   xdo({"key", "alt+1"});
   xdo({"key", "ctrl+s"});
-  QElapsedTimer t;
-  t.start();
   auto shownPage = [&] { return keyOf(readAll(ws.filePath("Corkle.INI")), "Window", "ShowLayer"); };
-  while (t.elapsed() < 5000 && shownPage() != QLatin1String("1"))
-    QTest::qWait(100);
+  waitUntil([&] { return shownPage() == QLatin1String("1"); }, 5000);
   QCOMPARE(shownPage(), QStringLiteral("1"));
   QCOMPARE(board.terminate(SIGTERM), 0);
   const QByteArray ini = readAll(ws.filePath("Corkle.INI"));

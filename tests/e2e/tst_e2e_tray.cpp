@@ -3,7 +3,6 @@
 // brings it back, and quitting from the icon's menu saves the board.
 #include "E2eHarness.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
 
@@ -22,15 +21,6 @@ private:
         ->run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
                                           QStringLiteral("--classname"), QStringLiteral("corkle")})
         .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-  }
-  bool waitUntil(const std::function<bool()> &done) {
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-      if (t.elapsed() > 10000) return false;
-      QTest::qWait(100);
-    }
-    return true;
   }
   void doubleClick(const QPoint &p) {
     xdo({"mousemove", QString::number(p.x()), QString::number(p.y()), "click", "--repeat", "2", "--delay",
@@ -74,7 +64,7 @@ void TestE2eTray::putAwayBringBackAndQuitFromTheTray() {
 
   // "最小化(&N)" from the board's menu hides the board.
   xdo({"mousemove", "600", "400", "click", "3"});
-  QTest::qWait(500);
+  QVERIFY(!board.waitForPopup().isEmpty());
   xdo({"key", "n"});
   QVERIFY(waitUntil([&] { return !boardShows(); }));
   doubleClick(iconCentre);
@@ -86,7 +76,7 @@ void TestE2eTray::putAwayBringBackAndQuitFromTheTray() {
   // The icon's menu while the board is away: "Corkle を終了する(&X)" saves.
   QVERIFY(!QFile::exists(ws.filePath(QStringLiteral("Corkle.INI"))));
   xdo({"mousemove", QString::number(iconCentre.x()), QString::number(iconCentre.y()), "click", "3"});
-  QTest::qWait(500);
+  QVERIFY(!board.waitForPopup().isEmpty());
   xdo({"key", "x"});
   QVERIFY(board.process().waitForFinished(15000));
   QCOMPARE(board.process().exitCode(), 0);
