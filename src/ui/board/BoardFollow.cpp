@@ -66,7 +66,11 @@ void BoardWindow::followClipChange(ClipRecord *clip, ClipChanges changes) {
     m_overlays->refreshHeader();
     m_overlays->refreshHint(name);
   }
-  if (changes & ClipChange::Pages) m_pages->refreshPageVisibility();
+  if (changes & ClipChange::ZOrder) m_views->queueZOrder();
+  if (changes & ClipChange::Pages)
+    m_pages->refreshPageVisibility();
+  else if (name == m_board.currentClipName && (changes & (ClipChange::Geometry | ClipChange::Visibility)))
+    m_overlays->followCurrentClip();
   // Typing announces every key: only a header or hint showing the text follows.
   if (changes & ClipChange::Edited) {
     if (name == m_board.currentClipName && clipItemShowsTypedText(*clip, m_board.settings.headerItem))
