@@ -27,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 using namespace corkle;
 
@@ -42,8 +43,15 @@ const QString kHeader = QStringLiteral(",タイトル,,,URL\r\n");
 void chooseFile(QFileDialog *dialog, const QString &path) {
   auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
   QVERIFY(name);
-  QTest::qWait(300);
-  for (QAbstractItemView *view : dialog->findChildren<QAbstractItemView *>())
+  const QList<QAbstractItemView *> views = dialog->findChildren<QAbstractItemView *>();
+  QTest::qWaitFor(
+      [&] {
+        return std::any_of(views.begin(), views.end(), [](QAbstractItemView *view) {
+          return view->selectionModel() && view->selectionModel()->hasSelection();
+        });
+      },
+      3000);
+  for (QAbstractItemView *view : views)
     if (view->selectionModel()) view->clearSelection();
   name->setText(path);
   static_cast<QDialog *>(dialog)->accept();

@@ -140,15 +140,14 @@ void TestClipsUi::frameSettersRepaintOnlyOnChange() {
   frame.setGeometry(10, 10, 50, 30);
   parent.show();
   QVERIFY(QTest::qWaitForWindowExposed(&parent));
-  QTest::qWait(50);
+  QTRY_VERIFY(frame.paintCount() > 0);
   const int before = frame.paintCount();
   frame.setRaised(frame.raised());
   frame.setBevelWidth(frame.bevelWidth());
-  QTest::qWait(50);
+  QTest::qWait(50); // time for a repaint that must not come
   QCOMPARE(frame.paintCount(), before);
   frame.setRaised(!frame.raised());
-  QTest::qWait(50);
-  QVERIFY(frame.paintCount() > before);
+  QTRY_VERIFY(frame.paintCount() > before);
 }
 
 void TestClipsUi::labelTextRoundTrips() {

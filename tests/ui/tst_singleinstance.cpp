@@ -4,7 +4,6 @@
 #include "TestFiles.h"
 
 #include <QDataStream>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -302,9 +301,7 @@ void TestSingleInstance::otherUsersAreNotHeard() {
   // The child waits until the board closes its connection.
   int status = 0;
   pid_t ended = 0;
-  const QDeadlineTimer deadline(5000);
-  while ((ended = waitpid(child, &status, WNOHANG)) == 0 && !deadline.hasExpired())
-    QTest::qWait(50);
+  QTest::qWaitFor([&] { return (ended = waitpid(child, &status, WNOHANG)) != 0; }, 5000);
   if (ended != child) {
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
@@ -316,7 +313,7 @@ void TestSingleInstance::otherUsersAreNotHeard() {
   QVERIFY(second.running());
   QVERIFY(second.handOver({QStringLiteral("/tmp/y")}));
   QVERIFY(received.wait(3000));
-  QTest::qWait(200);
+  QTest::qWait(200); // time for a second delivery that must not come
   QCOMPARE(received.size(), 1);
   QCOMPARE(received.first().first().toStringList(), QStringList{QStringLiteral("/tmp/y")});
 }
