@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -82,6 +83,8 @@ private Q_SLOTS:
   void onlyBitmapsAreKeyedOut_data();
   void onlyBitmapsAreKeyedOut();
   void undecodablePictureShowsThePlaceholder();
+  void reloadReadsTheFileAgainUnderItsBinding_data();
+  void reloadReadsTheFileAgainUnderItsBinding();
 };
 
 void TestClipContentUi::editedTextKeepsNoBreakSpaces() {
@@ -284,6 +287,78 @@ void TestClipContentUi::undecodablePictureShowsThePlaceholder() {
   auto *img = b.board().clipAs<ImageRecord>("Image1");
   QCOMPARE(img->pictureBytes, QByteArray("no picture in here"));
   QCOMPARE(img->link, QStringLiteral("Local"));
+}
+
+void TestClipContentUi::reloadReadsTheFileAgainUnderItsBinding_data() {
+  QTest::addColumn<QString>("clip");
+  QTest::addColumn<QString>("command");
+  QTest::addColumn<QString>("file");
+  QTest::addColumn<QByteArray>("first");
+  QTest::addColumn<QByteArray>("second");
+  QTest::addColumn<bool>("complains"); // about a file that is gone
+  const QByteArray red = pictureBytes(QSize(40, 30), Qt::red, "BMP");
+  const QByteArray blue = pictureBytes(QSize(40, 30), Qt::blue, "BMP");
+  QTest::newRow("memo") << "Memo1"
+                        << "KR1"
+                        << "Memo1.TXT" << QByteArray("one") << QByteArray("two") << true;
+  QTest::newRow("label") << "Label1"
+                         << "R10"
+                         << "Label1.TXT" << QByteArray("one") << QByteArray("two") << true;
+  QTest::newRow("table") << "Table1"
+                         << "R11"
+                         << "Table1.CSV" << QByteArray("one,1\r\n") << QByteArray("two,2\r\n") << true;
+  // A picture that is gone keeps what it shows, without a word.
+  QTest::newRow("picture") << "Image1"
+                           << "N37"
+                           << "Image1.BMP" << red << blue << false;
+}
+
+// The clip shows the file's new data and stays bound to "Local"; a file that
+// is gone leaves the clip as it was, announcing nothing.
+void TestClipContentUi::reloadReadsTheFileAgainUnderItsBinding() {
+  QFETCH(QString, clip);
+  QFETCH(QString, command);
+  QFETCH(QString, file);
+  QFETCH(QByteArray, first);
+  QFETCH(QByteArray, second);
+  QFETCH(bool, complains);
+  Board b;
+  QVERIFY(testfiles::writeBytes(b.local("Memo1.TXT"), "memo"));
+  QVERIFY(testfiles::writeBytes(b.local("Label1.TXT"), "label"));
+  QVERIFY(testfiles::writeBytes(b.local("Table1.CSV"), "table\r\n"));
+  QVERIFY(testfiles::writeBytes(b.local("Image1.BMP"), pictureBytes(QSize(40, 30), Qt::green, "BMP")));
+  QVERIFY(testfiles::writeBytes(b.local(file), first));
+  ModalWatcher watcher;
+  b.start("[General]\nMemoNum=1\nLabelNum=1\nTableNum=1\nImageNum=1\n[Window]\nGridEnable=0\n"
+          "[Memo1]\nLeft=20\nTop=20\nWidth=300\nHeight=100\n"
+          "[Label1]\nLeft=20\nTop=200\nWidth=300\nHeight=100\n"
+          "[Table1]\nLeft=400\nTop=200\nWidth=300\nHeight=100\n"
+          "[Image1]\nLeft=400\nTop=20\nWidth=40\nHeight=30\nType=BMP\n");
+  b.select(qPrintable(clip));
+  ClipRecord *rec = b.board().clip(clip);
+  auto data = [&]() -> QByteArray {
+    if (auto *m = dynamic_cast<MemoRecord *>(rec)) return m->text.toUtf8();
+    if (auto *l = dynamic_cast<LabelRecord *>(rec)) return l->text.toUtf8();
+    if (auto *t = dynamic_cast<TableRecord *>(rec)) return t->cells.value(0).value(0).toUtf8();
+    return static_cast<ImageRecord *>(rec)->pictureBytes;
+  };
+  const QByteArray firstData = data();
+  QVERIFY(!firstData.isEmpty());
+
+  QVERIFY(testfiles::writeBytes(b.local(file), second));
+  b.form->menuAction(clipMenuName(clip), command)->trigger();
+  const QByteArray secondData = data();
+  QVERIFY(secondData != firstData);
+  QCOMPARE(rec->link, QStringLiteral("Local"));
+
+  QVERIFY(QFile::remove(b.local(file)));
+  QVERIFY2(watcher.messages.isEmpty(), qPrintable(watcher.messages.join('|')));
+  QSignalSpy changes(&b.board(), &BoardModel::clipChanged);
+  b.form->menuAction(clipMenuName(clip), command)->trigger();
+  QCOMPARE(watcher.messages.isEmpty(), !complains);
+  QCOMPARE(data(), secondData);
+  QCOMPARE(rec->link, QStringLiteral("Local"));
+  QCOMPARE(changes.count(), 0);
 }
 
 QTEST_MAIN(TestClipContentUi)

@@ -9,6 +9,7 @@
 #include "ClipSizing.h"
 #include "ClipViews.h"
 #include "Clipboard.h"
+#include "FileCommands.h"
 #include "FileDialogs.h"
 #include "FileLimits.h"
 #include "ImageRules.h"
@@ -181,13 +182,14 @@ void ImageController::buildMenus() {
       shared.open([&parts](const QString &preset) { return pictureDialog(parts.window, false, preset); }),
       shared.close(),
       shared.item(ClipCommand::Reload, cmd([this, &parts](ImageRecord &i) {
-                    const bool local = i.isLocal();
-                    const QString path = dataFilePath(parts, i);
-                    if (!QFileInfo::exists(path) || isForeignLocalDocPath(parts.paths->localDocDir(), path))
-                      return;
-                    openFile(i, path);
-                    if (local) i.link = QStringLiteral("Local");
-                    parts.board->announceChanged(&i, ClipChange::Link);
+                    reloadClip(parts, i, [this, &parts, &i](const QString &path) {
+                      // A missing file leaves the picture as it is; one that cannot be
+                      // decoded shows the placeholder, under the clip's own binding.
+                      if (!QFileInfo::exists(path) || isForeignLocalDocPath(parts.paths->localDocDir(), path))
+                        return false;
+                      openFile(i, path);
+                      return true;
+                    });
                   })),
       shared.item(ClipCommand::Save, cmd([&parts](ImageRecord &i) {
                     if (!i.isLocal()) return; // a picture of the user's is never written

@@ -7,6 +7,7 @@
 #include "ClipInput.h"
 #include "ClipSizing.h"
 #include "ClipViews.h"
+#include "FileCommands.h"
 #include "FileDialogs.h"
 #include "FontColorDialog.h"
 #include "Interaction.h"
@@ -64,10 +65,7 @@ void LabelController::buildMenus() {
       shared.open([&parts](const QString &preset) { return fileDialog(parts.window, false, preset, 1); }),
       shared.close(),
       shared.item(ClipCommand::Reload, cmd([this, &parts](LabelRecord &l) {
-                    const QString link = l.link;
-                    if (!openFile(l, dataFilePath(parts, l))) return;
-                    l.link = link; // a reload keeps the clip's own binding
-                    parts.board->announceChanged(&l, ClipChange::Link);
+                    reloadClip(parts, l, [this, &l](const QString &p) { return openFile(l, p); });
                   })),
       shared.item(ClipCommand::Save,
                   cmd([this, &parts](LabelRecord &l) { saveFile(l, dataFilePath(parts, l)); })),

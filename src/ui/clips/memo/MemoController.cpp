@@ -3,6 +3,7 @@
 #include "BoardWindow.h"
 #include "ClipCommands.h"
 #include "ClipViews.h"
+#include "FileCommands.h"
 #include "FileDialogs.h"
 #include "FontColorDialog.h"
 #include "Interaction.h"
@@ -36,10 +37,7 @@ void MemoController::buildMenus() {
       shared.open([&parts](const QString &preset) { return fileDialog(parts.window, false, preset, 1); }),
       shared.close(),
       shared.item(ClipCommand::Reload, cmd([this, &parts](MemoRecord &m) {
-                    const QString link = m.link;
-                    if (!openFile(m, dataFilePath(parts, m))) return;
-                    m.link = link; // a reload keeps the clip's own binding
-                    parts.board->announceChanged(&m, ClipChange::Link);
+                    reloadClip(parts, m, [this, &m](const QString &p) { return openFile(m, p); });
                   })),
       shared.item(ClipCommand::Save,
                   cmd([this, &parts](MemoRecord &m) { writeFile(m, dataFilePath(parts, m)); })),

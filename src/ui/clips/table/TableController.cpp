@@ -6,6 +6,7 @@
 #include "BoardWindow.h"
 #include "ClipCommands.h"
 #include "ClipViews.h"
+#include "FileCommands.h"
 #include "FileDialogs.h"
 #include "FontColorDialog.h"
 #include "Interaction.h"
@@ -165,10 +166,7 @@ void TableController::buildMenus() {
       shared.open([&parts](const QString &preset) { return fileDialog(parts.window, false, preset, 4); }),
       shared.close(),
       shared.item(ClipCommand::Reload, cmd([this, &parts](TableRecord &t, TableView *) {
-                    const QString link = t.link;
-                    openFile(t, dataFilePath(parts, t));
-                    t.link = link; // a reload keeps the clip's own binding
-                    parts.board->announceChanged(&t, ClipChange::Link);
+                    reloadClip(parts, t, [this, &t](const QString &p) { return openFile(t, p); });
                   })),
       shared.item(ClipCommand::Save,
                   cmd([this, &parts](TableRecord &t, TableView *) { saveFile(t, dataFilePath(parts, t)); })),
