@@ -11,4 +11,11 @@ void reloadClip(BoardParts &parts, ClipRecord &clip, const std::function<bool(co
   parts.board->announceChanged(&clip, ClipChange::Link);
 }
 
+void editClipElsewhere(BoardParts &parts, ClipRecord &clip, const std::function<bool(const QString &)> &write,
+                       const QString &program) {
+  const QString path = dataFilePath(parts, clip);
+  if (write && !write(path)) return;
+  openElsewhere(parts, path, program);
+}
+
 } // namespace corkle::clipcommands

@@ -14,4 +14,11 @@ namespace corkle::clipcommands {
 // as it was.
 void reloadClip(BoardParts &parts, ClipRecord &clip, const std::function<bool(const QString &)> &open);
 
+// "他のソフトで編集(&G)": writes the clip's data file through `write`, the
+// kind's own writing of its data, and hands the file to `program`, or to the
+// desktop's handler for documents when none is set. Without `write` the file
+// is handed over as it stands. Nothing is handed over when the write fails.
+void editClipElsewhere(BoardParts &parts, ClipRecord &clip, const std::function<bool(const QString &)> &write,
+                       const QString &program);
+
 } // namespace corkle::clipcommands

@@ -106,7 +106,8 @@ void ImageController::showNaturalSize(ImageRecord &img) {
 }
 
 void ImageController::editElsewhere(ImageRecord &img) {
-  openElsewhere(m_parts, dataFilePath(m_parts, img), board().settings.imageDefault.imageApp);
+  // The picture is handed over as its file stands: it may be the user's own.
+  editClipElsewhere(m_parts, img, {}, board().settings.imageDefault.imageApp);
 }
 
 void ImageController::doubleClick(ClipRecord &clip) {

@@ -81,8 +81,8 @@ void LabelController::buildMenus() {
       shared.item(ClipCommand::ConvertToMemo,
                   cmd([&parts](LabelRecord &l) { convertLabelToMemo(parts, l); })),
       shared.item(ClipCommand::EditElsewhere, cmd([this, &parts](LabelRecord &l) {
-                    const QString path = dataFilePath(parts, l);
-                    if (saveFile(l, path)) openElsewhere(parts, path, QString());
+                    editClipElsewhere(
+                        parts, l, [this, &l](const QString &p) { return saveFile(l, p); }, QString());
                   })),
       shared.item(ClipCommand::EditText, cmd([this](LabelRecord &l) { editText(l); })),
       MenuEntry::separator(),

@@ -191,8 +191,9 @@ bool MemoController::writeFile(MemoRecord &memo, const QString &path) {
 }
 
 void MemoController::editElsewhere(MemoRecord &memo) {
-  const QString path = dataFilePath(m_parts, memo);
-  if (writeFile(memo, path)) openElsewhere(m_parts, path, board().settings.memoDefault.memoApp);
+  editClipElsewhere(
+      m_parts, memo, [this, &memo](const QString &p) { return writeFile(memo, p); },
+      board().settings.memoDefault.memoApp);
 }
 
 void MemoController::doubleClick(ClipRecord &clip) {

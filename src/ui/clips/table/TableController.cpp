@@ -180,8 +180,8 @@ void TableController::buildMenus() {
       MenuEntry::separator(),
       shared.attributeLoad(),
       shared.item(ClipCommand::EditElsewhere, cmd([this, &parts](TableRecord &t, TableView *) {
-                    const QString path = dataFilePath(parts, t);
-                    if (saveFile(t, path)) openElsewhere(parts, path, QString());
+                    editClipElsewhere(
+                        parts, t, [this, &t](const QString &p) { return saveFile(t, p); }, QString());
                   })),
       MenuEntry::separator(),
       shared.item(ClipCommand::InsertRow, cmd(rows(&insertRow, false))),
