@@ -141,7 +141,7 @@ void TestBoardInteractionUi::labelsAndPicturesStayBeneathMemos() {
   if (clip == "Memo1") pressed = static_cast<MemoView *>(pressed)->viewport();
   QTest::mouseClick(pressed, Qt::LeftButton, Qt::NoModifier, QPoint(60, 30));
   QCOMPARE(b.board().currentClipName, clip);
-  if (!command.isEmpty()) b.form->menuAction(clipMenuName(clip), command)->trigger();
+  if (!command.isEmpty()) TRIGGER_MENU_ACTION(b.form, clipMenuName(clip), command);
   const qsizetype memo = b.stackIndex(b.view("Memo1"));
   for (QWidget *w : {b.view("Label1"), static_cast<QWidget *>(frameOf(b.form, "Label1")), b.view("Image1")})
     QVERIFY2(b.stackIndex(w) < memo, qPrintable(w->objectName()));

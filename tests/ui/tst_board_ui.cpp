@@ -148,7 +148,8 @@ void TestBoardUi::onlyTheCurrentPageShows() {
   QVERIFY(m_f->memo("Memo1")->isVisible());
   QVERIFY(m_f->memo("Memo2")->isVisible());
   QCOMPARE(m_f->form->overlays().pageTitle()->text(), QStringLiteral(" [PAGE 1] "));
-  QCOMPARE(m_f->form->menuAction("PopupMain", "Corkle1")->text(), QStringLiteral("// Corkle [PAGE 1]"));
+  MENU_ACTION(title, m_f->form, menus::Main, mainitems::Title);
+  QCOMPARE(title->text(), QStringLiteral("// Corkle [PAGE 1]"));
   // A clip gets its view when its page is first shown, and keeps it.
   QVERIFY(!m_f->memo("Memo3"));
   m_f->form->pages().showNextPage();
@@ -283,15 +284,15 @@ void TestBoardUi::ctrlPressBuildsAGroupThatMovesTogether() {
 void TestBoardUi::pagesWrapAndRememberTheirClip() {
   m_f->start(QString::fromLatin1(kThreeMemos).replace("[Window]\n", "[Window]\nLayerTitle2=買い物\n"));
   QTest::mouseClick(m_f->memo("Memo2")->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 40));
-  m_f->form->menuAction("PopupMain", "F5")->trigger();
+  TRIGGER_MENU_ACTION(m_f->form, menus::Main, mainitems::NextPage);
   QCOMPARE(m_f->board().settings.showLayer, 1);
   QVERIFY(m_f->memo("Memo3")->isVisible());
   QVERIFY(!m_f->memo("Memo1")->isVisible());
   QCOMPARE(m_f->form->overlays().pageTitle()->text(), QStringLiteral(" [買い物] "));
   QCOMPARE(m_f->board().currentClipName, QStringLiteral("Memo3"));
-  m_f->form->menuAction("PopupMain", "B2")->trigger();
+  TRIGGER_MENU_ACTION(m_f->form, menus::Main, mainitems::PreviousPage);
   QCOMPARE(m_f->board().currentClipName, QStringLiteral("Memo2"));
-  m_f->form->menuAction("PopupMain", "B2")->trigger();
+  TRIGGER_MENU_ACTION(m_f->form, menus::Main, mainitems::PreviousPage);
   QCOMPARE(m_f->board().settings.showLayer, 14);
   QVERIFY(!m_f->form->overlays().clipTab()->isVisible()); // no clips on page 15
   // The page-title label turns pages too.
@@ -351,7 +352,7 @@ void TestBoardUi::doubleClickTogglesMini() {
   QCOMPARE(m_f->memo("Memo1")->size(), QSize(200, 100));
   // Locked: the menu's mini command changes nothing.
   m_f->rec("Memo1")->locked = true;
-  m_f->form->menuAction("PopupMemo", "T1")->trigger();
+  TRIGGER_MENU_ACTION(m_f->form, menus::Memo, clipitems::Reduce);
   QVERIFY(!m_f->rec("Memo1")->reduced);
 }
 
@@ -391,7 +392,7 @@ void TestBoardUi::longTypedMemoSurvivesRestart() {
 void TestBoardUi::newMemoAtThePopupPoint() {
   m_f->start(QString::fromLatin1(kThreeMemos));
   m_f->board().lastPopupPoint = m_f->form->mapToGlobal(QPoint(500, 400));
-  m_f->form->menuAction("PopupMain", "New2")->trigger();
+  TRIGGER_MENU_ACTION(m_f->form, menus::Main, mainitems::NewClip);
   MemoRecord *m = m_f->rec("Memo4");
   QVERIFY(m);
   QCOMPARE(m->layer, 1);
@@ -407,22 +408,28 @@ void TestBoardUi::menuOpeningRules() {
   m_f->board().currentClipName = "Memo2";
   m_f->board().refreshKindCurrents();
   m_f->form->input().openClipMenu("Memo2", QPoint(10, 10));
-  QCOMPARE(m_f->form->menuAction("PopupMemo", "N5")->text(), QStringLiteral("// テキストデータ [Memo2]"));
-  QVERIFY(m_f->form->menuAction("PopupMemo", "K14")->isChecked());
-  QVERIFY(!m_f->form->menuAction("PopupMemo", "K2")->isEnabled());
-  QVERIFY(!m_f->form->menuAction("PopupMemo", "KA1")->isEnabled());
-  QVERIFY(m_f->form->menuAction("PopupMemo", "R7")->isChecked());
-  QVERIFY(!m_f->form->menuAction("PopupMemo", "T1")->isEnabled());
+  MENU_ACTION(title, m_f->form, menus::Memo, clipitems::MemoTitle);
+  MENU_ACTION(saveProhibited, m_f->form, menus::Memo, clipitems::SaveProhibited);
+  MENU_ACTION(save, m_f->form, menus::Memo, clipitems::Save);
+  MENU_ACTION(saveAs, m_f->form, menus::Memo, clipitems::SaveAs);
+  MENU_ACTION(lock, m_f->form, menus::Memo, clipitems::Lock);
+  MENU_ACTION(reduce, m_f->form, menus::Memo, clipitems::Reduce);
+  QCOMPARE(title->text(), QStringLiteral("// テキストデータ [Memo2]"));
+  QVERIFY(saveProhibited->isChecked());
+  QVERIFY(!save->isEnabled());
+  QVERIFY(!saveAs->isEnabled());
+  QVERIFY(lock->isChecked());
+  QVERIFY(!reduce->isEnabled());
   // Each menu has its own items: the same name in two menus is two items.
-  QAction *editPaste = m_f->form->menuAction("PopupEdit", "Paste2");
-  QAction *imagePaste = m_f->form->menuAction("PopupImage", "Paste2");
+  MENU_ACTION(editPaste, m_f->form, menus::Edit, clipitems::Paste);
+  MENU_ACTION(imagePaste, m_f->form, menus::Image, clipitems::Paste);
   QVERIFY(editPaste && imagePaste && editPaste != imagePaste);
   menuNamed(m_f->form, "PopupMemo")->hide();
-  m_f->form->menuAction("PopupMemo", "K14")->trigger();
+  TRIGGER_MENU_ACTION(m_f->form, menus::Memo, clipitems::SaveProhibited);
   QCOMPARE(m_f->rec("Memo2")->flag, 0);
-  QVERIFY(m_f->form->menuAction("PopupMemo", "K2")->isEnabled());
+  QVERIFY(save->isEnabled());
   // Closing: off every page, the next clip of the page current, the file kept until the save.
-  m_f->form->menuAction("PopupMemo", "K3")->trigger();
+  TRIGGER_MENU_ACTION(m_f->form, menus::Memo, clipitems::Close);
   QCOMPARE(m_f->rec("Memo2")->layer, kClosedLayer);
   QVERIFY(!m_f->memo("Memo2")->isVisible());
   QCOMPARE(m_f->board().currentClipName, QStringLiteral("Memo1"));
@@ -530,7 +537,7 @@ void TestBoardUi::fileCommandsOnANewWorkspace() {
   QFETCH(QString, file);
   m_f->start();
   QVERIFY(!QFileInfo::exists(m_f->tmp.filePath("LocalDoc")));
-  m_f->form->menuAction("PopupMain", create)->trigger();
+  TRIGGER_MENU_ACTION(m_f->form, menus::Main, create);
   // An error box would stop the command: note it and close it.
   QString shown;
   QTimer closer;
@@ -542,7 +549,7 @@ void TestBoardUi::fileCommandsOnANewWorkspace() {
     }
   });
   closer.start();
-  m_f->form->menuAction(clipMenuName(QFileInfo(file).baseName()), command)->trigger();
+  TRIGGER_MENU_ACTION(m_f->form, clipMenuName(QFileInfo(file).baseName()), command);
   closer.stop();
   QCOMPARE(shown, QString());
   QVERIFY(QFileInfo(m_f->tmp.filePath("LocalDoc/" + file)).isFile());

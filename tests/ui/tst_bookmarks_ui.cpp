@@ -8,6 +8,7 @@
 #include "BookmarkOutput.h"
 #include "BookmarkSelectionDialog.h"
 #include "CommandDispatcher.h"
+#include "MenuNames.h"
 #include "ModalAnswers.h"
 #include "SettingsDialog.h"
 #include "TestFiles.h"
@@ -370,7 +371,7 @@ void TestBookmarksUi::boardMenuAndSettingsOpenTheDialogs() {
   QVERIFY(QTest::qWaitForWindowExposed(&form));
 
   // A new web-page clip on the default page; the chosen address loads into it.
-  QAction *choose = form.menuAction("PopupMain", "B5");
+  MENU_ACTION(choose, &form, menus::Main, mainitems::ChooseBookmark);
   QVERIFY(choose->isEnabled());
   whenModal<BookmarkSelectionDialog>([](BookmarkSelectionDialog *s) {
     QCOMPARE(rows(s->listBox()), QStringList{"Page"});
@@ -398,7 +399,7 @@ void TestBookmarksUi::boardMenuAndSettingsOpenTheDialogs() {
     field = d->controls().bookmarkFile->text();
     d->accept();
   });
-  form.menuAction("PopupMain", "T2")->trigger();
+  TRIGGER_MENU_ACTION(&form, menus::Main, mainitems::Settings);
   QCOMPARE(field, renamed);
   QCOMPARE(form.board().settings.htmlDefault.bookmarkFile, renamed);
   QCOMPARE(testfiles::readAll(renamed), encodeCp932(kHeader + ",Page,!Load,,http://page/\r\n"));

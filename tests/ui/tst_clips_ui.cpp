@@ -8,6 +8,7 @@
 #include "LabelView.h"
 #include "Launcher.h"
 #include "MemoView.h"
+#include "MenuNames.h"
 #include "PictureCodec.h"
 #include "TableSettingsDialog.h"
 #include "TableView.h"
@@ -177,7 +178,7 @@ void TestClipsUi::memoToLabelAndBack() {
           "Lock=Lock\nExecFile=/usr/bin/true\nColor=255\n");
   b.board().currentClipName = "Memo1";
   b.board().refreshKindCurrents();
-  b.form->menuAction("PopupMemo", "T7")->trigger();
+  TRIGGER_MENU_ACTION(b.form, menus::Memo, clipitems::ConvertToLabel);
   auto *l = b.board().clipAs<LabelRecord>("Label1");
   QVERIFY(l);
   QCOMPARE(l->text, QStringLiteral("text"));
@@ -185,7 +186,7 @@ void TestClipsUi::memoToLabelAndBack() {
   QCOMPARE(QRect(l->left, l->top, l->width, l->height), QRect(103, 79, 150, 60));
   QCOMPARE(b.board().clip("Memo1")->layer, kClosedLayer);
   QCOMPARE(b.board().currentClipName, QStringLiteral("Label1"));
-  b.form->menuAction("PopupLabel", "T8")->trigger();
+  TRIGGER_MENU_ACTION(b.form, menus::Label, clipitems::ConvertToMemo);
   auto *m = b.board().clipAs<MemoRecord>("Memo2");
   QVERIFY(m);
   QCOMPARE(m->text, QStringLiteral("text"));
@@ -412,7 +413,7 @@ void TestClipsUi::tableSettingsWidthAndLimits() {
     d->colWidth->setText("80");
     d->okButton()->click();
   });
-  b.form->menuAction("PopupTable", "M5")->trigger();
+  TRIGGER_MENU_ACTION(b.form, menus::Table, clipitems::TableSettings);
   QCOMPARE(shownWidth, QStringLiteral("64"));
   QCOMPARE(error, QStringLiteral("行数は 1 から 32767 までの整数で指定してください"));
   QVERIFY(stayedOpen);
@@ -427,7 +428,7 @@ void TestClipsUi::tableSettingsWidthAndLimits() {
       d->cancelButton()->click();
     }
   });
-  b.form->menuAction("PopupTable", "M5")->trigger();
+  TRIGGER_MENU_ACTION(b.form, menus::Table, clipitems::TableSettings);
   QCOMPARE(shownWidth, QStringLiteral("80"));
 }
 

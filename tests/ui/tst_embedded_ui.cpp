@@ -6,6 +6,7 @@
 #include "EmbeddedDocController.h"
 #include "EmbeddedDocView.h"
 #include "InsertObjectDialog.h"
+#include "MenuNames.h"
 #include "ModalAnswers.h"
 #include "ObjectEditSessions.h"
 #include "PasteObjectDialog.h"
@@ -76,7 +77,7 @@ struct Board {
   }
   BoardModel &board() { return form->board(); }
   QAction *main(const char *item) { return form->menuAction("PopupMain", QString::fromLatin1(item)); }
-  void run(const char *item) { form->menuAction("PopupOLEContainer", QString::fromLatin1(item))->trigger(); }
+  void run(const char *item) { TRIGGER_MENU_ACTION(form, menus::Embedded, item); }
   EmbeddedDocRecord *clip(int n) {
     return board().clipAs<EmbeddedDocRecord>("OLEContainer" + QString::number(n));
   }
@@ -139,7 +140,8 @@ void TestEmbeddedUi::boardMenuEmbedsAndLinks() {
 
   // The title names the clip by its number.
   b.form->controllers().of(ClipKind::EmbeddedDoc)->prepareMenu(*b.clip(2));
-  QCOMPARE(b.form->menuAction("PopupOLEContainer", "OLE1")->text(), QString("// OLEオブジェクト [OLE2]"));
+  MENU_ACTION(title, b.form, menus::Embedded, clipitems::EmbeddedTitle);
+  QCOMPARE(title->text(), QString("// OLEオブジェクト [OLE2]"));
 }
 
 void TestEmbeddedUi::cancelClosesOnlyAnEmptyClip() {

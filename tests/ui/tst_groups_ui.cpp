@@ -7,6 +7,7 @@
 #include "ClipPagesDialog.h"
 #include "GroupMenu.h"
 #include "MemoView.h"
+#include "MenuNames.h"
 #include "ModalAnswers.h"
 #include "TestFiles.h"
 #include "UiFakes.h"
@@ -67,8 +68,8 @@ struct Board {
     QCOMPARE(board().groupMembers, names);
   }
   void trigger(const char *item) {
-    QAction *action = form->menuAction(QStringLiteral("PopupGroup"), QString::fromLatin1(item));
-    QVERIFY(action && action->isEnabled());
+    MENU_ACTION(action, form, menus::Group, item);
+    QVERIFY(action->isEnabled());
     action->trigger();
   }
   QPoint position(const char *name) {

@@ -6,6 +6,7 @@
 #include "ClipListDialog.h"
 #include "Interaction.h"
 #include "MemoView.h"
+#include "MenuNames.h"
 #include "ModalAnswers.h"
 #include "ShortcutDialog.h"
 #include "TestFiles.h"
@@ -65,7 +66,7 @@ struct Board {
     };
     board().currentClipName = QString::fromLatin1(clip);
     board().refreshKindCurrents();
-    form->menuAction("PopupMemo", "K8")->trigger();
+    TRIGGER_MENU_ACTION(form, menus::Memo, clipitems::Shortcut);
   }
 };
 
@@ -101,7 +102,7 @@ void TestKeysUi::altDigitJumpsAcrossPages() {
     };
     b.board().currentClipName = "Memo2";
     b.board().refreshKindCurrents();
-    b.form->menuAction("PopupMemo", "K8")->trigger();
+    TRIGGER_MENU_ACTION(b.form, menus::Memo, clipitems::Shortcut);
   }
   QCOMPARE(shownName, QStringLiteral("Memo2"));
   QCOMPARE(shownContent, QStringLiteral("----"));
@@ -155,7 +156,7 @@ void TestKeysUi::boardItselfTakesTheAltKeys() {
 void TestKeysUi::clipListPicksFromEveryPage() {
   Board b;
   b.start();
-  QAction *list = b.form->menuAction("PopupMain", "L3");
+  MENU_ACTION(list, b.form, menus::Main, mainitems::ChooseClip);
   QCOMPARE(list->shortcut(), QKeySequence("Ctrl+L"));
 
   ModalWatcher watcher(ModalWatcher::Once);

@@ -70,8 +70,8 @@ struct Board {
   }
   void trigger(const QString &clip, const char *item) {
     select(clip);
-    QAction *action = form->menuAction(clipMenuName(clip), QString::fromLatin1(item));
-    QVERIFY(action && action->isEnabled());
+    MENU_ACTION(action, form, clipMenuName(clip), item);
+    QVERIFY(action->isEnabled());
     action->trigger();
   }
   // A program in the workspace folder, named relative to it in links.

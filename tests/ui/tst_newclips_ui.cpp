@@ -8,6 +8,7 @@
 #include "ClosedClips.h"
 #include "CommandDispatcher.h"
 #include "MemoView.h"
+#include "MenuNames.h"
 #include "ModalAnswers.h"
 #include "RestoreDialog.h"
 #include "TestFiles.h"
@@ -51,7 +52,7 @@ struct Board {
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
   }
   BoardModel &board() { return form->board(); }
-  void runMain(const char *item) { form->menuAction("PopupMain", QString::fromLatin1(item))->trigger(); }
+  void runMain(const char *item) { TRIGGER_MENU_ACTION(form, menus::Main, item); }
   QStringList clipsShown() { return board().clipsOnPage(); }
 };
 
@@ -282,11 +283,11 @@ void TestNewClipsUi::closedMemoComesBackAndIsSavedAgain() {
   b.form.reset();
   b.start(QStringLiteral("[General]\nMemoNum=2\n[Window]\nGridEnable=0\n[Memo1]\nComment=first\n"
                          "[Memo2]\nComment=second\nColor=255\n"));
-  QAction *restore = b.form->menuAction("PopupMain", "U2");
+  MENU_ACTION(restore, b.form, menus::Main, mainitems::RestoreClosed);
   QVERIFY(!restore->isEnabled());
   b.board().currentClipName = "Memo2";
   b.board().refreshKindCurrents();
-  b.form->menuAction("PopupMemo", "K3")->trigger();
+  TRIGGER_MENU_ACTION(b.form, menus::Memo, clipitems::Close);
   QVERIFY(restore->isEnabled()); // Ctrl+U works without the menu
   QVERIFY(b.form->saveWorkspace());
   QVERIFY(!QFile::exists(b.tmp.filePath("LocalDoc/Memo2.TXT")));

@@ -7,6 +7,7 @@
 #include "BoardWindow.h"
 #include "CommandDispatcher.h"
 #include "IniFile.h"
+#include "MenuNames.h"
 #include "SettingsDialog.h"
 #include "TestFiles.h"
 #include "UiFakes.h"
@@ -75,7 +76,7 @@ void withSettingsDialog(Fixture &f, const std::function<void(SettingsDialog &)> 
     act(*dialog);
     if (dialog->isVisible()) dialog->reject(); // a failed check leaves it open
   });
-  f.form->menuAction("PopupMain", "T2")->trigger();
+  TRIGGER_MENU_ACTION(f.form, menus::Main, mainitems::Settings);
   QVERIFY(ran);
 }
 
@@ -228,7 +229,8 @@ void TestSettingsUi::pageEditorStoresTheTitle() {
     d.reject();
   });
   QCOMPARE(f.board().settings.pages[0].title, QStringLiteral("仕事"));
-  QCOMPARE(f.form->menuAction("PopupMain", "Corkle1")->text(), QStringLiteral("// Corkle [仕事]"));
+  MENU_ACTION(title, f.form, menus::Main, mainitems::Title);
+  QCOMPARE(title->text(), QStringLiteral("// Corkle [仕事]"));
 }
 
 void TestSettingsUi::escapeEndsOnlyThePageEdit() {
@@ -281,7 +283,7 @@ void TestSettingsUi::trayPutsAwayAndBringsBack() {
   // Clips made from the icon's menu go to the middle of the board.
   f.tray->point();
   QCOMPARE(f.board().lastPopupPoint, QPoint(80 + 600, 400));
-  f.form->menuAction("PopupMain", "N72")->trigger();
+  TRIGGER_MENU_ACTION(f.form, menus::Main, mainitems::PutAway);
   QVERIFY(f.form->isHidden());
   QCOMPARE(f.tray->menu()->objectName(), QStringLiteral("PopupTray"));
   f.tray->doubleClick();
@@ -317,7 +319,7 @@ void TestSettingsUi::desktopMinimiseSwitchesTheTrayMenu() {
 
 void TestSettingsUi::withoutATrayTheBoardMinimises() {
   Fixture f(false);
-  f.form->menuAction("PopupMain", "N72")->trigger();
+  TRIGGER_MENU_ACTION(f.form, menus::Main, mainitems::PutAway);
   QVERIFY(f.form->isVisible());
   QVERIFY(f.form->isMinimized());
   // The desktop restores it (its taskbar button): the board is whole again.
@@ -329,7 +331,7 @@ void TestSettingsUi::withoutATrayTheBoardMinimises() {
 void TestSettingsUi::quittingFromTheTraySaves() {
   Fixture f;
   f.board().settings.gridScale = 12; // a change only the save can write
-  f.form->menuAction("PopupMain", "N72")->trigger();
+  TRIGGER_MENU_ACTION(f.form, menus::Main, mainitems::PutAway);
   QAction *quit = nullptr;
   for (QAction *a : f.tray->menu()->actions())
     if (a->objectName() == QLatin1String("Exit2")) quit = a;
@@ -344,7 +346,7 @@ void TestSettingsUi::helpOpensTheHelpPage() {
   Fixture f;
   // The workspace's own copy comes before the shipped one.
   QVERIFY(testfiles::writeBytes(f.tmp.filePath("LocalDoc/Help/Corkle_Help.htm"), "<html></html>"));
-  f.form->menuAction("PopupMain", "K12")->trigger();
+  TRIGGER_MENU_ACTION(f.form, menus::Main, mainitems::Help);
   // It shows in a web clip on the board, not in another program.
   QVERIFY(f.launcher->opened.isEmpty());
   auto *page = f.form->board().clipAs<WebPageRecord>(f.form->board().currentClipName);

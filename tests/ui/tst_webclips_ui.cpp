@@ -7,6 +7,7 @@
 #include "ClipArrivals.h"
 #include "CommandDispatcher.h"
 #include "FakeWebView.h"
+#include "MenuNames.h"
 #include "ModalAnswers.h"
 #include "RestoreDialog.h"
 #include "TestFiles.h"
@@ -51,8 +52,7 @@ struct Board {
   }
   BoardModel &board() { return form->board(); }
   void run(const char *menu, const char *item) {
-    QAction *a = form->menuAction(QString::fromLatin1(menu), QString::fromLatin1(item));
-    QVERIFY2(a, item);
+    MENU_ACTION(a, form, menu, item);
     QVERIFY2(a->isEnabled(), item);
     a->trigger();
   }
@@ -157,10 +157,11 @@ void TestWebClipsUi::historyBackAndForward() {
   QCOMPARE(page->reloads, 1);
   QCOMPARE(page->stops, 1);
   // The title item names the clip.
-  QAction *title = b.form->menuAction("PopupHTML", "HTML10");
+  MENU_ACTION(title, b.form, menus::Web, clipitems::WebTitle);
   b.form->controllers().of(ClipKind::WebPage)->prepareMenu(*w);
   QCOMPARE(title->text(), QStringLiteral("// HTMLデータ [HTML1]"));
-  QCOMPARE(b.form->menuAction("PopupHTML", "P5")->text(), QStringLiteral("頁設定(&P)"));
+  MENU_ACTION(pages, b.form, menus::Web, clipitems::WebPages);
+  QCOMPARE(pages->text(), QStringLiteral("頁設定(&P)"));
 }
 
 void TestWebClipsUi::reloadStopAndDownloadAreNoPages_data() {
@@ -284,7 +285,8 @@ void TestWebClipsUi::droppedPagesAndSwitchedOff() {
   b.start(QStringLiteral("[Window]\nGridEnable=0\n[HTMLDefault]\nEnabled=0\n"));
   // Switched off: the paste submenu is off, yet dropped pages still open.
   b.form->commands().refreshMainMenu();
-  QVERIFY(!b.form->menuAction("PopupMain", "HTMLH1")->isEnabled());
+  MENU_ACTION(pasteWebPage, b.form, menus::Main, mainitems::PasteWebPage);
+  QVERIFY(!pasteWebPage->isEnabled());
   b.form->arrivals().openFileAsClip(QStringLiteral("https://dropped.example/"));
   QCOMPARE(b.current()->link, QStringLiteral("https://dropped.example/"));
   QCOMPARE(b.pageOf(b.current()->name())->asked, QStringList{"https://dropped.example/"});
