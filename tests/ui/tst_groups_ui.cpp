@@ -3,6 +3,7 @@
 // locks, pages, closing, the copy as text, attribute paste and alignment.
 #include "AlignmentDialog.h"
 #include "BoardAccess.h"
+#include "BoardFixture.h"
 #include "BoardWindow.h"
 #include "ClipPagesDialog.h"
 #include "GroupMenu.h"
@@ -34,10 +35,7 @@ namespace {
 using modalanswers::ModalWatcher;
 
 // Three memos and a table on page 1; Memo3 is also on page 3.
-struct Board {
-  QTemporaryDir tmp;
-  std::unique_ptr<BoardWindow> form;
-
+struct Board : BoardFixture {
   void start() {
     for (int n = 1; n <= 3; ++n)
       QVERIFY(testfiles::writeBytes(tmp.filePath(QStringLiteral("LocalDoc/Memo%1.TXT").arg(n)),
@@ -48,14 +46,9 @@ struct Board {
                   "[Memo2]\nLeft=300\nTop=40\nWidth=120\nHeight=60\nLayer=1\nComment=c2\n"
                   "[Memo3]\nLeft=160\nTop=200\nWidth=80\nHeight=60\nLayer=5\nComment=c3\n"
                   "[Table1]\nLeft=500\nTop=300\nWidth=200\nHeight=100\nLayer=1\n";
-    QVERIFY(testfiles::writeBytes(tmp.filePath("Corkle.INI"), ini.replace("\n", "\r\n").toUtf8()));
-    form = std::make_unique<BoardWindow>(
-        tmp.path(), true,
-        BoardWindow::Services{std::make_unique<NoBackground>(), std::make_unique<NoLauncher>(), nullptr});
-    form->loadAndShow();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    writeIni(ini);
+    open();
   }
-  BoardModel &board() { return form->board(); }
   ClipRecord *clip(const char *name) { return board().clip(QString::fromLatin1(name)); }
   // Ctrl-clicks on each clip, in this order.
   void pick(const QStringList &names) {

@@ -2,6 +2,7 @@
 // shortcut dialog jump to their clip across pages, and the clip list picks
 // a clip of the page or of every page.
 #include "BoardAccess.h"
+#include "BoardFixture.h"
 #include "BoardWindow.h"
 #include "ClipListDialog.h"
 #include "Interaction.h"
@@ -31,10 +32,7 @@ namespace {
 using modalanswers::ModalWatcher;
 
 // Memo1 on page 1, Memo2 on pages 2 and 4, Memo3 on page 12 only.
-struct Board {
-  QTemporaryDir tmp;
-  std::unique_ptr<BoardWindow> form;
-
+struct Board : BoardFixture {
   // `window`: more keys of the [Window] section.
   void start(const QString &window = {}) {
     for (int n = 1; n <= 3; ++n)
@@ -44,14 +42,9 @@ struct Board {
                   "[Memo1]\nLeft=20\nTop=40\nWidth=100\nHeight=60\nLayer=1\n"
                   "[Memo2]\nLeft=300\nTop=40\nWidth=120\nHeight=60\nLayer=10\nComment=second\n"
                   "[Memo3]\nLeft=160\nTop=200\nWidth=80\nHeight=60\nLayer=2048\n";
-    QVERIFY(testfiles::writeBytes(tmp.filePath("Corkle.INI"), ini.replace("\n", "\r\n").toUtf8()));
-    form = std::make_unique<BoardWindow>(
-        tmp.path(), true,
-        BoardWindow::Services{std::make_unique<NoBackground>(), std::make_unique<NoLauncher>(), nullptr});
-    form->loadAndShow();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    writeIni(ini);
+    open();
   }
-  BoardModel &board() { return form->board(); }
   MemoView *memo(const char *name) { return form->views().viewAs<MemoView>(QString::fromLatin1(name)); }
   void bind(const char *clip, int row) {
     ModalWatcher watcher(ModalWatcher::Once);

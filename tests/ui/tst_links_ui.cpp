@@ -3,6 +3,7 @@
 // launcher with its arguments as plain words, and a page jump waits for the
 // mouse button's release.
 #include "BoardAccess.h"
+#include "BoardFixture.h"
 #include "BoardWindow.h"
 #include "ClipLinks.h"
 #include "ImageView.h"
@@ -32,10 +33,8 @@ namespace {
 using modalanswers::ModalWatcher;
 
 // A label on pages 1 and 3, a memo and a table on page 1.
-struct Board {
-  QTemporaryDir tmp;
+struct Board : BoardFixture {
   RecordingLauncher *launcher = nullptr;
-  std::unique_ptr<BoardWindow> form;
 
   // `image`: the picture's section (Image1 at 650, 20), with its file
   // written by the test; `more`: further sections.
@@ -51,16 +50,13 @@ struct Board {
         "[Table1]\nLeft=300\nTop=200\nWidth=300\nHeight=100\nLayer=1\n";
     if (!image.isEmpty()) ini += "[Image1]\nLeft=650\nTop=20\nWidth=40\nHeight=30\nLayer=1\n" + image;
     ini += more;
-    QVERIFY(testfiles::writeBytes(tmp.filePath("Corkle.INI"), ini.replace("\n", "\r\n").toUtf8()));
+    writeIni(ini);
     auto l = std::make_unique<RecordingLauncher>();
     launcher = l.get();
-    form = std::make_unique<BoardWindow>(
-        tmp.path(), true, BoardWindow::Services{std::make_unique<NoBackground>(), std::move(l), nullptr});
-    form->loadAndShow();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    BoardWindow::Services services;
+    services.launcher = std::move(l);
+    open(std::move(services));
   }
-  QString local(const QString &name) { return tmp.filePath(QStringLiteral("LocalDoc/") + name); }
-  BoardModel &board() { return form->board(); }
   void select(const QString &name) {
     board().currentClipName = name;
     board().refreshKindCurrents();

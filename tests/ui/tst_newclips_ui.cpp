@@ -1,6 +1,7 @@
 // Clips that arrive from the clipboard, from drops and from a later start,
 // and closed clips brought back (offscreen).
 #include "BoardAccess.h"
+#include "BoardFixture.h"
 #include "BoardWindow.h"
 #include "ClipArrivals.h"
 #include "ClipChoiceDialog.h"
@@ -35,23 +36,16 @@ namespace {
 
 using namespace modalanswers;
 
-struct Board {
-  QTemporaryDir tmp;
+struct Board : BoardFixture {
   FakeClipboard *clipboard = nullptr;
-  std::unique_ptr<BoardWindow> form;
   void start(const QString &ini = QStringLiteral("[Window]\nGridEnable=0\n")) {
-    QString t = ini;
-    QVERIFY(testfiles::writeBytes(tmp.filePath("Corkle.INI"), t.replace("\n", "\r\n").toUtf8()));
+    writeIni(ini);
     auto fake = std::make_unique<FakeClipboard>();
     clipboard = fake.get();
-    form =
-        std::make_unique<BoardWindow>(tmp.path(), true,
-                                      BoardWindow::Services{std::make_unique<NoBackground>(),
-                                                            std::make_unique<NoLauncher>(), std::move(fake)});
-    form->loadAndShow();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    BoardWindow::Services services;
+    services.clipboard = std::move(fake);
+    open(std::move(services));
   }
-  BoardModel &board() { return form->board(); }
   void runMain(const char *item) { TRIGGER_MENU_ACTION(form, menus::Main, item); }
   QStringList clipsShown() { return board().clipsOnPage(); }
 };
