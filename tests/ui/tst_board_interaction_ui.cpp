@@ -3,6 +3,7 @@
 // the scroll bars after a selection scrolls, and drags by the header and
 // the tab (offscreen).
 #include "BoardAccess.h"
+#include "BoardFixture.h"
 #include "BoardWindow.h"
 #include "DesktopBackground.h"
 #include "ImageView.h"
@@ -35,13 +36,9 @@ QByteArray bitmapBytes(QSize size, QColor colour) {
   return encodePicture(img, QStringLiteral("BMP"));
 }
 
-struct Board {
-  QTemporaryDir tmp;
-  std::unique_ptr<BoardWindow> form;
-
+struct Board : BoardFixture {
   void start(const QString &ini) {
-    QString t = ini;
-    QVERIFY(testfiles::writeBytes(tmp.filePath("Corkle.INI"), t.replace("\n", "\r\n").toUtf8()));
+    writeIni(ini);
     for (int n = 1; n <= 3; ++n) {
       if (ini.contains(QStringLiteral("[Memo%1]").arg(n)))
         QVERIFY(testfiles::writeBytes(local(QStringLiteral("Memo%1.TXT").arg(n)), "memo"));
@@ -51,14 +48,8 @@ struct Board {
         QVERIFY(testfiles::writeBytes(local(QStringLiteral("Image%1.BMP").arg(n)),
                                       bitmapBytes(QSize(400, 100), Qt::blue)));
     }
-    form = std::make_unique<BoardWindow>(
-        tmp.path(), true,
-        BoardWindow::Services{std::make_unique<NoBackground>(), std::make_unique<NoLauncher>(), nullptr});
-    form->loadAndShow();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    open();
   }
-  QString local(const QString &name) { return tmp.filePath(QStringLiteral("LocalDoc/") + name); }
-  BoardModel &board() { return form->board(); }
   QWidget *view(const char *name) { return form->views().viewOf(QString::fromLatin1(name)); }
   ClipRecord *rec(const char *name) { return board().clip(QString::fromLatin1(name)); }
   // Place in the board's stacking order, bottom first.

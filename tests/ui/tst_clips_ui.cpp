@@ -1,6 +1,7 @@
 // Labels with their frame, pictures and tables on the board window
 // (offscreen): what they show, their commands, and their files.
 #include "BoardAccess.h"
+#include "BoardFixture.h"
 #include "BoardWindow.h"
 #include "DesktopBackground.h"
 #include "ImageView.h"
@@ -78,22 +79,11 @@ QByteArray fixture(const char *name) {
   return readAll(QString::fromLocal8Bit(qgetenv("CORKLE_TEST_DATA")) + "/" + QString::fromLatin1(name));
 }
 
-struct Board {
-  QTemporaryDir tmp;
-  std::unique_ptr<BoardWindow> form;
+struct Board : BoardFixture {
   void start(const QString &ini) {
-    QString t = ini;
-    writeBytes(tmp.filePath("Corkle.INI"), t.replace("\n", "\r\n").toUtf8());
-    form = std::make_unique<BoardWindow>(
-        tmp.path(), true,
-        BoardWindow::Services{std::make_unique<NoBackground>(), std::make_unique<NoLauncher>(), nullptr});
-    form->loadAndShow();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    writeIni(ini);
+    open();
     QTest::qWait(50); // frames read the board beneath them just after painting
-  }
-  BoardModel &board() { return form->board(); }
-  QString local(const char *name) {
-    return tmp.filePath(QStringLiteral("LocalDoc/") + QString::fromLatin1(name));
   }
 };
 

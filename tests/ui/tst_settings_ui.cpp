@@ -3,6 +3,7 @@
 // everything; the tray puts the board away and brings it back.
 #include "Autostart.h"
 #include "BoardAccess.h"
+#include "BoardFixture.h"
 #include "BoardTray.h"
 #include "BoardWindow.h"
 #include "CommandDispatcher.h"
@@ -43,11 +44,9 @@ public:
 const char *kBoard = "[General]\r\nMemoNum=1\r\n[Window]\r\nGridEnable=0\r\n"
                      "[Memo1]\r\nLeft=103\r\nTop=79\r\nWidth=200\r\nHeight=100\r\nLayer=4\r\n";
 
-struct Fixture {
-  QTemporaryDir tmp;
+struct Fixture : BoardFixture {
   FakeTrayIcon *tray = nullptr;
   OpenedFiles *launcher = nullptr;
-  std::unique_ptr<BoardWindow> form;
 
   explicit Fixture(bool trayAvailable = true) {
     QVERIFY(testfiles::writeBytes(tmp.filePath("Corkle.INI"), kBoard));
@@ -56,13 +55,11 @@ struct Fixture {
     tray = t.get();
     auto l = std::make_unique<OpenedFiles>();
     launcher = l.get();
-    form = std::make_unique<BoardWindow>(
-        tmp.path(), true,
-        BoardWindow::Services{std::make_unique<NoBackground>(), std::move(l), nullptr, std::move(t)});
-    form->loadAndShow();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    BoardWindow::Services services;
+    services.launcher = std::move(l);
+    services.tray = std::move(t);
+    open(std::move(services));
   }
-  BoardModel &board() { return form->board(); }
   IniFile saved() { return IniFile::load(tmp.filePath("Corkle.INI")); }
 };
 
