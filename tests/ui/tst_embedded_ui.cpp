@@ -2,6 +2,7 @@
 // dialog, cancelling, opening in the desktop's program and taking the edit
 // back, the size modes, and copy and paste through the clipboard.
 #include "BoardAccess.h"
+#include "BoardFixture.h"
 #include "BoardWindow.h"
 #include "EmbeddedDocController.h"
 #include "EmbeddedDocView.h"
@@ -56,26 +57,20 @@ void cancelNextDialog() {
   answerNextModal([](QWidget *w) { static_cast<QDialog *>(w)->reject(); });
 }
 
-struct Board {
-  QTemporaryDir tmp;
+struct Board : BoardFixture {
   FakeClipboard *clipboard = nullptr;
   RecordingLauncher *launcher = nullptr;
-  std::unique_ptr<BoardWindow> form;
   void start(const QString &ini = QStringLiteral("[Window]\nGridEnable=0\n")) {
-    QString t = ini;
-    QVERIFY(testfiles::writeBytes(tmp.filePath("Corkle.INI"), t.replace("\n", "\r\n").toUtf8()));
+    writeIni(ini);
     auto fakeClipboard = std::make_unique<FakeClipboard>();
     auto fakeLauncher = std::make_unique<RecordingLauncher>();
     clipboard = fakeClipboard.get();
     launcher = fakeLauncher.get();
-    form = std::make_unique<BoardWindow>(tmp.path(), true,
-                                         BoardWindow::Services{std::make_unique<NoBackground>(),
-                                                               std::move(fakeLauncher),
-                                                               std::move(fakeClipboard)});
-    form->loadAndShow();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    BoardWindow::Services services;
+    services.launcher = std::move(fakeLauncher);
+    services.clipboard = std::move(fakeClipboard);
+    open(std::move(services));
   }
-  BoardModel &board() { return form->board(); }
   QAction *main(const char *item) { return form->menuAction("PopupMain", QString::fromLatin1(item)); }
   void run(const char *item) { TRIGGER_MENU_ACTION(form, menus::Embedded, item); }
   EmbeddedDocRecord *clip(int n) {
