@@ -14,6 +14,7 @@
 #include "Overlays.h"
 #include "PagedScrollBar.h"
 #include "TestFiles.h"
+#include "UiFakes.h"
 #include "Workspace.h"
 
 #include <QAction>
@@ -31,29 +32,6 @@ using namespace corkle;
 
 namespace {
 
-class FakeBackground : public DesktopBackground {
-public:
-  QString wallpaper() override { return {}; }
-  bool tiled() override { return false; }
-};
-
-class FakeLauncher : public Launcher {
-public:
-  QStringList opened;
-  bool open(const QString &file, const QStringList &args, const QString &) override {
-    opened << file + "|" + args.join(",");
-    return true;
-  }
-  bool openDocument(const QString &path) override {
-    opened << path + "|";
-    return true;
-  }
-  bool startProgram(const QString &program, const QStringList &args) override {
-    opened << program + "|" + args.join(",");
-    return true;
-  }
-};
-
 void writeBytes(const QString &path, const QByteArray &bytes) {
   QVERIFY(testfiles::writeBytes(path, bytes));
 }
@@ -67,7 +45,7 @@ void answerNextDialog(int key = Qt::Key_Return) {
 
 struct Fixture {
   QTemporaryDir tmp;
-  FakeLauncher *launcher = nullptr;
+  RecordingLauncher *launcher = nullptr;
   std::unique_ptr<BoardWindow> form;
 
   void start(const QString &ini = QString()) {
@@ -88,10 +66,10 @@ struct Fixture {
           writeBytes(tmp.filePath(QStringLiteral("LocalDoc/Memo%1.TXT").arg(n)),
                      "memo " + QByteArray::number(n));
     }
-    auto l = std::make_unique<FakeLauncher>();
+    auto l = std::make_unique<RecordingLauncher>();
     launcher = l.get();
     form = std::make_unique<BoardWindow>(
-        tmp.path(), true, BoardWindow::Services{std::make_unique<FakeBackground>(), std::move(l), nullptr});
+        tmp.path(), true, BoardWindow::Services{std::make_unique<NoBackground>(), std::move(l), nullptr});
   }
   BoardModel &board() { return form->board(); }
   MemoView *memo(const char *name) { return form->views().viewAs<MemoView>(QString::fromLatin1(name)); }
@@ -381,9 +359,8 @@ void TestBoardUi::longTypedMemoSurvivesRestart() {
   m_f->form.reset();
   Fixture again;
   again.tmp.remove();
-  auto l = std::make_unique<FakeLauncher>();
-  BoardWindow form(dir, true,
-                   BoardWindow::Services{std::make_unique<FakeBackground>(), std::move(l), nullptr});
+  auto l = std::make_unique<RecordingLauncher>();
+  BoardWindow form(dir, true, BoardWindow::Services{std::make_unique<NoBackground>(), std::move(l), nullptr});
   form.loadAndShow();
   QCOMPARE(form.board().clipAs<MemoRecord>("Memo1")->text, longText);
   QCOMPARE(form.views().viewAs<MemoView>("Memo1")->toPlainText(), longText);

@@ -32,28 +32,19 @@ using namespace corkle;
 
 namespace {
 
-class OpenedFiles : public NoLauncher {
-public:
-  QStringList opened;
-  bool open(const QString &file, const QStringList &, const QString &) override {
-    opened << file;
-    return true;
-  }
-};
-
 const char *kBoard = "[General]\r\nMemoNum=1\r\n[Window]\r\nGridEnable=0\r\n"
                      "[Memo1]\r\nLeft=103\r\nTop=79\r\nWidth=200\r\nHeight=100\r\nLayer=4\r\n";
 
 struct Fixture : BoardFixture {
   FakeTrayIcon *tray = nullptr;
-  OpenedFiles *launcher = nullptr;
+  RecordingLauncher *launcher = nullptr;
 
   explicit Fixture(bool trayAvailable = true) {
     QVERIFY(testfiles::writeBytes(tmp.filePath("Corkle.INI"), kBoard));
     QVERIFY(testfiles::writeBytes(tmp.filePath("LocalDoc/Memo1.TXT"), "memo"));
     auto t = std::make_unique<FakeTrayIcon>(trayAvailable);
     tray = t.get();
-    auto l = std::make_unique<OpenedFiles>();
+    auto l = std::make_unique<RecordingLauncher>();
     launcher = l.get();
     BoardWindow::Services services;
     services.launcher = std::move(l);
@@ -345,7 +336,7 @@ void TestSettingsUi::helpOpensTheHelpPage() {
   QVERIFY(testfiles::writeBytes(f.tmp.filePath("LocalDoc/Help/Corkle_Help.htm"), "<html></html>"));
   TRIGGER_MENU_ACTION(f.form, menus::Main, mainitems::Help);
   // It shows in a web clip on the board, not in another program.
-  QVERIFY(f.launcher->opened.isEmpty());
+  QVERIFY(f.launcher->launches.isEmpty());
   auto *page = f.form->board().clipAs<WebPageRecord>(f.form->board().currentClipName);
   QVERIFY(page);
   QCOMPARE(page->link, f.tmp.filePath("LocalDoc/Help/Corkle_Help.htm"));
