@@ -7,7 +7,6 @@
 #include "E2eHarness.h"
 #include "TestFiles.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QTcpServer>
@@ -136,14 +135,11 @@ private:
   // Waits, serving the pages, until the autosaved file says `value`.
   bool waitForKey(const QString &ini, const char *section, const char *key, const QString &value,
                   int timeoutMs = 15000) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < timeoutMs) {
-      if (keyOf(readAll(ini), QString::fromLatin1(section), QString::fromLatin1(key)) == value) return true;
-      QTest::qWait(100);
-    }
-    qWarning() << section << key << "is"
-               << keyOf(readAll(ini), QString::fromLatin1(section), QString::fromLatin1(key));
+    const auto current = [&] {
+      return keyOf(readAll(ini), QString::fromLatin1(section), QString::fromLatin1(key));
+    };
+    if (waitUntil([&] { return current() == value; }, timeoutMs)) return true;
+    qWarning() << section << key << "is" << current();
     return false;
   }
   // Opens the clip menu on a web clip's grab handle and types the keys.
@@ -177,7 +173,7 @@ void TestE2eWeb::webClipsNavigateAndAreSaved() {
   const QString window = board.waitForWindow();
   QVERIFY(!window.isEmpty());
   const QRect boardRect = board.geometry(window);
-  QTest::qWait(300);
+  QVERIFY(board.waitForFirstPaint());
 
   // Ten addresses: nine clips, the tenth refused with its message. The
   // ninth cannot load (nothing listens on port 1).
@@ -300,7 +296,7 @@ void TestE2eWeb::typedHostLoadsAsWebAddress() {
   const QString window = board.waitForWindow();
   QVERIFY(!window.isEmpty());
   const QRect boardRect = board.geometry(window);
-  QTest::qWait(500);
+  QVERIFY(board.waitForFirstPaint());
   // "URLより開く(&U)", then the host typed over the preset "http://".
   onHandle(readAll(iniPath), boardRect, "HTML1", {"u", "Return"});
   xdo({"key", "ctrl+a"});
