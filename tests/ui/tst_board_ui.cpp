@@ -410,6 +410,8 @@ void TestBoardUi::menuOpeningRules() {
   QCOMPARE(m_f->rec("Memo2")->layer, kClosedLayer);
   QVERIFY(!m_f->memo("Memo2")->isVisible());
   QCOMPARE(m_f->board().currentClipName, QStringLiteral("Memo1"));
+  // The clip made current keeps its header.
+  QTRY_VERIFY(m_f->form->overlays().header()->isVisible());
   QVERIFY(QFile::exists(m_f->tmp.filePath("LocalDoc/Memo2.TXT")));
   QVERIFY(m_f->form->saveWorkspace());
   QVERIFY(!QFile::exists(m_f->tmp.filePath("LocalDoc/Memo2.TXT")));

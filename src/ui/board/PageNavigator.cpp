@@ -50,12 +50,13 @@ void PageNavigator::refreshPageVisibility() {
   corkle::refreshPageVisibility(*m_parts.board);
   m_parts.views->createForPage();
   m_parts.views->applyAllGeometry();
+  // Selecting first lets the one restack below include the selected clip.
+  if (m_parts.window->isVisible()) selectClip(ClipStep::Again);
   m_parts.views->applyZOrder();
   m_parts.commands->mainActions().find("Corkle1")->setText(pageMenuTitle(*m_parts.board));
   m_parts.overlays->refreshPageTitle();
   m_parts.window->update(); // the page's wallpaper
   m_parts.views->repaintCovers();
-  if (m_parts.window->isVisible()) selectClip(ClipStep::Again);
   // The page's clip may have been current before the turn.
   m_parts.overlays->followCurrentClip();
 }
@@ -109,8 +110,12 @@ void PageNavigator::runPendingPageJump() {
 void PageNavigator::selectClip(ClipStep step) {
   if (!m_parts.window->isVisible() || m_selecting) return;
   m_selecting = true;
-  if (corkle::selectClip(*m_parts.board, step) && step != ClipStep::Last)
-    m_parts.overlays->focusCurrentClip();
+  if (corkle::selectClip(*m_parts.board, step)) {
+    // A clip selected again announces nothing, yet a close or a page turn
+    // may have hidden its header and tab.
+    m_parts.overlays->followCurrentClip();
+    if (step != ClipStep::Last) m_parts.overlays->focusCurrentClip();
+  }
   m_selecting = false;
 }
 
