@@ -330,18 +330,18 @@ private slots:
   void menuState() {
     EmbeddedDocRecord o(3);
     MenuState s = menuStateFor(o);
-    QCOMPARE(s.value("OLE1").caption.value(), QString("// OLEオブジェクト [OLE3]"));
-    QVERIFY(s.value("N66").checked.value());
-    QVERIFY(s.value("A3").enabled.value());
-    QVERIFY(!s.value("S2").enabled.value());
+    QCOMPARE(s.value(ClipCommand::Title).caption.value(), QString("// OLEオブジェクト [OLE3]"));
+    QVERIFY(s.value(ClipCommand::NaturalSize).checked.value());
+    QVERIFY(s.value(ClipCommand::AutoSize).enabled.value());
+    QVERIFY(!s.value(ClipCommand::PasteAttributes).enabled.value());
     o.locked = true;
     o.mode = 1;
     s = menuStateFor(o, MenuContext{true});
-    QVERIFY(!s.value("N66").checked.value());
-    QVERIFY(s.value("S4").checked.value());
-    QVERIFY(!s.value("A3").enabled.value());
-    QVERIFY(!s.value("N66").enabled.value());
-    QVERIFY(s.value("S2").enabled.value());
+    QVERIFY(!s.value(ClipCommand::NaturalSize).checked.value());
+    QVERIFY(s.value(ClipCommand::Lock).checked.value());
+    QVERIFY(!s.value(ClipCommand::AutoSize).enabled.value());
+    QVERIFY(!s.value(ClipCommand::NaturalSize).enabled.value());
+    QVERIFY(s.value(ClipCommand::PasteAttributes).enabled.value());
   }
 };
 
