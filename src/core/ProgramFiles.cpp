@@ -89,6 +89,10 @@ bool isExecutableDocument(const QString &fileName, const QString &mimeType, cons
   return types.contains(mimeType.trimmed().toLower());
 }
 
+bool runsWhenOpened(const QString &path) {
+  return isExecutableDocument(path, QString(), readFileHead(path));
+}
+
 QString cannotOpenMessage(const QString &file) {
   return QStringLiteral("ファイル %1 を開けません").arg(file);
 }

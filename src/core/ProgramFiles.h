@@ -33,6 +33,9 @@ bool isExecutableDocument(const QString &fileName, const QString &mimeType, cons
 // How many first bytes the judgements above look at.
 inline constexpr int kProgramHeadBytes = 4096;
 QByteArray readFileHead(const QString &path);
+// A file the desktop's document handler must not be given, since a handler
+// may run it: a program, a Java archive, an installer, a Windows executable.
+bool runsWhenOpened(const QString &path);
 
 // "ファイル … を開けません": nothing could start or open the file.
 QString cannotOpenMessage(const QString &file);

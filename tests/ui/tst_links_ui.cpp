@@ -109,6 +109,7 @@ private Q_SLOTS:
   void editingOpensDocuments();
   void programsAreNotHandedOverForEditing_data();
   void programsAreNotHandedOverForEditing();
+  void editorOfTheWorkspaceIsAskedFor();
   void failuresToOpenAreShown();
 };
 
@@ -162,14 +163,17 @@ void TestLinksUi::linkRunsEverywhereWithPlainArguments() {
 
   b.trigger("Label1", "N44");
   QTest::keyClick(b.form->overlays().clipTab()->selEdit(), Qt::Key_Return, Qt::ShiftModifier);
-  // A link that names only a document opens it with the desktop's handler,
-  // even when the file is a program.
-  b.setLink("Memo1", {"", "", "tool.sh"});
-  b.trigger("Memo1", "G3");
   QCOMPARE(b.launcher->launches.size(), 3);
   QCOMPARE(b.launcher->launches[1].arguments, words);
   QCOMPARE(b.launcher->launches[2].arguments, words);
-  QCOMPARE(b.launcher->documents, QStringList{program});
+  // A link that names only a document never starts a program: a program
+  // named there is neither run nor handed to a handler that might run it.
+  b.setLink("Memo1", {"", "", "tool.sh"});
+  ModalWatcher watcher;
+  b.trigger("Memo1", "G3");
+  QCOMPARE(watcher.messages, QStringList{programNotOpenedMessage(program)});
+  QCOMPARE(b.launcher->launches.size(), 3);
+  QVERIFY(b.launcher->documents.isEmpty());
   QVERIFY(b.launcher->programs.isEmpty());
 }
 
@@ -377,6 +381,37 @@ void TestLinksUi::failuresToOpenAreShown() {
            (QStringList{"ファイル " + program + " を開けません", "ファイル " + document + " を開けません",
                         "ファイル " + b.local("Label1.TXT") + " を開けません",
                         "ファイル " + document + " を開けません"}));
+}
+
+// An editing program named by the workspace file, which may come from
+// anywhere, runs only after this user allowed it once; No hands the file to
+// the desktop as a document instead.
+void TestLinksUi::editorOfTheWorkspaceIsAskedFor() {
+  QTemporaryDir config;
+  qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+  Board b;
+  b.start({}, "[MemoDefault]\nMemoApp=" + b.tmp.filePath("editor.sh") + "\n");
+  b.addProgram("editor.sh");
+  const QString editor = b.tmp.filePath("editor.sh");
+  {
+    ModalWatcher watcher;
+    watcher.boxAnswer = QMessageBox::No;
+    b.trigger("Memo1", "G1");
+    QCOMPARE(watcher.messages.size(), 1);
+    QVERIFY(watcher.messages[0].contains(editor));
+    QVERIFY(b.launcher->programs.isEmpty());
+    QCOMPARE(b.launcher->documents, QStringList{b.local("Memo1.TXT")});
+  }
+  {
+    ModalWatcher watcher;
+    watcher.boxAnswer = QMessageBox::Yes;
+    b.trigger("Memo1", "G1");
+    b.trigger("Memo1", "G1");
+    QCOMPARE(watcher.messages.size(), 1); // asked once, then remembered
+    QCOMPARE(b.launcher->programs.size(), 2);
+  }
+  QVERIFY(QFile::exists(config.filePath("corkle/trusted-programs.conf")));
+  qunsetenv("XDG_CONFIG_HOME");
 }
 
 QTEST_MAIN(TestLinksUi)

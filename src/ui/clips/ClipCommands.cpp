@@ -19,9 +19,11 @@
 #include "ProgramFiles.h"
 #include "ShortcutDialog.h"
 #include "Shortcuts.h"
+#include "TrustedPrograms.h"
 #include "WholeNumbers.h"
 #include "Workspace.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMenu>
@@ -82,14 +84,26 @@ void saveClipLocal(BoardParts &parts, ClipRecord &clip, const std::function<bool
   parts.board->announceChanged(&clip, ClipChange::Link);
 }
 
+// The editing program named in the workspace file runs only once this user
+// allowed it on this machine: a board copied from elsewhere could name any.
+bool editorAllowed(BoardParts &parts, const QString &program) {
+  if (isTrustedProgram(program)) return true;
+  if (!askYesNo(parts.window, QStringLiteral("このボードの設定は、編集にプログラム %1 "
+                                             "を使います。このプログラムを実行してよろしいですか？")
+                                  .arg(QDir::toNativeSeparators(program))))
+    return false;
+  trustProgram(program);
+  return true;
+}
+
 void openElsewhere(BoardParts &parts, const QString &path, const QString &program) {
-  if (!program.isEmpty() && QFileInfo(program).isFile()) {
+  if (!program.isEmpty() && QFileInfo(program).isFile() && editorAllowed(parts, program)) {
     if (!parts.launcher->startProgram(program, {path})) showError(parts.window, cannotOpenMessage(program));
     return;
   }
-  // Editing hands the file to the desktop as a document: one that would run
-  // as a program is not handed over at all.
-  if (isProgramFile(path)) {
+  // Editing hands the file to the desktop as a document: one that a handler
+  // would run is not handed over at all.
+  if (runsWhenOpened(path)) {
     showError(parts.window, programNotOpenedMessage(path));
     return;
   }
@@ -138,7 +152,10 @@ void runClipLink(BoardParts &parts, ClipRecord &clip) {
       showError(parts.window, cannotOpenMessage(action.path));
     break;
   case LinkAction::Kind::OpenDocument:
-    if (!parts.launcher->openDocument(action.path)) showError(parts.window, cannotOpenMessage(action.path));
+    if (runsWhenOpened(action.path))
+      showError(parts.window, programNotOpenedMessage(action.path));
+    else if (!parts.launcher->openDocument(action.path))
+      showError(parts.window, cannotOpenMessage(action.path));
     break;
   case LinkAction::Kind::Message:
     showMessage(parts.window, action.message);

@@ -12,6 +12,7 @@
 #include "Messages.h"
 #include "Painting.h"
 #include "SettingsRules.h"
+#include "TrustedPrograms.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -170,7 +171,15 @@ bool SettingsDialog::apply() {
 
 void SettingsDialog::accept() {
   if (m_c.pageGroup->isEnabled()) return; // the page editor's own buttons end it
-  if (apply()) QDialog::accept();
+  const BoardSettings &s = m_parts.board->settings;
+  const QString memoApp = s.memoDefault.memoApp;
+  const QString imageApp = s.imageDefault.imageApp;
+  if (!apply()) return;
+  // An editing program this user chose here needs no question later; one
+  // that only came with the workspace file still does.
+  if (s.memoDefault.memoApp != memoApp) trustProgram(s.memoDefault.memoApp);
+  if (s.imageDefault.imageApp != imageApp) trustProgram(s.imageDefault.imageApp);
+  QDialog::accept();
 }
 
 void SettingsDialog::reject() {
