@@ -18,8 +18,16 @@
 #include <libwmf/api.h>
 #include <libwmf/svg.h>
 #include <turbojpeg.h>
+#include <unistd.h>
 
 namespace corkle {
+
+qint64 defaultPictureMemoryBudget() {
+  const long pages = sysconf(_SC_PHYS_PAGES);
+  const long pageSize = sysconf(_SC_PAGE_SIZE);
+  const qint64 quarter = pages > 0 && pageSize > 0 ? qint64(pages) * pageSize / 4 : 0;
+  return std::max(quarter, qint64(1) << 30);
+}
 
 namespace {
 
@@ -44,7 +52,7 @@ bool sizeAllowed(QSize size) {
 // --- the memory the decoded pictures share -------------------------------------
 
 std::atomic<qint64> g_pictureMemoryUsed{0};
-std::atomic<qint64> g_pictureMemoryBudget{kPictureMemoryBudget};
+std::atomic<qint64> g_pictureMemoryBudget{defaultPictureMemoryBudget()};
 
 class MemoryShare {
 public:

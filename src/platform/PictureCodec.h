@@ -31,8 +31,10 @@ struct Picture {
 // Decoded pictures share one budget of pixel memory, so that a board of
 // large pictures, or a few files that claim huge sizes, cannot take all the
 // memory there is: a picture whose pixels would go beyond it is unreadable
-// (its file stays as it is) until others are let go.
-inline constexpr qint64 kPictureMemoryBudget = qint64(512) << 20;
+// (its file stays as it is) until others are let go. The budget is a quarter
+// of the machine's memory, and at least 1 GiB: a board of a few dozen photos
+// fits on any machine.
+qint64 defaultPictureMemoryBudget();
 
 // "BMP", "ICO", "JPEG", "WMF" or "EMF" judged by the first bytes alone, or
 // empty when they match none.
@@ -57,7 +59,7 @@ namespace detail {
 // ICO holding one 32-bit bitmap, for when Qt's ico writer is missing.
 QByteArray encodeIcoBitmap(const QImage &image);
 // The bytes of pixels the decoded pictures hold now, and (for tests) a
-// budget other than kPictureMemoryBudget.
+// budget other than the default one.
 qint64 pictureMemoryInUse();
 void setPictureMemoryBudget(qint64 bytes);
 } // namespace detail

@@ -497,7 +497,7 @@ void TestPictureCodec::decodedPicturesShareOneBudget() {
   const qint64 before = detail::pictureMemoryInUse();
   // Room for two of them.
   detail::setPictureMemoryBudget(before + 2 * each);
-  auto restore = qScopeGuard([] { detail::setPictureMemoryBudget(kPictureMemoryBudget); });
+  auto restore = qScopeGuard([] { detail::setPictureMemoryBudget(defaultPictureMemoryBudget()); });
   std::optional<Picture> first = decodePicture(bytes, QString());
   const Picture second = decodePicture(bytes, QString());
   QVERIFY(!first->isNull() && !second.isNull());

@@ -71,6 +71,9 @@ bool ImageController::openFile(ClipRecord &clip, const QString &path) {
   }
   image.pictureBytes = bytes;
   takeNaturalSize(image, pic.naturalSize);
+  // Let this decoding go before the view decodes the picture again: both at
+  // once could go beyond the pictures' shared memory.
+  pic = Picture();
   image.link = used;
   image.type = pictureTypeFor(bytes, used == path ? ext : QStringLiteral("BMP"));
   image.markDataRead();

@@ -17,6 +17,7 @@ ImageView::ImageView(QWidget *board, const QString &workspaceDir, ImageRecord *i
 }
 
 void ImageView::reloadPicture() {
+  m_picture = Picture(); // the old picture's memory first goes back to the shared budget
   m_picture = decodePicture(m_image->pictureBytes, m_image->type);
   if (m_picture.isNull()) {
     QFile placeholder(shippedFile(m_workspaceDir, QStringLiteral("Default.bmp")));
