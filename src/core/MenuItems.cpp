@@ -8,7 +8,7 @@ namespace {
 
 using C = ClipCommand;
 
-constexpr MenuItemSpec kMemoItems[] = {
+constexpr MenuItemRow kMemoItems[] = {
     {C::Title, "N5", "// テキストデータ"},
     {C::Open, "KO1", "開く(&O)"},
     {C::Close, "K3", "閉じる(&C)"},
@@ -44,7 +44,7 @@ constexpr MenuItemSpec kMemoItems[] = {
     {C::MainMenu, "Main1", "メインメニュー(&M)"},
 };
 
-constexpr MenuItemSpec kMemoEditItems[] = {
+constexpr MenuItemRow kMemoEditItems[] = {
     {C::Cut, "Cut1", "切り取り(&T)"},
     {C::Copy, "Copy1", "コピー(&C)"},
     {C::Paste, "Paste2", "貼り付け(&P)"},
@@ -52,7 +52,7 @@ constexpr MenuItemSpec kMemoEditItems[] = {
     {C::SelectAll, "SelectAll1", "すべて選択(&A)"},
 };
 
-constexpr MenuItemSpec kLabelItems[] = {
+constexpr MenuItemRow kLabelItems[] = {
     {C::Title, "N39", "// テキストデータ"},
     {C::Open, "Open4", "開く(&O)"},
     {C::Close, "Close4", "閉じる(&C)"},
@@ -95,7 +95,7 @@ constexpr MenuItemSpec kLabelItems[] = {
     {C::MainMenu, "M2", "メインメニュー(&M)"},
 };
 
-constexpr MenuItemSpec kImageItems[] = {
+constexpr MenuItemRow kImageItems[] = {
     {C::Title, "N36", "// 画像データ"},
     {C::Open, "Open3", "開く(&O)"},
     {C::Close, "Close3", "閉じる(&C)"},
@@ -125,7 +125,7 @@ constexpr MenuItemSpec kImageItems[] = {
     {C::MainMenu, "M3", "メインメニュー(&M)"},
 };
 
-constexpr MenuItemSpec kTableItems[] = {
+constexpr MenuItemRow kTableItems[] = {
     {C::Title, "N66", "// 表形式データ"},
     {C::Open, "Open5", "開く(&O)"},
     {C::Close, "Close5", "閉じる(&C)"},
@@ -163,7 +163,7 @@ constexpr MenuItemSpec kTableItems[] = {
     {C::MainMenu, "M4", "メインメニュー(&M)"},
 };
 
-constexpr MenuItemSpec kEmbeddedDocItems[] = {
+constexpr MenuItemRow kEmbeddedDocItems[] = {
     {C::Title, "OLE1", "// OLEオブジェクト"},
     {C::Open, "Open2", "開く(&O)"},
     {C::Close, "Close2", "閉じる(&C)"},
@@ -186,7 +186,7 @@ constexpr MenuItemSpec kEmbeddedDocItems[] = {
     {C::MainMenu, "KM2", "メインメニュー(&M)"},
 };
 
-constexpr MenuItemSpec kWebPageItems[] = {
+constexpr MenuItemRow kWebPageItems[] = {
     {C::Title, "HTML10", "// HTMLデータ"},
     {C::Open, "Open1", "ファイルより開く(&F)"},
     {C::OpenAddress, "URLU2", "URLより開く(&U)"},
@@ -211,7 +211,7 @@ constexpr MenuItemSpec kWebPageItems[] = {
     {C::MainMenu, "M1", "メインメニュー(&M)"},
 };
 
-constexpr MenuItemSpec kGroupItems[] = {
+constexpr MenuItemRow kGroupItems[] = {
     {C::Title, "GroupMembers", "//  グループ一括処理"},
     {C::FileMenu, "GroupFile", "ファイル(&F)"},
     {C::Close, "GroupClose", "閉じる(&C)"},
@@ -227,24 +227,24 @@ constexpr MenuItemSpec kGroupItems[] = {
     {C::LeaveGroup, "LeaveGroup", "グループモード解除(&R)"},
 };
 
-constexpr MenuSpec kMemoMenu{"PopupMemo", kMemoItems};
-constexpr MenuSpec kMemoEditMenu{"PopupEdit", kMemoEditItems};
-constexpr MenuSpec kLabelMenu{"PopupLabel", kLabelItems};
-constexpr MenuSpec kImageMenu{"PopupImage", kImageItems};
-constexpr MenuSpec kTableMenu{"PopupTable", kTableItems};
-constexpr MenuSpec kEmbeddedDocMenu{"PopupOLEContainer", kEmbeddedDocItems};
-constexpr MenuSpec kWebPageMenu{"PopupHTML", kWebPageItems};
-constexpr MenuSpec kGroupMenu{"PopupGroup", kGroupItems};
+constexpr MenuLayout kMemoMenu{"PopupMemo", kMemoItems};
+constexpr MenuLayout kMemoEditMenu{"PopupEdit", kMemoEditItems};
+constexpr MenuLayout kLabelMenu{"PopupLabel", kLabelItems};
+constexpr MenuLayout kImageMenu{"PopupImage", kImageItems};
+constexpr MenuLayout kTableMenu{"PopupTable", kTableItems};
+constexpr MenuLayout kEmbeddedDocMenu{"PopupOLEContainer", kEmbeddedDocItems};
+constexpr MenuLayout kWebPageMenu{"PopupHTML", kWebPageItems};
+constexpr MenuLayout kGroupMenu{"PopupGroup", kGroupItems};
 
 } // namespace
 
-const MenuItemSpec *MenuSpec::find(ClipCommand id) const {
-  for (const MenuItemSpec &item : items)
+const MenuItemRow *MenuLayout::find(ClipCommand id) const {
+  for (const MenuItemRow &item : items)
     if (item.id == id) return &item;
   return nullptr;
 }
 
-const MenuSpec &clipMenuSpec(ClipKind kind) {
+const MenuLayout &clipMenuLayout(ClipKind kind) {
   switch (kind) {
   case ClipKind::Memo:
     return kMemoMenu;
@@ -262,11 +262,11 @@ const MenuSpec &clipMenuSpec(ClipKind kind) {
   std::abort();
 }
 
-const MenuSpec &memoEditMenuSpec() {
+const MenuLayout &memoEditMenuLayout() {
   return kMemoEditMenu;
 }
 
-const MenuSpec &groupMenuSpec() {
+const MenuLayout &groupMenuLayout() {
   return kGroupMenu;
 }
 

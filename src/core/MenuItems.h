@@ -91,24 +91,24 @@ enum class ClipCommand {
   ToolsMenu,
 };
 
-struct MenuItemSpec {
+struct MenuItemRow {
   ClipCommand id;
   const char *objectName;
   const char *caption; // UTF-8
 };
 
-struct MenuSpec {
+struct MenuLayout {
   const char *objectName;
-  std::span<const MenuItemSpec> items;
+  std::span<const MenuItemRow> items;
   // The item with the id; null when the menu does not offer it.
-  const MenuItemSpec *find(ClipCommand id) const;
+  const MenuItemRow *find(ClipCommand id) const;
 };
 
 // A kind's clip menu; web pages' too.
-const MenuSpec &clipMenuSpec(ClipKind kind);
+const MenuLayout &clipMenuLayout(ClipKind kind);
 // The text-editing menu a memo shows while text is being edited.
-const MenuSpec &memoEditMenuSpec();
+const MenuLayout &memoEditMenuLayout();
 // The menu shown while clips are picked as a group.
-const MenuSpec &groupMenuSpec();
+const MenuLayout &groupMenuLayout();
 
 } // namespace corkle

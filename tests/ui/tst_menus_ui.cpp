@@ -21,7 +21,7 @@
 
 using namespace corkle;
 
-Q_DECLARE_METATYPE(const corkle::MenuSpec *)
+Q_DECLARE_METATYPE(const corkle::MenuLayout *)
 
 namespace {
 
@@ -63,7 +63,7 @@ private Q_SLOTS:
   void mainMenuStateNamesItsItems();
 
 private:
-  QMenu *menuOf(const MenuSpec &spec) const { return menuNamed(m_form, spec.objectName); }
+  QMenu *menuOf(const MenuLayout &layout) const { return menuNamed(m_form, layout.objectName); }
   QTemporaryDir m_tmp;
   std::unique_ptr<BoardWindow> m_form;
 };
@@ -75,32 +75,32 @@ void TestMenus::initTestCase() {
 }
 
 void TestMenus::menuMatchesItsTable_data() {
-  QTest::addColumn<const MenuSpec *>("spec");
+  QTest::addColumn<const MenuLayout *>("layout");
   for (ClipKind kind : {ClipKind::Memo, ClipKind::Label, ClipKind::Image, ClipKind::Table,
                         ClipKind::EmbeddedDoc, ClipKind::WebPage})
-    QTest::newRow(clipMenuSpec(kind).objectName) << &clipMenuSpec(kind);
-  QTest::newRow("PopupEdit") << &memoEditMenuSpec();
-  QTest::newRow("PopupGroup") << &groupMenuSpec();
+    QTest::newRow(clipMenuLayout(kind).objectName) << &clipMenuLayout(kind);
+  QTest::newRow("PopupEdit") << &memoEditMenuLayout();
+  QTest::newRow("PopupGroup") << &groupMenuLayout();
 }
 
 void TestMenus::menuMatchesItsTable() {
-  QFETCH(const MenuSpec *, spec);
-  const QMenu *menu = menuOf(*spec);
-  QVERIFY2(menu, spec->objectName);
+  QFETCH(const MenuLayout *, layout);
+  const QMenu *menu = menuOf(*layout);
+  QVERIFY2(menu, layout->objectName);
   QHash<QString, QAction *> built;
   for (QAction *a : itemsOf(menu)) {
     QVERIFY2(!built.contains(a->objectName()), qPrintable(a->objectName()));
     built.insert(a->objectName(), a);
   }
   QSet<QString> rows;
-  for (const MenuItemSpec &item : spec->items) {
+  for (const MenuItemRow &item : layout->items) {
     const QString name = QString::fromLatin1(item.objectName);
     QVERIFY2(!rows.contains(name), item.objectName);
     rows.insert(name);
     QAction *a = built.value(name);
     QVERIFY2(a, item.objectName);
     // The title shows the clip's name once the menu opens for one.
-    if (item.id != ClipCommand::Title || spec == &groupMenuSpec())
+    if (item.id != ClipCommand::Title || layout == &groupMenuLayout())
       QCOMPARE(a->text(), QString::fromUtf8(item.caption));
   }
   for (auto it = built.cbegin(); it != built.cend(); ++it)
@@ -111,7 +111,7 @@ void TestMenus::stateNamesItemsOfTheMenu_data() {
   QTest::addColumn<int>("kind");
   for (ClipKind kind : {ClipKind::Memo, ClipKind::Label, ClipKind::Image, ClipKind::Table,
                         ClipKind::EmbeddedDoc, ClipKind::WebPage})
-    QTest::newRow(clipMenuSpec(kind).objectName) << int(kind);
+    QTest::newRow(clipMenuLayout(kind).objectName) << int(kind);
 }
 
 void TestMenus::stateNamesItemsOfTheMenu() {
@@ -129,8 +129,8 @@ void TestMenus::stateNamesItemsOfTheMenu() {
   }
   // Each item the state ticks can show its tick, and each checkable item gets one.
   for (QAction *a : items) {
-    const MenuItemSpec *item = nullptr;
-    for (const MenuItemSpec &row : clipMenuSpec(ClipKind(kind)).items)
+    const MenuItemRow *item = nullptr;
+    for (const MenuItemRow &row : clipMenuLayout(ClipKind(kind)).items)
       if (a->objectName() == QLatin1String(row.objectName)) item = &row;
     QVERIFY2(item, qPrintable(a->objectName()));
     QCOMPARE(a->isCheckable(), ticked.contains(item->id));

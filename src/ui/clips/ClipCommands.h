@@ -51,7 +51,7 @@ void focusClip(BoardParts &parts, const ClipRecord &clip);
 class SharedEntries {
 public:
   using Current = std::function<ClipRecord *()>;
-  SharedEntries(BoardParts &parts, const MenuSpec &menu, Current current)
+  SharedEntries(BoardParts &parts, const MenuLayout &menu, Current current)
       : m_parts(parts), m_menu(menu), m_current(std::move(current)) {}
 
   // An item of the kind's own.
@@ -87,7 +87,7 @@ public:
 
 private:
   BoardParts &m_parts;
-  const MenuSpec &m_menu;
+  const MenuLayout &m_menu;
   Current m_current;
 };
 

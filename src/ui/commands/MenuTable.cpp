@@ -56,8 +56,8 @@ template <class State> void apply(const ActionRegistry &actions, const State &st
 }
 } // namespace
 
-MenuEntry MenuEntry::of(const MenuSpec &menu, ClipCommand id, std::function<void()> handler) {
-  const MenuItemSpec *item = menu.find(id);
+MenuEntry MenuEntry::of(const MenuLayout &menu, ClipCommand id, std::function<void()> handler) {
+  const MenuItemRow *item = menu.find(id);
   // A menu built with an item its table lacks is a programming error.
   if (!item) std::abort();
   MenuEntry e{QString::fromLatin1(item->objectName), QString::fromUtf8(item->caption), std::move(handler)};
@@ -73,7 +73,7 @@ QMenu *buildMenu(QWidget *parent, const QString &name, const std::vector<MenuEnt
   return menu;
 }
 
-QMenu *buildMenu(QWidget *parent, const MenuSpec &menu, const std::vector<MenuEntry> &entries,
+QMenu *buildMenu(QWidget *parent, const MenuLayout &menu, const std::vector<MenuEntry> &entries,
                  ActionRegistry &actions) {
   return buildMenu(parent, QString::fromLatin1(menu.objectName), entries, actions, nullptr);
 }

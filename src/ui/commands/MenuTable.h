@@ -27,7 +27,7 @@ struct MenuEntry {
 
   static MenuEntry separator() { return MenuEntry{}; }
   // The item of a clip or group menu, named and worded by its menu's table.
-  static MenuEntry of(const MenuSpec &menu, ClipCommand id, std::function<void()> handler);
+  static MenuEntry of(const MenuLayout &menu, ClipCommand id, std::function<void()> handler);
 };
 
 // The items of one menu by object name, and by id where they have one.
@@ -51,7 +51,7 @@ private:
 QMenu *buildMenu(QWidget *parent, const QString &name, const std::vector<MenuEntry> &entries,
                  ActionRegistry &actions, QWidget *shortcutOwner);
 // A clip or group menu, named by its table.
-QMenu *buildMenu(QWidget *parent, const MenuSpec &menu, const std::vector<MenuEntry> &entries,
+QMenu *buildMenu(QWidget *parent, const MenuLayout &menu, const std::vector<MenuEntry> &entries,
                  ActionRegistry &actions);
 
 // Items the state ticks become checkable; call once with any clip's state.

@@ -19,12 +19,12 @@
 namespace corkle {
 
 void GroupMenu::buildMenu() {
-  const MenuSpec &spec = groupMenuSpec();
-  auto item = [&spec](ClipCommand id, std::function<void()> handler) {
-    return MenuEntry::of(spec, id, std::move(handler));
+  const MenuLayout &layout = groupMenuLayout();
+  auto item = [&layout](ClipCommand id, std::function<void()> handler) {
+    return MenuEntry::of(layout, id, std::move(handler));
   };
-  auto submenu = [&spec](ClipCommand id, std::vector<MenuEntry> children) {
-    MenuEntry e = MenuEntry::of(spec, id, {});
+  auto submenu = [&layout](ClipCommand id, std::vector<MenuEntry> children) {
+    MenuEntry e = MenuEntry::of(layout, id, {});
     e.children = std::move(children);
     return e;
   };
@@ -44,7 +44,7 @@ void GroupMenu::buildMenu() {
       MenuEntry::separator(),
       item(ClipCommand::LeaveGroup, [this] { leaveGroup(); }),
   };
-  m_menu = corkle::buildMenu(m_parts.window, spec, entries, m_actions);
+  m_menu = corkle::buildMenu(m_parts.window, layout, entries, m_actions);
 }
 
 void GroupMenu::open(QPoint globalPos) {

@@ -133,7 +133,7 @@ void EmbeddedDocController::doubleClick(ClipRecord &clip) {
 
 void EmbeddedDocController::buildMenus() {
   BoardParts &parts = m_parts;
-  const SharedEntries shared(parts, clipMenuSpec(ClipKind::EmbeddedDoc), [this] { return current(); });
+  const SharedEntries shared(parts, clipMenuLayout(ClipKind::EmbeddedDoc), [this] { return current(); });
   auto cmd = [this](auto f) {
     return std::function<void()>([this, f] {
       if (EmbeddedDocRecord *o = current()) f(*o);
@@ -171,7 +171,7 @@ void EmbeddedDocController::buildMenus() {
       MenuEntry::separator(),
       shared.mainMenu(),
   };
-  m_menu = buildMenu(parts.window, clipMenuSpec(ClipKind::EmbeddedDoc), entries, m_actions);
+  m_menu = buildMenu(parts.window, clipMenuLayout(ClipKind::EmbeddedDoc), entries, m_actions);
   markCheckable(m_actions, menuStateFor(EmbeddedDocRecord(0)));
 }
 

@@ -174,7 +174,7 @@ void ImageController::paste(ImageRecord &img, bool metafileFirst) {
 
 void ImageController::buildMenus() {
   BoardParts &parts = m_parts;
-  const SharedEntries shared(parts, clipMenuSpec(ClipKind::Image), [this] { return current(); });
+  const SharedEntries shared(parts, clipMenuLayout(ClipKind::Image), [this] { return current(); });
   auto cmd = [this](auto f) {
     return std::function<void()>([this, f] {
       if (ImageRecord *i = current()) f(*i);
@@ -275,7 +275,7 @@ void ImageController::buildMenus() {
       MenuEntry::separator(),
       shared.mainMenu(),
   };
-  m_menu = buildMenu(parts.window, clipMenuSpec(ClipKind::Image), entries, m_actions);
+  m_menu = buildMenu(parts.window, clipMenuLayout(ClipKind::Image), entries, m_actions);
   markCheckable(m_actions, menuStateFor(ImageRecord(0)));
 }
 

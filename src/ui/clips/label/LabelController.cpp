@@ -34,7 +34,7 @@ LabelRecord *LabelController::current() const {
 
 void LabelController::buildMenus() {
   BoardParts &parts = m_parts;
-  const SharedEntries shared(parts, clipMenuSpec(ClipKind::Label), [this] { return current(); });
+  const SharedEntries shared(parts, clipMenuLayout(ClipKind::Label), [this] { return current(); });
   auto cmd = [this](auto f) {
     return std::function<void()>([this, f] {
       if (LabelRecord *l = current()) f(*l);
@@ -155,7 +155,7 @@ void LabelController::buildMenus() {
       MenuEntry::separator(),
       shared.mainMenu(),
   };
-  m_menu = buildMenu(parts.window, clipMenuSpec(ClipKind::Label), entries, m_actions);
+  m_menu = buildMenu(parts.window, clipMenuLayout(ClipKind::Label), entries, m_actions);
   markCheckable(m_actions, menuStateFor(LabelRecord(0)));
 }
 

@@ -24,7 +24,7 @@ MemoRecord *MemoController::current() const {
 
 void MemoController::buildMenus() {
   BoardParts &parts = m_parts;
-  const SharedEntries shared(parts, clipMenuSpec(ClipKind::Memo), [this] { return current(); });
+  const SharedEntries shared(parts, clipMenuLayout(ClipKind::Memo), [this] { return current(); });
   auto cmd = [this](auto f) {
     return std::function<void()>([this, f] {
       if (MemoRecord *m = current()) f(*m);
@@ -108,7 +108,7 @@ void MemoController::buildMenus() {
       MenuEntry::separator(),
       shared.mainMenu(),
   };
-  m_menu = buildMenu(parts.window, clipMenuSpec(ClipKind::Memo), entries, m_actions);
+  m_menu = buildMenu(parts.window, clipMenuLayout(ClipKind::Memo), entries, m_actions);
   markCheckable(m_actions, menuStateFor(MemoRecord(0)));
 
   auto edit = [&parts](auto f) {
@@ -117,14 +117,14 @@ void MemoController::buildMenus() {
     });
   };
   const std::vector<MenuEntry> editEntries = {
-      MenuEntry::of(memoEditMenuSpec(), ClipCommand::Cut, edit([](MemoView *v) { v->cut(); })),
-      MenuEntry::of(memoEditMenuSpec(), ClipCommand::Copy, edit([](MemoView *v) { v->copy(); })),
-      MenuEntry::of(memoEditMenuSpec(), ClipCommand::Paste, edit([](MemoView *v) { v->paste(); })),
-      MenuEntry::of(memoEditMenuSpec(), ClipCommand::Delete,
+      MenuEntry::of(memoEditMenuLayout(), ClipCommand::Cut, edit([](MemoView *v) { v->cut(); })),
+      MenuEntry::of(memoEditMenuLayout(), ClipCommand::Copy, edit([](MemoView *v) { v->copy(); })),
+      MenuEntry::of(memoEditMenuLayout(), ClipCommand::Paste, edit([](MemoView *v) { v->paste(); })),
+      MenuEntry::of(memoEditMenuLayout(), ClipCommand::Delete,
                     edit([](MemoView *v) { v->textCursor().removeSelectedText(); })),
-      MenuEntry::of(memoEditMenuSpec(), ClipCommand::SelectAll, edit([](MemoView *v) { v->selectAll(); })),
+      MenuEntry::of(memoEditMenuLayout(), ClipCommand::SelectAll, edit([](MemoView *v) { v->selectAll(); })),
   };
-  m_editMenu = buildMenu(parts.window, memoEditMenuSpec(), editEntries, m_editActions);
+  m_editMenu = buildMenu(parts.window, memoEditMenuLayout(), editEntries, m_editActions);
 }
 
 QAction *MemoController::menuAction(const QString &menuName, const QString &itemName) const {

@@ -118,7 +118,7 @@ int TableController::linkRow(const ClipRecord &clip) const {
 
 void TableController::buildMenus() {
   BoardParts &parts = m_parts;
-  const SharedEntries shared(parts, clipMenuSpec(ClipKind::Table), [this] { return current(); });
+  const SharedEntries shared(parts, clipMenuLayout(ClipKind::Table), [this] { return current(); });
   auto cmd = [this](auto f) {
     return std::function<void()>([this, f] {
       TableRecord *t = current();
@@ -249,7 +249,7 @@ void TableController::buildMenus() {
       MenuEntry::separator(),
       shared.mainMenu(),
   };
-  m_menu = buildMenu(parts.window, clipMenuSpec(ClipKind::Table), entries, m_actions);
+  m_menu = buildMenu(parts.window, clipMenuLayout(ClipKind::Table), entries, m_actions);
   markCheckable(m_actions, menuStateFor(TableRecord(0)));
 }
 

@@ -340,7 +340,7 @@ void WebController::stepHistory(WebPageRecord &clip, int direction) {
 
 void WebController::buildMenus() {
   BoardParts &parts = m_parts;
-  const SharedEntries shared(parts, clipMenuSpec(ClipKind::WebPage), [this] { return current(); });
+  const SharedEntries shared(parts, clipMenuLayout(ClipKind::WebPage), [this] { return current(); });
   auto cmd = [this](auto f) {
     return std::function<void()>([this, f] {
       if (WebPageRecord *w = current()) f(*w);
@@ -388,7 +388,7 @@ void WebController::buildMenus() {
       MenuEntry::separator(),
       shared.mainMenu(),
   };
-  m_menu = buildMenu(parts.window, clipMenuSpec(ClipKind::WebPage), entries, m_actions);
+  m_menu = buildMenu(parts.window, clipMenuLayout(ClipKind::WebPage), entries, m_actions);
   markCheckable(m_actions, menuStateFor(WebPageRecord(1)));
 }
 
