@@ -1,5 +1,6 @@
 #include "AttributePaste.h"
 
+#include "ClipLinks.h"
 #include "Interaction.h"
 #include "ListHelpers.h"
 #include "Settings.h"
@@ -406,7 +407,9 @@ QString linkChangeQuestion(const LinkSettings &link) {
 std::optional<LinkSettings> linkOfNewClipPaste(const ClipRecord &newClip, const QString &text) {
   const std::optional<LinkSettings> link = linkChangeOfPaste(newClip, text);
   if (!link || (link->program.isEmpty() && link->arguments.isEmpty())) return std::nullopt;
-  if (link->program.startsWith(QLatin1Char('!'))) return std::nullopt;
+  // A built-in command runs nothing; any other program, even one whose name
+  // starts with "!", is asked about.
+  if (isBuiltInLinkCommand(link->program)) return std::nullopt;
   return link;
 }
 

@@ -191,6 +191,12 @@ LinkAction resolveLinkCommand(const BoardModel &b, const QString &command, const
   return {};
 }
 
+bool isBuiltInLinkCommand(const QString &program) {
+  if (!program.startsWith(QLatin1Char('!'))) return false;
+  const QString word = trimControls(program.mid(1)).toUpper();
+  return word == QLatin1String("PAGE") || word == QLatin1String("OPEN") || word == QLatin1String("LOAD");
+}
+
 void queuePageJump(BoardModel &b, const LinkAction &action) {
   if (action.kind != LinkAction::Kind::PageJump) return;
   b.pendingLinkCommands.emplace_back(action.command, action.argument);

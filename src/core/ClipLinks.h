@@ -77,6 +77,8 @@ LinkAction resolveClipLink(const BoardModel &board, const ClipLink &link, const 
 // blanks around it). Also what a bookmark runs with "!Load" and an address.
 LinkAction resolveLinkCommand(const BoardModel &board, const QString &command, const QString &argument,
                               const FileLookup &lookup);
+// Whether `program` is one of those built-in commands, which run nothing.
+bool isBuiltInLinkCommand(const QString &program);
 
 // What "!Load" takes an address for: a web address and an existing page file
 // (HTM, HTML, GIF) go to a web page, an existing CSV file to a table,

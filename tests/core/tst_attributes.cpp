@@ -147,6 +147,8 @@ private Q_SLOTS:
   void linkChangeOfAPaste_data();
   void linkChangeOfAPaste();
   void pasteKeepingTheLink();
+  void newClipLinksThatAreAskedAbout_data();
+  void newClipLinksThatAreAskedAbout();
   void attributeFileNameRule_data();
   void attributeFileNameRule();
   void attributeFileNames();
@@ -614,6 +616,26 @@ void TestAttributes::pasteKeepingTheLink() {
   const PasteOutcome out =
       pasteAttributes(board, *table, attributeTextOf("リンク/検索設定=行単位/1"), PasteOptions{true});
   QCOMPARE(out.error, missingFieldMessage(2));
+}
+
+void TestAttributes::newClipLinksThatAreAskedAbout_data() {
+  QTest::addColumn<QString>("program");
+  QTest::addColumn<bool>("asked");
+  QTest::newRow("a program") << "/bin/sh" << true;
+  QTest::newRow("page jump") << "!PAGE" << false;
+  QTest::newRow("command in any case with blanks") << "! open " << false;
+  QTest::newRow("load") << "!Load" << false;
+  QTest::newRow("a file named like a command") << "!evil.sh" << true;
+  QTest::newRow("a bare mark") << "!" << true;
+}
+
+void TestAttributes::newClipLinksThatAreAskedAbout() {
+  QFETCH(QString, program);
+  QFETCH(bool, asked);
+  const auto memo = sampleClip(ClipKind::Memo);
+  const QString text =
+      attributeTextOf("DefaultClip=Memo\nリンク/プログラム名=" + program + "\nリンク/引数など=3");
+  QCOMPARE(corkle::linkOfNewClipPaste(*memo, text).has_value(), asked);
 }
 
 void TestAttributes::attributeFileNameRule_data() {
