@@ -5,6 +5,7 @@
 #include "Launcher.h"
 #include "Messages.h"
 #include "Painting.h"
+#include "SessionPlatform.h"
 #include "SignalWatcher.h"
 #include "SingleInstance.h"
 #include "TrayIcon.h"
@@ -21,6 +22,7 @@
 #include <unistd.h>
 
 int main(int argc, char *argv[]) {
+  corkle::prepareSessionPlatform(argc, argv);
   corkle::prepareForWebEngine();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Corkle"));
