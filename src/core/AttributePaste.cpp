@@ -317,11 +317,15 @@ private:
   // and columns always leave one that scrolls.
   void applyGridCounts(TableRecord &t, const QString &v) {
     const QStringList f = fieldsOf(v);
-    changed(ClipChange::Style | ClipChange::Content);
-    const auto fit = [&t] {
+    changed(ClipChange::Style);
+    // The cells change only with the grid's size: the same counts again
+    // leave the table's file as it was read.
+    const int cols = t.colCount, rows = t.rowCount;
+    const auto fit = [this, &t, cols, rows] {
       t.fixedCols = std::clamp(t.fixedCols, 0, t.colCount - 1);
       t.fixedRows = std::clamp(t.fixedRows, 0, t.rowCount - 1);
       normaliseCells(t);
+      if (t.colCount != cols || t.rowCount != rows) changed(ClipChange::Content);
     };
     t.colCount = std::clamp(number(field(f, 0)), 1, kMaxTableCols);
     fit();

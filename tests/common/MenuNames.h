@@ -56,6 +56,7 @@ inline constexpr char Shortcut[] = "K8";
 inline constexpr char Lock[] = "R7";
 inline constexpr char Reduce[] = "T1";
 inline constexpr char Paste[] = "Paste2";
+inline constexpr char EditText[] = "E1";
 inline constexpr char ConvertToLabel[] = "T7";
 inline constexpr char ConvertToMemo[] = "T8";
 inline constexpr char TableSettings[] = "M5";

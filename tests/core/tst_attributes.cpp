@@ -3,6 +3,7 @@
 #include "AttributeFiles.h"
 #include "AttributePaste.h"
 #include "AttributeText.h"
+#include "TableCodec.h"
 #include "TextCodec.h"
 
 #include <QRandomGenerator>
@@ -141,6 +142,7 @@ private Q_SLOTS:
   void pasteRules();
   void pasteOutcome();
   void pagesChangeIsAnnouncedOnce();
+  void gridCountsMarkTheDataOnlyWhenTheGridChanges();
   void pasteAsNewClip_data();
   void pasteAsNewClip();
   void damagedTextsChangeNothingOrStop();
@@ -399,6 +401,27 @@ void TestAttributes::pagesChangeIsAnnouncedOnce() {
   pasteAttributes(board, *clip, attributeTextOf(QStringLiteral("表示頁=4\n上端=?")));
   QCOMPARE(spy.count(), 2);
   QCOMPARE(clip->layer, 4);
+}
+
+void TestAttributes::gridCountsMarkTheDataOnlyWhenTheGridChanges() {
+  BoardModel board;
+  const struct {
+    const char *counts;
+    bool dataChanged;
+  } cases[] = {{"列・行数設定=3/4/1/1", false},
+               {"列・行数設定=3/4/0/0", false},
+               {"列・行数設定=3/5/1/1", true},
+               {"列・行数設定=2/4/1/1", true},
+               {"列・行数設定=4/4/1/x", true}};
+  for (const auto &c : cases) {
+    auto table = plainClip(ClipKind::Table);
+    auto &t = static_cast<TableRecord &>(*table);
+    t.colCount = 3, t.rowCount = 4, t.fixedCols = 1, t.fixedRows = 1;
+    normaliseCells(t);
+    t.markDataRead();
+    pasteAttributes(board, t, attributeTextOf(QString::fromUtf8(c.counts)));
+    QVERIFY2(t.dataChanged == c.dataChanged, c.counts);
+  }
 }
 
 void TestAttributes::pasteAsNewClip_data() {

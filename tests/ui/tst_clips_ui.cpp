@@ -10,6 +10,7 @@
 #include "Launcher.h"
 #include "MemoView.h"
 #include "MenuNames.h"
+#include "ModalAnswers.h"
 #include "PictureCodec.h"
 #include "TableSettingsDialog.h"
 #include "TableView.h"
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -96,6 +98,7 @@ private Q_SLOTS:
   void frameSettersRepaintOnlyOnChange();
   void labelTextRoundTrips();
   void memoToLabelAndBack();
+  void labelEditorMarksOnlyAChangedText();
   void autoSizeFitsTwoLines();
   void everyPictureFormatLoadsAndSavesUnchanged();
   void pictureSizesByMenuAndMouse();
@@ -188,6 +191,28 @@ void TestClipsUi::memoToLabelAndBack() {
   QCOMPARE(m->color, 255);
   QVERIFY(!m->border);
   QCOMPARE(b.form->views().viewAs<MemoView>("Memo2")->toPlainText(), QStringLiteral("text"));
+}
+
+void TestClipsUi::labelEditorMarksOnlyAChangedText() {
+  Board b;
+  writeBytes(b.local("Label1.TXT"), "text\r\n");
+  b.start("[General]\nLabelNum=1\n[Label1]\nLeft=100\nTop=100\nWidth=80\nHeight=30\n");
+  auto *l = b.board().clipAs<LabelRecord>("Label1");
+  b.board().currentClipName = "Label1";
+  b.board().refreshKindCurrents();
+  QVERIFY(!l->dataChanged);
+  // Closed as it came: the file read is not worth writing again.
+  modalanswers::answerNextModal([](QWidget *w) { static_cast<QDialog *>(w)->accept(); });
+  TRIGGER_MENU_ACTION(b.form, menus::Label, clipitems::EditText);
+  QCOMPARE(l->text, QStringLiteral("text"));
+  QVERIFY(!l->dataChanged);
+  modalanswers::answerNextModal([](QWidget *w) {
+    w->findChild<QPlainTextEdit *>()->setPlainText(QStringLiteral("new"));
+    static_cast<QDialog *>(w)->accept();
+  });
+  TRIGGER_MENU_ACTION(b.form, menus::Label, clipitems::EditText);
+  QCOMPARE(l->text, QStringLiteral("new"));
+  QVERIFY(l->dataChanged);
 }
 
 void TestClipsUi::autoSizeFitsTwoLines() {

@@ -241,8 +241,11 @@ void LabelController::editText(LabelRecord &label) {
   label.top = form.y() + 4 - surface->y();
   label.width = form.width() - 8;
   label.height = form.height() - 44;
-  label.text = typedText(form.memo());
-  label.markDataChanged();
+  // Only a changed text makes the label's file worth writing again.
+  if (const QString typed = typedText(form.memo()); typed != label.text) {
+    label.text = typed;
+    label.markDataChanged();
+  }
   board().announceChanged(&label, ClipChange::Geometry | ClipChange::Content);
   m_parts.pages->selectClip(ClipStep::Last);
   focusClip(m_parts, label);
