@@ -43,13 +43,13 @@ void BM_SearchKeystroke(benchmark::State &state) {
   state.SetLabel(query.toStdString());
 }
 
-// The first search after the bar opens: every clip's texts are folded.
-void BM_SearchFirst(benchmark::State &state) {
+// Opening the bar: every clip's texts are folded.
+void BM_SearchPrepare(benchmark::State &state) {
   const int clips = static_cast<int>(state.range(0));
   auto board = boardOf(clips);
   for (auto _ : state) {
     BoardSearch search(*board);
-    benchmark::DoNotOptimize(search.find(queryOf(0), 500));
+    search.prepare();
   }
   state.counters["clips"] = clips;
 }
@@ -63,6 +63,6 @@ CORKLE_BENCH(BM_SearchKeystroke)
     ->Args({10000, 2})
     ->Args({10000, 3})
     ->Unit(benchmark::kMillisecond);
-CORKLE_BENCH(BM_SearchFirst)->ArgName("clips")->Arg(10000)->Unit(benchmark::kMillisecond);
+CORKLE_BENCH(BM_SearchPrepare)->ArgName("clips")->Arg(10000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -179,6 +179,12 @@ const std::vector<BoardSearch::Field> &BoardSearch::fieldsOf(const ClipRecord &c
   return fields;
 }
 
+void BoardSearch::prepare() {
+  for (ClipKind kind : kWalkOrder)
+    for (int n = 1; n <= m_board.slotCount(kind); ++n)
+      if (const ClipRecord *c = m_board.clipAt(kind, n); firstPageOf(c->layer) >= 0) fieldsOf(*c);
+}
+
 SearchResult BoardSearch::find(const QString &query, int limit) {
   SearchResult result;
   const QString wanted = foldForSearch(query).folded;

@@ -60,6 +60,8 @@ public:
   explicit BoardSearch(const BoardModel &board, QObject *parent = nullptr);
   // The matches of the query; at most `limit` are returned (negative: all).
   SearchResult find(const QString &query, int limit = -1);
+  // Folds every clip's texts now, so that the first keystroke finds them ready.
+  void prepare();
 
 private:
   struct Field {

@@ -46,6 +46,7 @@ enum class BoardCommand {
   ToggleBoard,    // a double-click on the tray icon
   ChooseClipFromList,
   NewEmbeddedDoc,
+  FindOnBoard,
 };
 
 // What a key pressed on a clip (or on the header or tab standing in for it)

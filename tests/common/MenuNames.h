@@ -41,6 +41,7 @@ inline constexpr char ChooseBookmark[] = "B5";
 inline constexpr char Settings[] = "T2";
 inline constexpr char Help[] = "K12";
 inline constexpr char PutAway[] = "N72";
+inline constexpr char Find[] = "Find1";
 } // namespace mainitems
 
 // Items of the clip menus, named alike in every kind that has them.

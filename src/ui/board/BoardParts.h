@@ -19,6 +19,7 @@ class BoardWindow;
 class ClipControllers;
 class ClipViews;
 class CommandDispatcher;
+class FindBar;
 class GroupMenu;
 class Launcher;
 class PageNavigator;
@@ -40,6 +41,7 @@ struct BoardParts {
   ClipArrivals *arrivals = nullptr;
   ClosedClips *closed = nullptr;
   GroupMenu *groups = nullptr;
+  FindBar *find = nullptr;
   const WebViewFactory *webViews = nullptr; // none: web clips show no page
 };
 

@@ -13,6 +13,7 @@
 #include "CommandDispatcher.h"
 #include "DesktopBackground.h"
 #include "EmbeddedDocController.h"
+#include "FindBar.h"
 #include "GroupMenu.h"
 #include "ImageController.h"
 #include "Interaction.h"
@@ -119,6 +120,7 @@ BoardWindow::BoardWindow(const QString &workspaceDir, bool hideIcon, Services se
   m_parts.groups = m_groups.get();
   m_views = std::make_unique<ClipViews>(m_parts);
   m_parts.views = m_views.get();
+  m_parts.find = new FindBar(m_parts);
   m_input = std::make_unique<BoardInput>(m_parts);
   m_parts.input = m_input.get();
   m_pages = std::make_unique<PageNavigator>(m_parts);

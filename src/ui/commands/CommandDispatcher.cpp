@@ -9,6 +9,7 @@
 #include "ClipController.h"
 #include "Clipboard.h"
 #include "ClosedClips.h"
+#include "FindBar.h"
 #include "Interaction.h"
 #include "Launcher.h"
 #include "MenuState.h"
@@ -125,6 +126,9 @@ void CommandDispatcher::run(BoardCommand command) {
   case BoardCommand::ChooseClipFromList:
     p.pages->chooseClipFromList();
     break;
+  case BoardCommand::FindOnBoard:
+    p.find->open();
+    break;
   }
 }
 
@@ -195,6 +199,7 @@ void CommandDispatcher::buildMainMenu() {
                item("F5", "次頁に移動(&F)", BoardCommand::NextPage, "Ctrl+F"),
                item("B2", "前頁に移動(&B)", BoardCommand::PreviousPage, "Ctrl+B")}),
       item("L3", "クリップ選択(&L)", BoardCommand::ChooseClipFromList, "Ctrl+L"),
+      item("Find1", "検索(&K)…", BoardCommand::FindOnBoard, "Ctrl+Shift+F"),
       MenuEntry::separator(),
       item("K12", "ヘルプ(&H)", BoardCommand::ShowHelp),
       MenuEntry::separator(),
