@@ -15,9 +15,13 @@ if [ "$what" = test ]; then
   # The end-to-end tests run the board under Xvfb and drive it with xdotool,
   # xdpyinfo and xwininfo (x11-utils) and ImageMagick's import; trayer is the
   # notification area the tray test docks the icon into. localedef (locales)
-  # makes the decimal-comma locale the number tests run under.
+  # makes the decimal-comma locale the number tests run under. weston,
+  # xwayland and qt6-wayland make the Wayland session the board is tested
+  # in. The package check (scripts/check-package.sh) needs dpkg-shlibdeps
+  # (dpkg-dev), file, desktop-file-validate and appstreamcli.
   pkgs+=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
-         xvfb xauth xdotool x11-utils imagemagick xclip trayer locales)
+         xvfb xauth xdotool x11-utils imagemagick xclip trayer locales
+         weston xwayland qt6-wayland dpkg-dev file desktop-file-utils appstream)
 fi
 missing=()
 for p in "${pkgs[@]}"; do

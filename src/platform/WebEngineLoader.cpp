@@ -37,7 +37,10 @@ MakeView loadEngine() {
   // The engine reports its drawing set-up on every start.
   QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
   QStringList tried;
-  for (const QString &dir : {QCoreApplication::applicationDirPath(), QStringLiteral(CORKLE_MODULE_DIR)}) {
+  // Beside the program in the build folder; installed, in lib/corkle of
+  // the prefix the program was installed to, wherever that is.
+  const QString programDir = QCoreApplication::applicationDirPath();
+  for (const QString &dir : {programDir, programDir + QStringLiteral("/../lib/corkle")}) {
     QLibrary module(dir + QStringLiteral("/corkle_webengine"));
     if (module.load()) {
       if (auto make = reinterpret_cast<MakeView>(module.resolve("corkleMakeWebEngineView"))) return make;
