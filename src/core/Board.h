@@ -4,6 +4,7 @@
 // state, scroll offsets and settings. Views follow its signals.
 
 #include "Clip.h"
+#include "DiskStamps.h"
 #include "Settings.h"
 
 #include <QObject>
@@ -78,6 +79,15 @@ struct BoardState {
 
   // The clip being dragged, as the file names it.
   QString dragControl;
+
+  // The folder the board was loaded from; paths inside it are written
+  // relative to it.
+  QString workspaceDir;
+  // The workspace file and the data files as the board last read or wrote them.
+  DiskStamps diskStamps;
+  // The workspace file of the last load or save, as comparableProfile()
+  // gives it: what the board holds beyond it is unsaved.
+  QByteArray savedProfile;
 
 protected:
   // Reached through BoardModel's functions only.

@@ -1,5 +1,7 @@
 #include "IniFile.h"
 
+#include "WholeFileWrite.h"
+
 #include "FileLimits.h"
 #include "TextCodec.h"
 
@@ -209,19 +211,7 @@ QByteArray IniFile::serialize() const {
 }
 
 bool IniFile::save(const QString &path, QString *error) const {
-  QSaveFile file(path);
-  file.setDirectWriteFallback(false);
-  auto fail = [&] {
-    if (error)
-      *error = QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
-    file.cancelWriting();
-    return false;
-  };
-  if (!file.open(QIODevice::WriteOnly)) return fail();
-  const QByteArray bytes = serialize();
-  if (file.write(bytes) != bytes.size()) return fail();
-  if (!file.commit()) return fail();
-  return true;
+  return writeFileWhole(path, serialize(), error);
 }
 
 bool IniFile::hasSection(const QString &section) const {

@@ -1,5 +1,9 @@
 #include "Workspace.h"
 
+#include "OutsideReload.h"
+#include "StoredPaths.h"
+#include "WholeFileWrite.h"
+
 #include "ClipSections.h"
 #include "DataPrefetch.h"
 #include "EmbeddedObject.h"
@@ -178,14 +182,7 @@ bool writeDataFile(const QString &path, const QByteArray &bytes, QString *error)
     if (error) *error = QStringLiteral("フォルダ %1 を作成できません").arg(folder);
     return false;
   }
-  QSaveFile f(path);
-  f.setDirectWriteFallback(false);
-  if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
-    if (error) *error = QStringLiteral("ファイル %1 に書き込めません (%2)").arg(path, f.errorString());
-    f.cancelWriting();
-    return false;
-  }
-  return true;
+  return writeFileWhole(path, bytes, error);
 }
 
 QByteArray labelFileBytes(const LabelRecord &l) {
@@ -641,6 +638,19 @@ bool isAcceptedPageAddress(const QString &link) {
   return dot >= 0 && pageExtensions().contains(upper.mid(dot + 1));
 }
 
+namespace {
+// The data files the load read, as they are now.
+void rememberDataFiles(BoardModel &board, const LocalDoc &localDoc) {
+  for (ClipKind kind : kSaveOrder) {
+    if (kind == ClipKind::WebPage) continue;
+    for (int n = 1; n <= board.slotCount(kind); ++n) {
+      const ClipRecord *c = board.clipAt(kind, n);
+      if (c && !c->dataChanged && !c->dataUnreadable) board.diskStamps.remember(dataPathOf(*c, localDoc));
+    }
+  }
+}
+} // namespace
+
 LoadReport loadWorkspace(BoardModel &board, const WorkspacePaths &paths, LoadOptions options) {
   LoadReport report;
   board.resetSlots();
@@ -650,6 +660,10 @@ LoadReport loadWorkspace(BoardModel &board, const WorkspacePaths &paths, LoadOpt
   board.dragControl.clear();
   board.pendingLinkCommands.clear();
 
+  board.workspaceDir = paths.dir;
+  board.diskStamps = DiskStamps();
+  // Stamped before reading: a change while it is read shows as one later.
+  board.diskStamps.remember(paths.iniPath());
   bool tooLarge = false;
   IniFile ini = IniFile::load(paths.iniPath(), &tooLarge);
   if (!tooLarge &&
@@ -701,6 +715,7 @@ LoadReport loadWorkspace(BoardModel &board, const WorkspacePaths &paths, LoadOpt
     board.shortcuts[static_cast<size_t>(i)] = ini.readString(
         QStringLiteral("ShortCut"), QStringLiteral("ALT+") + QString::number(i % 10), QStringLiteral("----"));
   readLauncherSection(ini, s);
+  s.launcherFile = resolveStoredPath(paths.dir, s.launcherFile);
 
   // The start-up's read-ahead has listed the folder already.
   LocalDoc localDoc = options.prefetch && options.prefetch->dir() == paths.localDocDir()
@@ -715,6 +730,7 @@ LoadReport loadWorkspace(BoardModel &board, const WorkspacePaths &paths, LoadOpt
   readTableDefault(ini, s.tableDefault);
   loader.loadGrowingKind(ClipKind::Table);
   readHtmlDefault(ini, s.htmlDefault);
+  s.htmlDefault.bookmarkFile = resolveStoredPath(paths.dir, s.htmlDefault.bookmarkFile);
   loader.loadHtml();
   readOleDefault(ini, s.oleDefault);
   loader.loadGrowingKind(ClipKind::EmbeddedDoc);
@@ -732,6 +748,8 @@ LoadReport loadWorkspace(BoardModel &board, const WorkspacePaths &paths, LoadOpt
 
   makeCurrent(board, ini.readString(kWindow, QStringLiteral("ActiveClip"), QString()), RememberOnPage::No);
   layoutScrollBars(board);
+  rememberDataFiles(board, localDoc);
+  board.savedProfile = comparableProfile(board);
   return report;
 }
 
@@ -745,6 +763,8 @@ IniFile buildWorkspaceProfile(const BoardModel &board) {
   s.vHeight = board.verticalBar.max;
   s.bar2Position = board.horizontalBar.position;
   s.bar1Position = board.verticalBar.position;
+  s.launcherFile = storedPathFor(board.workspaceDir, s.launcherFile);
+  s.htmlDefault.bookmarkFile = storedPathFor(board.workspaceDir, s.htmlDefault.bookmarkFile);
 
   ini.writeString(kGeneral, QStringLiteral("Version"), QStringLiteral("----"));
   writeWindowSection(ini, s);
@@ -858,7 +878,17 @@ bool sameFileContents(const QString &path, const QByteArray &bytes) {
   return f.readAll() == bytes;
 }
 
-bool writeClipData(const BoardModel &board, LocalDoc &localDoc, QString *error) {
+struct PlannedWrite {
+  ClipRecord *clip;
+  QString path;
+  QByteArray bytes;
+  bool local;
+};
+
+// The data files the save will write, in order.
+std::vector<PlannedWrite> planClipData(const BoardModel &board, const LocalDoc &localDoc,
+                                       const SaveOptions &options) {
+  std::vector<PlannedWrite> plan;
   for (ClipKind kind : kSaveOrder) {
     if (kind == ClipKind::WebPage) continue;
     for (int n = 1; n <= board.slotCount(kind); ++n) {
@@ -867,6 +897,7 @@ bool writeClipData(const BoardModel &board, LocalDoc &localDoc, QString *error) 
       // What could not be read is not ours to overwrite.
       if (c->dataUnreadable) continue;
       const bool local = c->isLocal();
+      if (!local && options.workspaceFolderOnly) continue;
       const QString fileName = local ? localFileName(*c) : QString();
       if (local && !isPlainFileName(fileName)) continue;
       // Only data that changed is written: encoding it again may give other
@@ -876,18 +907,27 @@ bool writeClipData(const BoardModel &board, LocalDoc &localDoc, QString *error) 
       if (!c->dataChanged && !(local && !localDoc.exists(fileName))) continue;
       const QString path = dataPathOf(*c, localDoc);
       if (c->saveProhibited() && QFileInfo::exists(path)) continue;
-      const auto bytes = dataBytesOf(*c);
+      auto bytes = dataBytesOf(*c);
       if (!bytes) continue;
-      // A symbolic link put in LocalDoc is replaced, never written through.
-      if (local && !releaseLocalDocPath(localDoc.dir(), path)) {
-        if (error) *error = QStringLiteral("ファイル %1 に書き込めません").arg(path);
-        return false;
-      }
-      // A file that already holds these bytes is left as it is: no rewrite,
-      // no flush to disk.
-      if (!sameFileContents(path, *bytes) && !writeDataFile(path, *bytes, error)) return false;
-      c->dataChanged = false;
+      plan.push_back({c, path, std::move(*bytes), local});
     }
+  }
+  return plan;
+}
+
+bool writeClipData(BoardModel &board, const LocalDoc &localDoc, const std::vector<PlannedWrite> &plan,
+                   QString *error) {
+  for (const PlannedWrite &w : plan) {
+    // A symbolic link put in LocalDoc is replaced, never written through.
+    if (w.local && !releaseLocalDocPath(localDoc.dir(), w.path)) {
+      if (error) *error = QStringLiteral("ファイル %1 に書き込めません").arg(w.path);
+      return false;
+    }
+    // A file that already holds these bytes is left as it is: no rewrite,
+    // no flush to disk.
+    if (!sameFileContents(w.path, w.bytes) && !writeDataFile(w.path, w.bytes, error)) return false;
+    board.diskStamps.remember(w.path, &w.bytes);
+    w.clip->dataChanged = false;
   }
   return true;
 }
@@ -901,6 +941,22 @@ void normalisePictureTypes(BoardModel &board) {
     if (img && img->isLocal() && !img->dataUnreadable)
       img->type = pictureTypeFor(img->pictureBytes, img->type, img->type);
   }
+}
+
+std::optional<QByteArray> clipDataBytes(const ClipRecord &clip) {
+  return dataBytesOf(clip);
+}
+
+QList<std::pair<QString, QByteArray>> workspaceFilesOf(BoardModel &board, const WorkspacePaths &paths) {
+  QList<std::pair<QString, QByteArray>> files;
+  const LocalDoc localDoc(paths.localDocDir());
+  normalisePictureTypes(board);
+  SaveOptions options;
+  options.workspaceFolderOnly = true;
+  for (const PlannedWrite &w : planClipData(board, localDoc, options))
+    files.append({w.path, w.bytes});
+  files.append({paths.iniPath(), buildWorkspaceProfile(board).serialize()});
+  return files;
 }
 
 bool isUnreferencedLocalFile(const QString &fileName, const BoardModel &board, const SlotCounts &counts) {
@@ -932,13 +988,33 @@ bool isUnreferencedLocalFile(const QString &fileName, const BoardModel &board, c
   return false;
 }
 
-SaveReport saveWorkspace(BoardModel &board, const WorkspacePaths &paths) {
+SaveReport saveWorkspace(BoardModel &board, const WorkspacePaths &paths, SaveOptions options) {
   SaveReport report;
   QDir().mkpath(paths.dir);
+  board.workspaceDir = paths.dir;
+  LocalDoc localDoc(paths.localDocDir());
+  normalisePictureTypes(board);
+  const std::vector<PlannedWrite> plan = planClipData(board, localDoc, options);
+  const QString iniPath = paths.iniPath();
+  if (!options.overwriteOutsideChanges) {
+    // Another program (an editor, a sync engine) changed what the save would
+    // replace: nothing is written until the user chose.
+    // A file gone since is made anew: nothing of it can be lost.
+    QStringList targets{iniPath};
+    for (const PlannedWrite &w : plan)
+      targets << w.path;
+    targets.removeIf([](const QString &p) { return !QFileInfo::exists(p); });
+    report.changedOnDisk = board.diskStamps.changedAmong(targets);
+    if (!report.changedOnDisk.isEmpty()) {
+      report.ok = false;
+      report.error = QStringLiteral("ファイルが他のプログラムで変更されているため保存しませんでした\r\n") +
+                     report.changedOnDisk.join(QStringLiteral("\r\n"));
+      return report;
+    }
+  }
   // The previous file becomes the backup first, copied whole, so that
   // neither is ever half written. Without its backup the save goes no
   // further: the old file stays as it is.
-  const QString iniPath = paths.iniPath();
   if (QFileInfo::exists(iniPath)) {
     QFile old(iniPath);
     QByteArray previous;
@@ -955,18 +1031,19 @@ SaveReport saveWorkspace(BoardModel &board, const WorkspacePaths &paths) {
     }
   }
 
-  LocalDoc localDoc(paths.localDocDir());
-  normalisePictureTypes(board);
-  if (!writeClipData(board, localDoc, &report.error)) {
+  if (!writeClipData(board, localDoc, plan, &report.error)) {
     report.ok = false;
     return report;
   }
 
   const IniFile ini = buildWorkspaceProfile(board);
-  if (!ini.save(iniPath, &report.error)) {
+  const QByteArray iniBytes = ini.serialize();
+  if (!writeDataFile(iniPath, iniBytes, &report.error)) {
     report.ok = false;
     return report;
   }
+  board.diskStamps.remember(iniPath, &iniBytes);
+  board.savedProfile = comparableProfile(board);
 
   SlotCounts counts;
   counts.memo = board.slotCount(ClipKind::Memo);
@@ -977,7 +1054,10 @@ SaveReport saveWorkspace(BoardModel &board, const WorkspacePaths &paths) {
   counts.html = ini.readInteger(kGeneral, QStringLiteral("HTMLNum"), 0);
   localDoc.rescan();
   for (const QString &name : localDoc.fileNames())
-    if (isUnreferencedLocalFile(name, board, counts)) localDoc.remove(name);
+    if (isUnreferencedLocalFile(name, board, counts)) {
+      board.diskStamps.forget(localDoc.pathFor(name));
+      localDoc.remove(name);
+    }
   // Closed clips are gone from the saved board now; so are their own files.
   for (ClipKind kind : kSaveOrder) {
     if (kind == ClipKind::WebPage) continue;

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 namespace corkle {
 
@@ -86,9 +87,20 @@ struct LoadOptions {
 // refused (LoadReport::refusal), and the board is then left empty.
 LoadReport loadWorkspace(BoardModel &board, const WorkspacePaths &paths, LoadOptions options = {});
 
+struct SaveOptions {
+  // The user chose the board's version over files another program changed.
+  bool overwriteOutsideChanges = false;
+  // Only files inside the workspace folder are written (a linked clip's
+  // file elsewhere is left as it is).
+  bool workspaceFolderOnly = false;
+};
+
 struct SaveReport {
   bool ok = true;
   QString error;
+  // The save stopped before writing anything: these files changed on disk
+  // since the board last read or wrote them.
+  QStringList changedOnDisk;
 };
 
 // Writes the whole board. The previous workspace file becomes the backup;
@@ -96,8 +108,18 @@ struct SaveReport {
 // place, so a crash leaves either the old state with its backup or the new
 // one. A clip's data file is written only when its data changed since it
 // was read or written (or its LocalDoc file is missing). LocalDoc files that
-// no saved clip refers to are removed afterwards.
-SaveReport saveWorkspace(BoardModel &board, const WorkspacePaths &paths);
+// no saved clip refers to are removed afterwards. A file another program
+// changed since the board last read or wrote it is not overwritten unless
+// the options say so.
+SaveReport saveWorkspace(BoardModel &board, const WorkspacePaths &paths, SaveOptions options = {});
+
+// The files inside the workspace folder that a save would write now, with
+// their bytes: the workspace file and the LocalDoc files of changed clips.
+QList<std::pair<QString, QByteArray>> workspaceFilesOf(BoardModel &board, const WorkspacePaths &paths);
+
+// The bytes a save writes into a clip's data file; nothing for a clip whose
+// file the save leaves alone (a linked picture, a web page).
+std::optional<QByteArray> clipDataBytes(const ClipRecord &clip);
 
 // The workspace file as the save would write it (for tests and the save).
 IniFile buildWorkspaceProfile(const BoardModel &board);

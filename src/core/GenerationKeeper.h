@@ -1,0 +1,35 @@
+#pragma once
+// Keeps a version of the board that is about to be left behind (the board's
+// own unsaved one, another machine's, a sync engine's conflict copy) as a
+// generation of the save history, where the user can look at it and take
+// it back.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <memory>
+#include <utility>
+
+namespace corkle {
+
+class SaveHistory;
+struct WorkspacePaths;
+
+using FileContents = QList<std::pair<QString, QByteArray>>; // path, bytes
+
+class GenerationKeeper {
+public:
+  virtual ~GenerationKeeper() = default;
+  // The workspace folder as it is on disk now.
+  virtual bool keepAsOnDisk(const QString &reason, QString *error) = 0;
+  // The workspace folder as it would be with these files (inside it) holding
+  // these bytes; the folder is left as it was.
+  virtual bool keepWithFiles(const QString &reason, const FileContents &files, QString *error) = 0;
+};
+
+// Keeps generations in the board's save history. The history keeps what is
+// on disk, so a version that is not there is put in place for the moment it
+// takes to keep it, and the files are put back at once.
+std::unique_ptr<GenerationKeeper> makeHistoryKeeper(const WorkspacePaths &paths);
+
+} // namespace corkle
