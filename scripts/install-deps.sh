@@ -18,10 +18,15 @@ if [ "$what" = test ]; then
   # makes the decimal-comma locale the number tests run under. weston,
   # xwayland and qt6-wayland make the Wayland session the board is tested
   # in. The package check (scripts/check-package.sh) needs dpkg-shlibdeps
-  # (dpkg-dev), file, desktop-file-validate and appstreamcli.
+  # (dpkg-dev), file, desktop-file-validate and appstreamcli. openbox is the
+  # window manager the board is tried under; dbus-daemon gives the tray test
+  # a session bus of its own for a status-notifier tray; Xephyr
+  # (xserver-xephyr) is an X server whose size changes, set with xrandr
+  # (x11-xserver-utils).
   pkgs+=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
          xvfb xauth xdotool x11-utils imagemagick xclip trayer locales
-         weston xwayland qt6-wayland dpkg-dev file desktop-file-utils appstream)
+         weston xwayland qt6-wayland dpkg-dev file desktop-file-utils appstream
+         openbox dbus-daemon xserver-xephyr x11-xserver-utils)
 fi
 missing=()
 for p in "${pkgs[@]}"; do

@@ -169,7 +169,9 @@ void SingleInstance::listen() {
         QDataStream in(socket->readAll());
         QStringList files;
         in >> files;
-        if (in.status() == QDataStream::Ok && !files.isEmpty()) Q_EMIT filesReceived(files);
+        // No files: the program was only started again, which brings a
+        // board that was put away back.
+        if (in.status() == QDataStream::Ok) Q_EMIT filesReceived(files);
         socket->deleteLater();
       });
     }

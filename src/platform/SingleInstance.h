@@ -36,6 +36,7 @@ public:
   QString socketPath() const;
 
 Q_SIGNALS:
+  // A later start handed these files over; none when it was only started.
   void filesReceived(const QStringList &files);
 
 private:

@@ -1,19 +1,40 @@
 #include "TrayIcon.h"
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusInterface>
 #include <QMenu>
 #include <QPointer>
-#include <QSystemTrayIcon>
 
 namespace corkle {
+
+TrayKind trayKindOfSession() {
+  // The same test Qt makes when it creates the icon: the watcher must be
+  // there and say that a host shows its items.
+  const QString watcher = QStringLiteral("org.kde.StatusNotifierWatcher");
+  QDBusConnection bus = QDBusConnection::sessionBus();
+  if (!bus.isConnected() || !bus.interface() || !bus.interface()->isServiceRegistered(watcher))
+    return TrayKind::Embedded;
+  QDBusInterface host(watcher, QStringLiteral("/StatusNotifierWatcher"), watcher, bus);
+  return host.isValid() && host.property("IsStatusNotifierHostRegistered").toBool() ? TrayKind::StatusNotifier
+                                                                                    : TrayKind::Embedded;
+}
+
+bool activationToggles(TrayKind kind, QSystemTrayIcon::ActivationReason reason) {
+  if (kind == TrayKind::StatusNotifier) return reason == QSystemTrayIcon::Trigger;
+  // An embedded icon reports a click before the double-click: the click alone
+  // must not toggle.
+  return reason == QSystemTrayIcon::DoubleClick;
+}
 
 namespace {
 
 class SystemTrayIcon : public TrayIcon {
 public:
-  SystemTrayIcon() {
+  SystemTrayIcon() : m_kind(trayKindOfSession()) {
     connect(&m_icon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
       Q_EMIT pointedAt();
-      if (reason == QSystemTrayIcon::DoubleClick) Q_EMIT doubleClicked();
+      if (activationToggles(m_kind, reason)) Q_EMIT toggleRequested();
     });
   }
   bool isAvailable() const override { return QSystemTrayIcon::isSystemTrayAvailable(); }
@@ -31,6 +52,7 @@ public:
 
 private:
   QSystemTrayIcon m_icon;
+  TrayKind m_kind;
   // The menus belong to the board; one that went is never opened.
   QPointer<QMenu> m_menu;
 };

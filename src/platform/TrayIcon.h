@@ -1,14 +1,29 @@
 #pragma once
 // The program's icon in the desktop's notification area (the status-icon
-// service): its tip, the menu a right-click opens, and a double-click.
+// service): its tip, the menu a right-click opens, and the gesture that
+// toggles the board.
 
 #include <QIcon>
 #include <QObject>
+#include <QSystemTrayIcon>
 #include <memory>
 
 class QMenu;
 
 namespace corkle {
+
+// How the desktop hosts the icon. An embedded icon (an X11 tray such as
+// trayer or stalonetray) reports a double-click; a status-notifier item
+// (Plasma, GNOME's AppIndicator extension, Xfce, waybar) only ever reports
+// one activation per click.
+enum class TrayKind { Embedded, StatusNotifier };
+
+// The kind Qt picks for this session: a status-notifier item when a watcher
+// with a registered host is on the session bus, else an embedded icon.
+TrayKind trayKindOfSession();
+
+// Whether an activation of the icon toggles the board on that kind of tray.
+bool activationToggles(TrayKind kind, QSystemTrayIcon::ActivationReason reason);
 
 class TrayIcon : public QObject {
   Q_OBJECT
@@ -23,7 +38,9 @@ public:
   virtual QMenu *menu() const = 0;
 
 Q_SIGNALS:
-  void doubleClicked();
+  // The user asked to put the board away or bring it back: a double-click
+  // on an embedded icon, a click on a status-notifier item.
+  void toggleRequested();
   // The pointer is on the icon (a click, or the right-click before its menu).
   void pointedAt();
 };

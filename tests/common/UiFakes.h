@@ -81,7 +81,7 @@ public:
   void hide() override { shown = false; }
   void setMenu(QMenu *menu) override { m_menu = menu; }
   QMenu *menu() const override { return m_menu; }
-  void doubleClick() { Q_EMIT doubleClicked(); }
+  void doubleClick() { Q_EMIT toggleRequested(); }
   void point() { Q_EMIT pointedAt(); }
 
   bool shown = false;

@@ -38,7 +38,7 @@ QIcon programIcon() {
 
 BoardTray::BoardTray(BoardParts &parts, TrayIcon *icon) : m_parts(parts), m_icon(icon) {
   if (!m_icon) return;
-  QObject::connect(m_icon, &TrayIcon::doubleClicked, m_parts.window,
+  QObject::connect(m_icon, &TrayIcon::toggleRequested, m_parts.window,
                    [this] { m_parts.commands->run(BoardCommand::ToggleBoard); });
   // Clips made from the icon's menu appear in the middle of the board.
   QObject::connect(m_icon, &TrayIcon::pointedAt, m_parts.window, [this] {

@@ -406,6 +406,7 @@ void BoardWindow::receiveFiles(const QStringList &files) {
     m_tray->bringBack();
   else if (isMinimized())
     showNormal();
+  if (files.isEmpty()) return;
   // Files that come while the board loads wait until it is whole.
   if (!m_started || m_boardClosing) {
     m_pendingDrops += files;

@@ -109,8 +109,9 @@ public Q_SLOTS:
   // also while a modal dialog is open. During the loading it waits until
   // the board is whole, so that the save writes all of it.
   void requestTermination(bool sessionEnding);
-  // Files handed over by a later start: they arrive as a drop at the last
-  // popup point, and a minimised board comes back.
+  // Files handed over by a later start (none when it was only started
+  // again): they arrive as a drop at the last popup point, and a board that
+  // was put away comes back.
   void receiveFiles(const QStringList &files);
 
 protected:
