@@ -21,6 +21,7 @@
 #include "Launcher.h"
 #include "MemoController.h"
 #include "Messages.h"
+#include "OutsideChanges.h"
 #include "PageNavigator.h"
 #include "PageWallpaper.h"
 #include "SplashScreen.h"
@@ -139,6 +140,7 @@ BoardWindow::BoardWindow(const QString &workspaceDir, bool hideIcon, Services se
 
   m_commands->buildMainMenu();
   m_commands->buildTrayMenu();
+  m_outside = std::make_unique<OutsideChanges>(m_parts, [this] { return corkle::saveWorkspace(m_board, m_paths); });
   m_groups->buildMenu();
   m_controllers->forEach([](ClipController &c) { c.buildMenus(); });
   followBoard();
@@ -264,6 +266,7 @@ void BoardWindow::setPresence(BoardPresence presence) {
   case BoardPresence::Hidden:
     hide();
     break;
+  m_outside->start();
   case BoardPresence::Minimised:
     // A desktop window has no taskbar button and is never minimised.
     if (m_hideIcon && !m_ordinaryWhileMinimised) {
@@ -352,6 +355,9 @@ void BoardWindow::saveNow() {
   saveWorkspace();
 }
 
+  // Files another program changed since: the user chooses which version
+  // stays, and the other is kept.
+  if (!r.ok && !r.changedOnDisk.isEmpty()) return m_outside->settleRefusedSave(r);
 void BoardWindow::quitWithoutSaving() {
   if (!askYesNo(this, QStringLiteral("本当に保存をせずに終了してよいのですか？"))) return;
   m_quitWithoutSaving = true;
@@ -444,6 +450,7 @@ void BoardWindow::paintEvent(QPaintEvent *) {
       m_wallpaperPreview ? *m_wallpaperPreview
                          : chooseWallpaper(m_board.settings, m_savedWallpaper, m_savedTileWallpaper);
   const QPixmap pix = wallpaperFor(wall.path);
+  m_outside->stop();
   if (pix.isNull()) return;
   if (wall.tiled) {
     p.drawTiledPixmap(rect(), pix);

@@ -29,6 +29,7 @@ class Clipboard;
 class DesktopBackground;
 class Launcher;
 class SplashScreen;
+class OutsideChanges;
 
 // The size of the screen the board is placed on.
 ScreenInfo primaryScreenInfo();
@@ -69,6 +70,7 @@ public:
   BoardTray &tray() const { return *m_tray; }
   GroupMenu &groups() const { return *m_groups; }
   QMenu *popupMain() const;
+  OutsideChanges &outsideChanges() const { return *m_outside; }
   // An item of a menu, by the menu's object name and the item's.
   QAction *menuAction(const QString &menuName, const QString &itemName) const;
   QTimer *timer1() const { return m_timer1; }
@@ -171,6 +173,7 @@ private:
   bool m_terminationPending = false;
   bool m_ordinaryWhileMinimised = false;
   bool m_changingPresence = false;
+  std::unique_ptr<OutsideChanges> m_outside;
   std::optional<WallpaperChoice> m_wallpaperPreview;
   int m_autoSavePeriodForTests = 0;
   QString m_savedWallpaper;

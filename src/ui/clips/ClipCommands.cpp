@@ -49,6 +49,7 @@ bool readOpenedTextFile(BoardParts &parts, const QString &path, QString *text, T
     showError(parts.window, cannotOpenMessage(path));
     return false;
   }
+  parts.board->diskStamps.remember(path);
   return true;
 }
 
@@ -58,10 +59,17 @@ bool writeClipFile(BoardParts &parts, ClipRecord &clip, const QString &path, con
     showError(parts.window, QStringLiteral("ファイル %1 に書き込めません").arg(path));
     return false;
   }
+  // Another program's version of the file is not replaced unasked.
+  if (parts.board->diskStamps.changedOnDisk(path) &&
+      !askYesNo(parts.window,
+                QStringLiteral("ファイル %1 は他のプログラムで変更されています。\r\n上書きしますか？")
+                    .arg(QDir::toNativeSeparators(path))))
+    return false;
   if (!writeDataFile(path, bytes, &error)) {
     showError(parts.window, error);
     return false;
   }
+  parts.board->diskStamps.remember(path, &bytes);
   clip.dataUnreadable = false;
   return true;
 }

@@ -1,0 +1,287 @@
+#include "OutsideChanges.h"
+
+#include "BoardWindow.h"
+#include "ClipViews.h"
+#include "ConflictCopies.h"
+#include "Messages.h"
+#include "OutsideReload.h"
+#include "WholeFileWrite.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace corkle {
+
+namespace {
+QString cleanPath(const QString &path) {
+  return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+QByteArray bytesOnDisk(const QString &path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+const char *const kWorkspaceChanged =
+    "ワークスペースのファイルが他のプログラムで変更されました。\r\n"
+    "他のプログラムの変更を読み込みますか？\r\n\r\n"
+    "「はい」: 変更を読み込みます。このボードの保存していない変更は保存履歴に残します。\r\n"
+    "「いいえ」: このボードの内容で保存します。他のプログラムの変更は保存履歴に残します。";
+const char *const kDataChanged =
+    "%1 のファイル %2 が他のプログラムで変更されました。\r\n"
+    "他のプログラムの変更を読み込みますか？\r\n\r\n"
+    "「はい」: 変更を読み込みます。このクリップの保存していない内容は保存履歴に残します。\r\n"
+    "「いいえ」: このクリップの内容で保存します。他のプログラムの変更は保存履歴に残します。";
+} // namespace
+
+OutsideChanges::OutsideChanges(BoardParts &parts, std::function<SaveReport()> save)
+    : m_parts(parts), m_save(std::move(save)) {
+  m_settle.setSingleShot(true);
+  m_settle.setInterval(kSettleMs);
+  connect(&m_settle, &QTimer::timeout, this, [this] { takeChanges(); });
+  connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &OutsideChanges::noticeChange);
+  connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &OutsideChanges::noticeChange);
+}
+
+OutsideChanges::~OutsideChanges() = default;
+
+void OutsideChanges::start() {
+  m_running = true;
+  watchFiles();
+  offerConflictCopies();
+}
+
+void OutsideChanges::stop() {
+  m_running = false;
+  m_settle.stop();
+}
+
+void OutsideChanges::noticeChange() {
+  // A sync engine writes a burst of files: they are taken in once it settled.
+  if (m_running) m_settle.start(kSettleMs);
+}
+
+void OutsideChanges::watchFiles() {
+  const WorkspacePaths &paths = *m_parts.paths;
+  QStringList wanted{paths.dir, paths.iniPath(), paths.localDocDir()};
+  wanted += m_parts.board->diskStamps.paths();
+  // A file saved by rename is a new file: the watch on the old one is gone,
+  // so every file is watched afresh.
+  if (!m_watcher.files().isEmpty()) m_watcher.removePaths(m_watcher.files());
+  QStringList present;
+  for (const QString &p : std::as_const(wanted))
+    if (QFileInfo::exists(p) && !m_watcher.directories().contains(p)) present << p;
+  present.removeDuplicates();
+  if (!present.isEmpty()) m_watcher.addPaths(present);
+}
+
+void OutsideChanges::takeChanges() {
+  if (!m_running || m_busy || m_parts.window->boardClosing()) return;
+  m_busy = true;
+  watchFiles();
+  offerConflictCopies();
+  BoardModel &board = *m_parts.board;
+  const QString ini = cleanPath(m_parts.paths->iniPath());
+  const QStringList changed = board.diskStamps.changedFiles();
+  if (changed.contains(ini)) {
+    takeWorkspaceChange();
+  } else {
+    for (const QString &path : changed) {
+      if (ClipRecord *clip = clipOfDataFile(path))
+        takeDataChange(*clip, path);
+      else
+        board.diskStamps.forget(path);
+    }
+  }
+  watchFiles();
+  m_busy = false;
+}
+
+bool OutsideChanges::settleRefusedSave(const SaveReport &report) {
+  if (m_busy) return false;
+  m_busy = true;
+  BoardModel &board = *m_parts.board;
+  bool settled = true;
+  if (report.changedOnDisk.contains(cleanPath(m_parts.paths->iniPath()))) {
+    settled = takeWorkspaceChange();
+  } else {
+    for (const QString &path : report.changedOnDisk)
+      if (ClipRecord *clip = clipOfDataFile(path)) takeDataChange(*clip, path);
+    if (changedSinceLastReadOrWrite(board)) {
+      const SaveReport again = m_save();
+      if (!again.ok) showError(m_parts.window, again.error);
+      settled = again.ok;
+    }
+  }
+  watchFiles();
+  m_busy = false;
+  return settled;
+}
+
+bool OutsideChanges::takeWorkspaceChange() {
+  BoardModel &board = *m_parts.board;
+  if (!changedSinceLastReadOrWrite(board)) {
+    if (!reloadFromDisk()) return false;
+    keepOnDisk(QStringLiteral("他のプログラムによる変更"));
+    return true;
+  }
+  if (askYesNo(m_parts.window, QString::fromUtf8(kWorkspaceChanged))) {
+    if (!keep(QStringLiteral("読み込む前のこのボード"), workspaceFilesOf(board, *m_parts.paths)))
+      return false;
+    return reloadFromDisk();
+  }
+  keepOnDisk(QStringLiteral("上書きされた他のプログラムの変更"));
+  // The board's version wins whole: data files the other program changed
+  // are written with what the board shows.
+  for (const QString &path : board.diskStamps.changedFiles()) {
+    if (ClipRecord *clip = clipOfDataFile(path); clip && !clip->dataUnreadable) {
+      if (!insideWorkspace(path)) keepBeside(path, bytesOnDisk(path));
+      clip->dataChanged = true;
+    }
+    board.diskStamps.remember(path);
+  }
+  const SaveReport r = m_save();
+  if (!r.ok) showError(m_parts.window, r.error);
+  return r.ok;
+}
+
+void OutsideChanges::takeDataChange(ClipRecord &clip, const QString &path) {
+  BoardModel &board = *m_parts.board;
+  const bool text = clip.kind == ClipKind::Memo || clip.kind == ClipKind::Label;
+  if (!clip.dataChanged) {
+    if (text) {
+      // Not while the user types in it: once they leave it.
+      if (isBeingEdited(clip)) {
+        m_settle.start(1000);
+        return;
+      }
+      if (!rereadTextData(board, clip, path)) board.diskStamps.remember(path);
+      return;
+    }
+    if (!changedSinceLastReadOrWrite(board)) {
+      reloadFromDisk();
+      return;
+    }
+    // Shown as it was until the next reload; the save leaves the file alone.
+    board.diskStamps.remember(path);
+    return;
+  }
+  const std::optional<QByteArray> ours = clipDataBytes(clip);
+  if (text && ours &&
+      askYesNo(m_parts.window,
+               QString::fromUtf8(kDataChanged).arg(clip.name(), QDir::toNativeSeparators(path)))) {
+    if (insideWorkspace(path)) {
+      if (!keep(QStringLiteral("読み込む前の %1").arg(clip.name()), {{path, *ours}})) return;
+    } else {
+      keepBeside(path, *ours);
+    }
+    rereadTextData(board, clip, path);
+    return;
+  }
+  // The clip's own version stays and is saved; the other one is kept.
+  if (insideWorkspace(path))
+    keepOnDisk(QStringLiteral("上書きされた %1 の変更").arg(clip.name()));
+  else
+    keepBeside(path, bytesOnDisk(path));
+  board.diskStamps.remember(path);
+}
+
+bool OutsideChanges::reloadFromDisk() {
+  BoardModel fresh;
+  fresh.screen = m_parts.board->screen;
+  fresh.window = m_parts.board->window;
+  const LoadReport report = loadWorkspace(fresh, *m_parts.paths);
+  if (!report.refusal.isEmpty()) {
+    showError(m_parts.window, report.refusal);
+    return false;
+  }
+  // The views follow what the board announces.
+  takeReloadedBoard(*m_parts.board, fresh);
+  return true;
+}
+
+bool OutsideChanges::isBeingEdited(const ClipRecord &clip) const {
+  QWidget *view = m_parts.views->viewOf(clip.name());
+  QWidget *focus = QApplication::focusWidget();
+  return view && focus && (view == focus || view->isAncestorOf(focus));
+}
+
+ClipRecord *OutsideChanges::clipOfDataFile(const QString &path) const {
+  const BoardModel &board = *m_parts.board;
+  const LocalDoc localDoc(m_parts.paths->localDocDir());
+  for (ClipKind kind : kSaveOrder) {
+    if (kind == ClipKind::WebPage) continue;
+    for (int n = 1; n <= board.slotCount(kind); ++n) {
+      ClipRecord *c = board.clipAt(kind, n);
+      if (c->layer == kClosedLayer) continue;
+      if (cleanPath(dataPathOf(*c, localDoc)) == path) return c;
+    }
+  }
+  return nullptr;
+}
+
+bool OutsideChanges::insideWorkspace(const QString &path) const {
+  return cleanPath(path).startsWith(cleanPath(m_parts.paths->dir) + QLatin1Char('/'));
+}
+
+void OutsideChanges::offerConflictCopies() {
+  QStringList files{m_parts.paths->iniPath()};
+  files += m_parts.board->diskStamps.paths();
+  QList<ConflictCopy> copies;
+  for (const ConflictCopy &c : findConflictCopies(files))
+    if (!m_offeredCopies.contains(c.path)) copies << c;
+  if (copies.isEmpty()) return;
+  QStringList lines;
+  for (const ConflictCopy &c : std::as_const(copies)) {
+    m_offeredCopies.insert(c.path);
+    lines << QStringLiteral("  ") + QDir::toNativeSeparators(c.path);
+  }
+  if (!askYesNo(m_parts.window, QStringLiteral("同期ソフトが作った競合コピーが見つかりました。\r\n%1\r\n\r\n"
+                                               "それぞれを保存履歴に世代として残しますか？\r\n"
+                                               "残した世代は「保存履歴」から選んで見ることができます。")
+                                    .arg(lines.join(QStringLiteral("\r\n")))))
+    return;
+  QStringList kept;
+  for (const ConflictCopy &c : std::as_const(copies)) {
+    // A copy outside the folder already lies beside its file.
+    if (!insideWorkspace(c.original)) continue;
+    if (keep(QStringLiteral("競合コピー %1").arg(QFileInfo(c.path).fileName()),
+             {{c.original, bytesOnDisk(c.path)}}))
+      kept << c.path;
+  }
+  if (kept.isEmpty()) return;
+  if (!askYesNo(m_parts.window, QStringLiteral("保存履歴に残した競合コピーをフォルダから削除しますか？")))
+    return;
+  for (const QString &path : std::as_const(kept))
+    QFile::remove(path);
+}
+
+bool OutsideChanges::keep(const QString &reason, const FileContents &files) {
+  if (!m_keeper) m_keeper = makeHistoryKeeper(*m_parts.paths);
+  QString error;
+  if (m_keeper->keepWithFiles(reason, files, &error)) return true;
+  showError(m_parts.window, QStringLiteral("保存履歴に残せませんでした\r\n") + error);
+  return false;
+}
+
+void OutsideChanges::keepOnDisk(const QString &reason) {
+  if (!m_keeper) m_keeper = makeHistoryKeeper(*m_parts.paths);
+  QString error;
+  // The version is still on disk; a failure to keep it loses nothing yet.
+  m_keeper->keepAsOnDisk(reason, &error);
+}
+
+void OutsideChanges::keepBeside(const QString &path, const QByteArray &bytes) {
+  const QFileInfo fi(path);
+  const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+  const QString suffix = fi.suffix().isEmpty() ? QString() : QLatin1Char('.') + fi.suffix();
+  const QString copy =
+      QDir(fi.absolutePath()).filePath(fi.completeBaseName() + QStringLiteral(".corkle-") + stamp + suffix);
+  QString error;
+  if (!writeFileWhole(copy, bytes, &error)) showError(m_parts.window, error);
+}
+
+} // namespace corkle

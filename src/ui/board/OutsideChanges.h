@@ -1,0 +1,72 @@
+#pragma once
+// The board keeps in step with its files when another program (an editor,
+// a sync engine) changes them while it runs. It watches the workspace file,
+// the workspace and LocalDoc folders and every data file it read; after a
+// burst of changes has settled it reloads what changed, asks first when the
+// board holds unsaved changes, and keeps the version it leaves behind as a
+// generation of the save history. Conflict copies a sync engine made of the
+// board's files are offered for the history too.
+
+#include "BoardParts.h"
+#include "GenerationKeeper.h"
+
+#include <QFileSystemWatcher>
+#include <QObject>
+#include <QSet>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+namespace corkle {
+
+class OutsideChanges : public QObject {
+  Q_OBJECT
+public:
+  // `save` runs the board's save and returns its report without showing it.
+  OutsideChanges(BoardParts &parts, std::function<SaveReport()> save);
+  ~OutsideChanges() override;
+
+  // For tests: a keeper of their own in place of the save history.
+  void setKeeper(std::unique_ptr<GenerationKeeper> keeper) { m_keeper = std::move(keeper); }
+
+  // After the load: watching starts, and conflict copies found are offered.
+  void start();
+  void stop();
+  // A save refused because files changed on disk: asks which version to
+  // keep and settles it. True when the board and its files agree afterwards.
+  bool settleRefusedSave(const SaveReport &report);
+  // Handles changes now instead of after the pause (tests).
+  void takeChangesNow() { takeChanges(); }
+
+  static constexpr int kSettleMs = 400;
+
+private:
+  void noticeChange();
+  void takeChanges();
+  void watchFiles();
+  // The workspace file changed: reload, or ask first when something is unsaved.
+  bool takeWorkspaceChange();
+  // A clip's data file changed; false when the user must still decide.
+  void takeDataChange(ClipRecord &clip, const QString &path);
+  bool reloadFromDisk();
+  bool isBeingEdited(const ClipRecord &clip) const;
+  ClipRecord *clipOfDataFile(const QString &path) const;
+  void offerConflictCopies();
+  bool keep(const QString &reason, const FileContents &files);
+  void keepOnDisk(const QString &reason);
+  // A file outside the workspace folder that the history cannot hold is
+  // kept beside itself under a dated name.
+  void keepBeside(const QString &path, const QByteArray &bytes);
+  bool insideWorkspace(const QString &path) const;
+
+  BoardParts &m_parts;
+  std::function<SaveReport()> m_save;
+  std::unique_ptr<GenerationKeeper> m_keeper;
+  QFileSystemWatcher m_watcher;
+  QTimer m_settle;
+  QSet<QString> m_offeredCopies;
+  bool m_running = false;
+  bool m_busy = false;
+};
+
+} // namespace corkle
