@@ -4,7 +4,7 @@
 # be loaded with the first web page rather than at every start.
 set -euo pipefail
 what=${1:-run}
-pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-webengine-dev
+pkgs=(cmake ninja-build g++ lld pkg-config qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-webengine-dev
       libturbojpeg0-dev libjpeg-dev libwmf-dev libemf2svg-dev libxcb1-dev
       fonts-urw-base35 fonts-ipafont-gothic fonts-ipafont-mincho)
 if [ "$what" = test ]; then
