@@ -8,9 +8,12 @@
 #include "Interaction.h"
 #include "PageWallpaper.h"
 #include "Shortcuts.h"
+#include "ShownPlace.h"
 #include "WholeNumbers.h"
+#include "Workspace.h"
 
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -23,6 +26,9 @@ class TestBoardRules : public QObject {
 private Q_SLOTS:
   void boardRect_data();
   void boardRect();
+  void shiftIntoTheBoard_data();
+  void shiftIntoTheBoard();
+  void shownPlaceFollowsTheBoardNotTheRecord();
   void wallpaper_data();
   void wallpaper();
   void resizeMarginPerKind_data();
@@ -67,6 +73,60 @@ void TestBoardRules::boardRect() {
   s.leftMargin = margins[0], s.topMargin = margins[1], s.rightMargin = margins[2],
   s.bottomMargin = margins[3];
   QCOMPARE(boardRectFor(s, ScreenInfo{screen.width(), screen.height()}), expected);
+}
+
+void TestBoardRules::shiftIntoTheBoard_data() {
+  QTest::addColumn<QRect>("clip");
+  QTest::addColumn<QRect>("area");
+  QTest::addColumn<QPoint>("shift");
+  const QRect board(0, 0, 1000, 700);
+  QTest::newRow("inside") << QRect(100, 100, 200, 100) << board << QPoint(0, 0);
+  QTest::newRow("touching the edges") << QRect(800, 600, 200, 100) << board << QPoint(0, 0);
+  QTest::newRow("past the right edge") << QRect(1100, 100, 200, 100) << board << QPoint(-300, 0);
+  QTest::newRow("across the bottom edge") << QRect(100, 650, 200, 100) << board << QPoint(0, -50);
+  QTest::newRow("past the corner") << QRect(1500, 900, 200, 100) << board << QPoint(-700, -300);
+  QTest::newRow("left and above") << QRect(-300, -20, 200, 100) << board << QPoint(300, 20);
+  QTest::newRow("wider than the board: left edge wins")
+      << QRect(300, 0, 1200, 100) << board << QPoint(-300, 0);
+  QTest::newRow("scrolled virtual desktop")
+      << QRect(1900, 100, 200, 100) << QRect(-499, 0, 2000, 700) << QPoint(-599, 0);
+}
+
+void TestBoardRules::shiftIntoTheBoard() {
+  QFETCH(QRect, clip);
+  QFETCH(QRect, area);
+  QFETCH(QPoint, shift);
+  QCOMPARE(shiftIntoArea(clip, area), shift);
+  QVERIFY(area.contains(clip.translated(shift)) || clip.width() > area.width());
+}
+
+void TestBoardRules::shownPlaceFollowsTheBoardNotTheRecord() {
+  BoardModel board;
+  board.settings.vEnable = false;
+  board.window = QRect(80, 0, 1200, 800);
+  layoutScrollBars(board);
+  ClipRecord *memo = board.appendClip(ClipKind::Memo);
+  memo->left = 1000, memo->top = 600, memo->width = 150, memo->height = 100;
+  QCOMPARE(shownRectOf(board, *memo), QRect(1000, 600, 150, 100));
+
+  // A smaller screen: shown inside, saved where it was; back again: as before.
+  board.window = QRect(80, 0, 944, 600);
+  layoutScrollBars(board);
+  QCOMPARE(shownRectOf(board, *memo), QRect(794, 500, 150, 100));
+  QCOMPARE(QPoint(memo->left, memo->top), QPoint(1000, 600));
+  board.window = QRect(80, 0, 1200, 800);
+  layoutScrollBars(board);
+  QCOMPARE(shownRectOf(board, *memo), QRect(1000, 600, 150, 100));
+
+  // Taken hold of on the small screen, it keeps the shown place.
+  board.window = QRect(80, 0, 944, 600);
+  layoutScrollBars(board);
+  QSignalSpy changed(&board, &BoardModel::clipChanged);
+  settleShownPlace(board, *memo);
+  QCOMPARE(QPoint(memo->left, memo->top), QPoint(794, 500));
+  QCOMPARE(changed.size(), 1);
+  settleShownPlace(board, *memo);
+  QCOMPARE(changed.size(), 1);
 }
 
 void TestBoardRules::wallpaper_data() {

@@ -9,6 +9,7 @@
 #include "Interaction.h"
 #include "Overlays.h"
 #include "PageNavigator.h"
+#include "ShownPlace.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -100,6 +101,7 @@ void BoardInput::finishDrag() {
 // One drag step, started on the clip, its header or its tab: the header and
 // the tab follow the clip, so their coordinates behave like the clip's own.
 void BoardInput::dragStep(const QString &name, bool left, QPoint pos) {
+  if (ClipRecord *c = m_parts.board->clip(name); c && left) settleShownPlace(*m_parts.board, *c);
   const QList<ClipRecord *> moved = dragClip(*m_parts.board, name, left, pos);
   if (!moved.isEmpty()) m_parts.overlays->refreshGroupTabs();
   if (left) {

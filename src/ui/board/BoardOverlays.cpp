@@ -10,6 +10,7 @@
 #include "Messages.h"
 #include "Overlays.h"
 #include "Painting.h"
+#include "ShownPlace.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -65,6 +66,14 @@ void BoardOverlays::refreshPageTitle() {
   m_pageTitle->setVisible(m_parts.board->settings.showPageTitle);
 }
 
+namespace {
+// The header and the tab go where the clip shows, which may not be its
+// saved place.
+QPoint shownShift(const BoardModel &board, const ClipRecord &clip) {
+  return shownRectOf(board, clip).topLeft() - QPoint(clip.left, clip.top);
+}
+} // namespace
+
 void BoardOverlays::refreshHeader() {
   const BoardModel &board = *m_parts.board;
   ClipRecord *c = board.currentClip();
@@ -72,7 +81,7 @@ void BoardOverlays::refreshHeader() {
     m_header->hide();
     return;
   }
-  m_header->setGeometry(headerRectOf(*c));
+  m_header->setGeometry(headerRectOf(*c).translated(shownShift(board, *c)));
   if (board.settings.headerItem >= 1 && m_header->isHidden()) m_header->show();
   if (const auto text = clipItemText(board, *c, board.settings.headerItem)) {
     m_header->setText(*text);
@@ -94,7 +103,8 @@ void BoardOverlays::refreshHint(const QString &name) {
 void BoardOverlays::refreshClipTab(const QString &name) {
   ClipRecord *c = m_parts.board->clip(name);
   if (!c) return;
-  m_clipTab->setGeometry(clipTabRectOf(*c, m_parts.board->settings));
+  m_clipTab->setGeometry(
+      clipTabRectOf(*c, m_parts.board->settings).translated(shownShift(*m_parts.board, *c)));
   m_clipTab->setColor(toQColor(m_parts.board->settings.clipTabColor));
   if (QWidget *cover = m_parts.views->coverOf(name)) {
     cover->setGeometry(c->left, c->top, c->width, c->height);

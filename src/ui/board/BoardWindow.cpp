@@ -24,6 +24,7 @@
 #include "OutsideChanges.h"
 #include "PageNavigator.h"
 #include "PageWallpaper.h"
+#include "ScreenFollower.h"
 #include "SplashScreen.h"
 #include "TableController.h"
 #include "TrayIcon.h"
@@ -246,6 +247,14 @@ void BoardWindow::loadAndShow() {
   m_scroller->layoutControls();
   m_scroller->scrollBy(0, 0);
   m_scroller->fitTimer()->start();
+  new ScreenFollower(
+      [this] {
+        m_scroller->fitBoardToScreen();
+        // Clips beyond the new edge show inside it, and their followers too.
+        m_board.announceScrolled();
+        update();
+      },
+      this);
   if (m_board.settings.gridEnable) snapAllToGrid(m_board);
   m_pages->selectClip(ClipStep::Again);
   m_tray->start();

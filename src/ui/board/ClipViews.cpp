@@ -4,6 +4,7 @@
 #include "BoardScroller.h"
 #include "BoardWindow.h"
 #include "LabelView.h"
+#include "ShownPlace.h"
 
 #include <QMetaObject>
 #include <QWidget>
@@ -34,7 +35,7 @@ void ClipViews::applyGeometry(ClipRecord &clip) {
   const ClipViewParts parts = m_views.value(clip.name());
   for (QWidget *w : {parts.view, parts.cover}) {
     if (!w) continue;
-    w->setGeometry(clip.left, clip.top, clip.width, clip.height);
+    w->setGeometry(shownRectOf(m_board, clip));
     w->setVisible(clip.visible);
   }
 }
