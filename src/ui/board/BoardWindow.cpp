@@ -138,10 +138,11 @@ BoardWindow::BoardWindow(const QString &workspaceDir, bool hideIcon, Services se
   setAcceptDrops(true);
   m_tray = std::make_unique<BoardTray>(m_parts, m_services.tray.get());
   m_parts.tray = m_tray.get();
+  m_outside =
+      std::make_unique<OutsideChanges>(m_parts, [this] { return corkle::saveWorkspace(m_board, m_paths); });
 
   m_commands->buildMainMenu();
   m_commands->buildTrayMenu();
-  m_outside = std::make_unique<OutsideChanges>(m_parts, [this] { return corkle::saveWorkspace(m_board, m_paths); });
   m_groups->buildMenu();
   m_controllers->forEach([](ClipController &c) { c.buildMenus(); });
   followBoard();
@@ -259,6 +260,7 @@ void BoardWindow::loadAndShow() {
   m_pages->selectClip(ClipStep::Again);
   m_tray->start();
   showStartReports(report);
+  m_outside->start();
   if (!m_pendingDrops.isEmpty() && !m_boardClosing)
     m_arrivals->openFiles(std::exchange(m_pendingDrops, {}), m_board.lastPopupPoint);
 }
@@ -275,7 +277,6 @@ void BoardWindow::setPresence(BoardPresence presence) {
   case BoardPresence::Hidden:
     hide();
     break;
-  m_outside->start();
   case BoardPresence::Minimised:
     // A desktop window has no taskbar button and is never minimised.
     if (m_hideIcon && !m_ordinaryWhileMinimised) {
@@ -348,6 +349,9 @@ void BoardWindow::showStartReports(const LoadReport &report) {
 bool BoardWindow::saveWorkspace() {
   m_controllers->forEach([](ClipController &c) { c.takeBackOutsideEdits(); });
   const SaveReport r = corkle::saveWorkspace(m_board, m_paths);
+  // Files another program changed since: the user chooses which version
+  // stays, and the other is kept.
+  if (!r.ok && !r.changedOnDisk.isEmpty()) return m_outside->settleRefusedSave(r);
   if (!r.ok) showError(this, r.error);
   return r.ok;
 }
@@ -364,9 +368,6 @@ void BoardWindow::saveNow() {
   saveWorkspace();
 }
 
-  // Files another program changed since: the user chooses which version
-  // stays, and the other is kept.
-  if (!r.ok && !r.changedOnDisk.isEmpty()) return m_outside->settleRefusedSave(r);
 void BoardWindow::quitWithoutSaving() {
   if (!askYesNo(this, QStringLiteral("本当に保存をせずに終了してよいのですか？"))) return;
   m_quitWithoutSaving = true;
@@ -387,6 +388,7 @@ bool BoardWindow::saveBeforeClosing() {
   // put back; the board leaves the bottom of the stack.
   if (!m_shutdownPending) m_keepAtBottom = false;
   m_boardClosing = true;
+  m_outside->stop();
   m_timer1->stop();
   hide();
   return true;
@@ -459,7 +461,6 @@ void BoardWindow::paintEvent(QPaintEvent *) {
       m_wallpaperPreview ? *m_wallpaperPreview
                          : chooseWallpaper(m_board.settings, m_savedWallpaper, m_savedTileWallpaper);
   const QPixmap pix = wallpaperFor(wall.path);
-  m_outside->stop();
   if (pix.isNull()) return;
   if (wall.tiled) {
     p.drawTiledPixmap(rect(), pix);
