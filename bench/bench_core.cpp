@@ -24,11 +24,11 @@ std::unique_ptr<BoardModel> boardOf(int clips, const bench::LayerOf &layerOf) {
 
 // --- pages ---------------------------------------------------------------------
 
-void BM_RefreshPageVisibility(benchmark::State &state) {
+void BM_ShowPageAgain(benchmark::State &state) {
   const int clips = static_cast<int>(state.range(0));
   auto board = boardOf(clips, bench::onFirstPage); // all on the current page
   for (auto _ : state)
-    refreshPageVisibility(*board);
+    showPageAgain(*board);
   state.counters["clips"] = clips;
 }
 
@@ -38,7 +38,6 @@ void BM_PageSwitchAll15(benchmark::State &state) {
   for (auto _ : state) {
     for (int p = 0; p < kPageCount; ++p) {
       nextPage(*board);
-      refreshPageVisibility(*board);
     }
   }
   state.counters["clips"] = clips;
@@ -201,7 +200,7 @@ void BM_IniSerialize(benchmark::State &state) {
 
 } // namespace
 
-CORKLE_BENCH(BM_RefreshPageVisibility)->ArgName("clips")->Arg(1000)->Arg(2000)->Unit(benchmark::kMicrosecond);
+CORKLE_BENCH(BM_ShowPageAgain)->ArgName("clips")->Arg(1000)->Arg(2000)->Unit(benchmark::kMicrosecond);
 CORKLE_BENCH(BM_PageSwitchAll15)->ArgName("clips")->Arg(2000)->Unit(benchmark::kMillisecond);
 CORKLE_BENCH(BM_DragGroup)->ArgName("members")->Arg(100)->Unit(benchmark::kMicrosecond);
 CORKLE_BENCH(BM_SplitFieldsLong)->ArgName("chars")->Arg(100000)->Unit(benchmark::kMicrosecond);

@@ -434,6 +434,7 @@ PasteOutcome pasteAttributes(BoardModel &board, ClipRecord &clip, const QString 
   } catch (const PasteStop &stop) {
     out.error = stop.message;
   }
+  if (out.changes & ClipChange::Pages) board.bringLabelsToFront();
   board.announceChanged(&clip, out.changes);
   return out;
 }

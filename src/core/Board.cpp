@@ -112,7 +112,15 @@ void BoardModel::setPageMask(const QString &name, int mask) {
   if (!c) return;
   if (c->layer == mask) return;
   c->layer = mask;
+  bringLabelsToFront();
   Q_EMIT clipChanged(c, ClipChange::Pages);
+}
+
+void BoardModel::bringLabelsToFront() {
+  QStringList labels;
+  for (int n = 1; n <= slotCount(ClipKind::Label); ++n)
+    labels << clipName(ClipKind::Label, n);
+  bringAllToFront(labels);
 }
 
 void BoardModel::setCurrentClip(const QString &name) {

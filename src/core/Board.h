@@ -21,15 +21,14 @@ namespace corkle {
 
 // What a change to a clip touched, so that its views redo only that.
 enum class ClipChange {
-  Geometry = 0x01,   // position or size
-  Content = 0x02,    // the data the clip shows (text, cells, picture)
-  Style = 0x04,      // how it shows it (colour, font, border, read-only, ...)
-  Pages = 0x08,      // the pages it lies on
-  ZOrder = 0x10,     // its place in the stacking order
-  Lock = 0x20,       // the position and size lock
-  Visibility = 0x40, // shown or hidden for the current page
-  Comment = 0x80,    // the comment the header and the hint may show
-  Link = 0x100,      // the file or address it is bound to
+  Geometry = 0x01, // position or size
+  Content = 0x02,  // the data the clip shows (text, cells, picture)
+  Style = 0x04,    // how it shows it (colour, font, border, read-only, ...)
+  Pages = 0x08,    // the pages it lies on
+  ZOrder = 0x10,   // its place in the stacking order
+  Lock = 0x20,     // the position and size lock
+  Comment = 0x80,  // the comment the header and the hint may show
+  Link = 0x100,    // the file or address it is bound to
   // Data edited in the clip's own view (typed text, a cell, a row moved),
   // which shows it already: only what shows that data elsewhere follows.
   Edited = 0x200,
@@ -150,6 +149,9 @@ public:
   void sendToBack(const QString &name);
   // Brings each name to the front in turn (the last ends on top), in one pass.
   void bringAllToFront(const QStringList &names);
+  // Labels end above the picture clips whenever the clips of the shown
+  // page change: a page turn, a clip's pages set, a clip restored.
+  void bringLabelsToFront();
   // The order the workspace stores: clips drawn on the board itself (labels,
   // pictures) first, then the clips that are windows of their own.
   QStringList zOrderForSave() const;

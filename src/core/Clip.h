@@ -58,7 +58,6 @@ struct ClipRecord {
   int number;
   // Bounds in the board's client coordinates.
   int left = 0, top = 0, width = 200, height = 200;
-  bool visible = false;
 
   QString link = QStringLiteral("Local");
   int layer = 1;

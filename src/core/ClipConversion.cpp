@@ -5,6 +5,10 @@
 namespace corkle {
 
 namespace {
+// The new clip shows the old one's place, pages, text and look at once.
+constexpr ClipChanges kConvertedChanges = ClipChange::Geometry | ClipChange::Content | ClipChange::Style |
+                                          ClipChange::Comment | ClipChange::Lock | ClipChange::Link;
+
 // What both directions carry over unchanged.
 void copyShared(const ClipRecord &from, ClipRecord &to) {
   to.left = from.left;
@@ -27,6 +31,7 @@ LabelRecord *addLabelFromMemo(BoardModel &board, const MemoRecord &memo) {
   l->color = memo.color;
   l->transparent = false;
   l->text = memo.text;
+  board.announceChanged(l, kConvertedChanges);
   return l;
 }
 
@@ -39,6 +44,7 @@ MemoRecord *addMemoFromLabel(BoardModel &board, const LabelRecord &label) {
   m->color = label.color;
   m->border = false;
   m->text = label.text;
+  board.announceChanged(m, kConvertedChanges);
   return m;
 }
 

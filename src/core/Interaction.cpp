@@ -147,27 +147,16 @@ void keepPictureAspect(ImageRecord &img) {
 
 // --- pages -------------------------------------------------------------------
 
-void refreshPageVisibility(BoardModel &b) {
-  const int bit = b.pageBit();
-  for (ClipKind kind : kWalkOrder)
-    for (int n = 1; n <= b.slotCount(kind); ++n) {
-      ClipRecord *c = b.clipAt(kind, n);
-      const bool visible = (c->layer & bit) != 0;
-      if (c->visible == visible) continue;
-      c->visible = visible;
-      b.announceChanged(c, ClipChange::Visibility);
-    }
-  // Labels end above the picture clips after every page change.
-  QStringList labels;
-  for (int n = 1; n <= b.slotCount(ClipKind::Label); ++n)
-    labels << clipName(ClipKind::Label, n);
-  b.bringAllToFront(labels);
+void showPageAgain(BoardModel &b) {
+  b.bringLabelsToFront();
+  b.announcePage();
 }
 
 namespace {
 void showPage(BoardModel &b, int page) {
   if (b.settings.showLayer == page) return;
   b.settings.showLayer = page;
+  b.bringLabelsToFront();
   b.announcePage();
 }
 } // namespace
@@ -347,6 +336,10 @@ std::optional<QString> clipItemText(const BoardModel &b, const ClipRecord &c, in
   }
 }
 
+bool clipItemShowsPosition(int item) {
+  return item == 3;
+}
+
 bool clipItemShowsTypedText(const ClipRecord &c, int item) {
   return item == 4 && c.comment.isEmpty() && c.kind == ClipKind::Memo;
 }
@@ -398,7 +391,6 @@ void closeClipOnBoard(BoardModel &b, const QString &name) {
     }
   }
   if (c->kind != ClipKind::WebPage) b.closedList(c->kind) << name;
-  c->visible = false;
   QStringList list = b.clipsOnPage();
   qsizetype idx = list.indexOf(b.currentClipName);
   b.lastClosedClip = b.currentClipName;
@@ -426,7 +418,6 @@ void placeNewClip(BoardModel &b, ClipRecord &c, int w, int h, bool clamp) {
   c.top = t;
   c.width = w;
   c.height = h;
-  c.visible = true;
   c.layer = intPower(2, b.settings.showLayer);
   makeCurrent(b, c.name());
   if (b.settings.gridEnable) snapClip(b, c);

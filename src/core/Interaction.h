@@ -37,7 +37,9 @@ QList<ClipRecord *> snapAllToGrid(BoardModel &board);
 void keepPictureAspect(ImageRecord &image);
 
 // Pages.
-void refreshPageVisibility(BoardModel &board); // visibility of every clip for the current page
+// The page shown is laid out again as after a turn to it (its labels come
+// to the front); it announces the page all the same.
+void showPageAgain(BoardModel &board);
 void nextPage(BoardModel &board);
 void previousPage(BoardModel &board);
 void goToPage(BoardModel &board, int page); // 0-based
@@ -84,6 +86,8 @@ std::optional<QString> clipItemText(const BoardModel &board, const ClipRecord &c
 // Whether that text follows what is typed into the clip: a memo without a
 // comment shows its first line.
 bool clipItemShowsTypedText(const ClipRecord &clip, int item);
+// True when the item shows the clip's place, which every move changes.
+bool clipItemShowsPosition(int item);
 
 // What Enter in the header does with the name typed into it while the header
 // shows the data name.

@@ -228,10 +228,10 @@ bool restoreClosedClip(BoardModel &board, const QString &name) {
   }
   c->layer = board.pageBit();
   board.lastClosedClip.clear();
-  refreshPageVisibility(board);
+  board.bringLabelsToFront();
   makeCurrent(board, name);
   board.announceRestored(c);
-  board.announceChanged(c, ClipChange::Pages | ClipChange::Visibility);
+  board.announceChanged(c, ClipChange::Pages);
   return true;
 }
 

@@ -35,17 +35,12 @@ public:
 
 private:
   static QString changeNames(ClipChanges changes) {
-    static const std::pair<ClipChange, const char *> names[] = {{ClipChange::Geometry, "Geometry"},
-                                                                {ClipChange::Content, "Content"},
-                                                                {ClipChange::Style, "Style"},
-                                                                {ClipChange::Pages, "Pages"},
-                                                                {ClipChange::ZOrder, "ZOrder"},
-                                                                {ClipChange::Lock, "Lock"},
-                                                                {ClipChange::Visibility, "Visibility"},
-                                                                {ClipChange::Comment, "Comment"},
-                                                                {ClipChange::Link, "Link"},
-                                                                {ClipChange::Edited, "Edited"},
-                                                                {ClipChange::ColumnWidths, "ColumnWidths"}};
+    static const std::pair<ClipChange, const char *> names[] = {
+        {ClipChange::Geometry, "Geometry"}, {ClipChange::Content, "Content"},
+        {ClipChange::Style, "Style"},       {ClipChange::Pages, "Pages"},
+        {ClipChange::ZOrder, "ZOrder"},     {ClipChange::Lock, "Lock"},
+        {ClipChange::Comment, "Comment"},   {ClipChange::Link, "Link"},
+        {ClipChange::Edited, "Edited"},     {ClipChange::ColumnWidths, "ColumnWidths"}};
     QStringList parts;
     for (const auto &[flag, name] : names)
       if (changes.testFlag(flag)) parts << QString::fromLatin1(name);
@@ -63,7 +58,6 @@ void fillBoard(BoardModel &b) {
   for (int i = 0; i < 3; ++i) {
     ClipRecord *c = b.appendClip(ClipKind::Memo);
     c->layer = 1;
-    c->visible = true;
     c->left = 100 + 200 * i;
     c->top = 100;
     c->width = 150;
@@ -78,7 +72,7 @@ class TestAnnouncements : public QObject {
 private slots:
   void dragAnnouncesTheMovedClips();
   void stackingAnnouncesTheMovedClipOnly();
-  void pagesAnnounceTheNewPageAndTheClipsThatShowOrHide();
+  void pagesAnnounceTheShownPageAndLabelsComeToTheFront();
   void scrollAnnouncesOnlyARealMove();
   void closingAnnouncesTheClipAndTheNextCurrent();
   void newClipsAnnounceThemselves();
@@ -127,7 +121,7 @@ void TestAnnouncements::stackingAnnouncesTheMovedClipOnly() {
   QCOMPARE(r.take(), (QStringList{"changed Memo2 ZOrder", "changed Memo3 ZOrder"}));
 }
 
-void TestAnnouncements::pagesAnnounceTheNewPageAndTheClipsThatShowOrHide() {
+void TestAnnouncements::pagesAnnounceTheShownPageAndLabelsComeToTheFront() {
   BoardModel b;
   fillBoard(b);
   b.clip(QStringLiteral("Memo2"))->layer = 3; // pages 1 and 2
@@ -135,8 +129,9 @@ void TestAnnouncements::pagesAnnounceTheNewPageAndTheClipsThatShowOrHide() {
   Recorder r(b);
   nextPage(b);
   QCOMPARE(r.take(), (QStringList{"group", "page 1"}));
-  refreshPageVisibility(b);
-  QCOMPARE(r.take(), (QStringList{"changed Memo1 Visibility", "changed Memo3 Visibility"}));
+  // Laid out again, the page shown announces itself once more.
+  showPageAgain(b);
+  QCOMPARE(r.take(), QStringList{"page 1"});
   goToPage(b, 1);
   goToPage(b, kPageCount);
   QCOMPARE(r.take(), QStringList{});
@@ -149,6 +144,17 @@ void TestAnnouncements::pagesAnnounceTheNewPageAndTheClipsThatShowOrHide() {
   QCOMPARE(r.take(), QStringList{});
   b.setPageMask(QStringLiteral("Memo3"), 5);
   QCOMPARE(r.take(), QStringList{"changed Memo3 Pages"});
+
+  // A label ends above the pictures whenever the page's clips change.
+  b.appendClip(ClipKind::Label);
+  b.appendClip(ClipKind::Image);
+  b.setZOrder({"Label1", "Image1", "Memo1", "Memo2", "Memo3"});
+  nextPage(b);
+  QCOMPARE(b.zOrder(), (QStringList{"Image1", "Memo1", "Memo2", "Memo3", "Label1"}));
+  QCOMPARE(r.take(), (QStringList{"changed Label1 ZOrder", "page 3"}));
+  b.setZOrder({"Label1", "Image1"});
+  b.setPageMask(QStringLiteral("Image1"), 2);
+  QCOMPARE(b.zOrder(), (QStringList{"Image1", "Label1"}));
 }
 
 void TestAnnouncements::scrollAnnouncesOnlyARealMove() {

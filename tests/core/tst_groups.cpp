@@ -24,7 +24,6 @@ void fillBoard(BoardModel &b, const QList<ClipKind> &kinds) {
     ClipRecord *c = kind == ClipKind::WebPage ? b.clipAt(kind, ++webPages) : b.appendClip(kind);
     ++i;
     c->layer = 1;
-    c->visible = true;
     c->left = 100 + 200 * i;
     c->top = 100;
     c->width = 150;

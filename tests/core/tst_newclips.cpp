@@ -222,7 +222,6 @@ void TestNewClips::closeAndRestore() {
     m->text = QStringLiteral("first line\nsecond");
   }
   b.settings.showLayer = 5;
-  refreshPageVisibility(b);
   b.shortcuts[3] = QStringLiteral("Memo2");
   makeCurrent(b, QStringLiteral("Memo2"));
   closeClipOnBoard(b, QStringLiteral("Memo2"));
@@ -235,10 +234,9 @@ void TestNewClips::closeAndRestore() {
   QCOMPARE(rows.first().dataName, QStringLiteral("Local"));
   // Restored while page 1 shows: on page 1 only, current, without its shortcut.
   b.settings.showLayer = 0;
-  refreshPageVisibility(b);
   QVERIFY(restoreClosedClip(b, QStringLiteral("Memo2")));
   QCOMPARE(b.clip("Memo2")->layer, 1);
-  QVERIFY(b.clip("Memo2")->visible);
+  QVERIFY(b.isOnCurrentPage(*b.clip("Memo2")));
   QCOMPARE(b.currentClipName, QStringLiteral("Memo2"));
   QVERIFY(b.lastClosedClip.isEmpty());
   QCOMPARE(b.shortcuts[3], QStringLiteral("----"));

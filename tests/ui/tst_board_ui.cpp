@@ -283,7 +283,9 @@ void TestBoardUi::pagesWrapAndRememberTheirClip() {
 void TestBoardUi::headerShowsPlaceAndStoresComment() {
   m_f->start(QString::fromLatin1(kThreeMemos));
   m_f->board().settings.headerItem = 4;
+  m_f->board().announceSettings(SettingsChange::Header);
   m_f->rec("Memo1")->text = "first line\nsecond";
+  m_f->board().announceChanged(m_f->rec("Memo1"), ClipChange::Content);
   QTest::mouseClick(m_f->memo("Memo1")->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 40));
   HeaderEdit *edit = m_f->form->overlays().header();
   QCOMPARE(edit->text(), QStringLiteral("first line"));

@@ -3,14 +3,17 @@
 // show it (offscreen).
 #include "BoardAccess.h"
 #include "BoardWindow.h"
+#include "ClipViews.h"
 #include "Interaction.h"
 #include "Launcher.h"
 #include "MemoView.h"
+#include "NewClips.h"
 #include "TestFiles.h"
 #include "UiFakes.h"
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -58,6 +61,9 @@ private Q_SLOTS:
   void viewsFollowPages();
   void lockedClipStaysUnderADrag();
   void viewsFollowTextAndComment();
+  void viewsFollowNewClosedAndRestoredClips();
+  void pageChangesAreLaidOutOnce();
+  void overlaysFollowGroupAndScrolling();
 };
 
 void TestFollowUi::viewsFollowGeometryAndStacking() {
@@ -159,6 +165,87 @@ void TestFollowUi::viewsFollowTextAndComment() {
   b.board().announceChanged(memo2, ClipChange::Comment);
   QTRY_COMPARE(b.form->overlays().header()->text(), QStringLiteral("renamed"));
   QTRY_COMPARE(b.view("Memo2")->toolTip(), QStringLiteral("renamed"));
+}
+
+void TestFollowUi::viewsFollowNewClosedAndRestoredClips() {
+  Board b;
+  b.start();
+  // A new clip gets its view at once, current, with its header and tab.
+  b.board().lastPopupPoint = b.form->mapToGlobal(QPoint(600, 300));
+  MemoRecord *memo3 = addMemoClip(b.board());
+  QVERIFY(b.view("Memo3"));
+  QVERIFY(b.view("Memo3")->isVisible());
+  QCOMPARE(b.view("Memo3")->geometry(), QRect(memo3->left, memo3->top, memo3->width, memo3->height));
+  QTRY_COMPARE(b.tab().topLeft(), QPoint(memo3->left + memo3->width, memo3->top));
+  QTRY_VERIFY(b.stackIndex("Memo3") > b.stackIndex("Memo2"));
+
+  // Closed, its view goes and the clip that took its place gets the tab.
+  closeClipOnBoard(b.board(), QStringLiteral("Memo3"));
+  QVERIFY(!b.view("Memo3")->isVisible());
+  QCOMPARE(b.board().currentClipName, QStringLiteral("Memo2"));
+  QTRY_COMPARE(b.tab().topLeft(), QPoint(200 + 300, 80));
+  QVERIFY(b.form->overlays().clipTab()->isVisible());
+
+  QVERIFY(restoreClosedClip(b.board(), QStringLiteral("Memo3")));
+  QTRY_VERIFY(b.view("Memo3")->isVisible());
+  QTRY_COMPARE(b.tab().topLeft(), QPoint(memo3->left + memo3->width, memo3->top));
+}
+
+void TestFollowUi::pageChangesAreLaidOutOnce() {
+  Board b;
+  b.start();
+  QSignalSpy laidOut(&b.form->views(), &ClipViews::pageLaidOut);
+  // The pages of several clips change (a group's, say): the page is laid
+  // out once, when the event loop turns.
+  b.board().setPageMask(QStringLiteral("Memo1"), 3);
+  b.board().setPageMask(QStringLiteral("Memo2"), 2);
+  QCOMPARE(laidOut.count(), 0);
+  QTRY_COMPARE(laidOut.count(), 1);
+  QVERIFY(b.view("Memo1")->isVisible());
+  QVERIFY(!b.view("Memo2")->isVisible());
+  QCOMPARE(b.board().currentClipName, QStringLiteral("Memo1"));
+  QApplication::processEvents();
+  QCOMPARE(laidOut.count(), 1);
+
+  // A page turn shows at once, with what was pending before it.
+  b.board().setPageMask(QStringLiteral("Memo1"), 2);
+  nextPage(b.board());
+  QCOMPARE(laidOut.count(), 2);
+  QVERIFY(b.view("Memo1")->isVisible());
+  QVERIFY(b.view("Memo2")->isVisible());
+  QVERIFY(b.form->overlays().clipTab()->isVisible());
+  QApplication::processEvents();
+  QCOMPARE(laidOut.count(), 2);
+}
+
+void TestFollowUi::overlaysFollowGroupAndScrolling() {
+  Board b;
+  b.start();
+  // Ctrl+press on two clips makes them a group: each shows its numbered tab.
+  activateClip(b.board(), QStringLiteral("Memo1"), true, QPoint());
+  activateClip(b.board(), QStringLiteral("Memo2"), true, QPoint());
+  auto *tab1 = b.form->findChild<QLabel *>(QStringLiteral("PanelMemo1"));
+  auto *tab2 = b.form->findChild<QLabel *>(QStringLiteral("PanelMemo2"));
+  QVERIFY(tab1 && tab2);
+  QCOMPARE(tab2->text(), QStringLiteral("2"));
+  QVERIFY(tab1->isVisible());
+  const QPoint tab1At = tab1->pos();
+
+  // A member that moves takes its tab along.
+  ClipRecord *memo1 = b.rec("Memo1");
+  memo1->left += 30;
+  b.board().announceChanged(memo1, ClipChange::Geometry);
+  QCOMPARE(tab1->pos(), tab1At + QPoint(30, 0));
+
+  // Scrolling moves every view, the tabs and the bars.
+  b.board().verticalBar = ScrollState{1, 3000, 800, 1};
+  QCOMPARE(clampScroll(b.board(), 0, 50), QPoint(0, 50));
+  QCOMPARE(b.view("Memo1")->pos(), QPoint(50, -10));
+  QCOMPARE(tab1->pos(), tab1At + QPoint(30, -50));
+  QCOMPARE(b.tab().topLeft(), QPoint(200 + 300, 80 - 50));
+
+  leaveGroupMode(b.board());
+  QVERIFY(!b.form->findChild<QLabel *>(QStringLiteral("PanelMemo1")));
 }
 
 QTEST_MAIN(TestFollowUi)

@@ -39,13 +39,6 @@ void BoardInput::clipPress(const QString &name, Qt::MouseButton button, Qt::Keyb
   if (!c) return;
   recordPopupPoint(*c, pos);
   activateClip(board, name, mods & Qt::ControlModifier, pos);
-  m_parts.views->raiseClipView(name);
-  m_parts.overlays->raise();
-  m_parts.overlays->refreshGroupTabs();
-  m_parts.overlays->refreshClipTab(name);
-  m_parts.overlays->refreshHeader();
-  m_parts.overlays->raise();
-  if (board.settings.headerItem > 0) m_parts.overlays->header()->show();
   if (button == Qt::LeftButton) {
     ResizeDir d;
     if (resizableByEdges(*c))
@@ -61,7 +54,6 @@ void BoardInput::clipMove(const QString &name, Qt::MouseButtons buttons, QPoint 
   BoardModel &board = *m_parts.board;
   ClipRecord *c = board.clip(name);
   if (!c) return;
-  m_parts.overlays->refreshHint(name);
   recordPopupPoint(*c, pos);
   if (c->isLocked()) return; // not even the cursor tells of a drag
   const bool left = buttons & Qt::LeftButton;
@@ -91,10 +83,6 @@ void BoardInput::clipDoubleClick(const QString &name) {
 void BoardInput::finishDrag() {
   BoardModel &board = *m_parts.board;
   endDrag(board);
-  m_parts.overlays->refreshGroupTabs();
-  m_parts.overlays->refreshClipTab(board.currentClipName);
-  m_parts.overlays->refreshHeader();
-  m_parts.overlays->raise();
   m_parts.pages->runPendingPageJump();
 }
 
@@ -102,13 +90,8 @@ void BoardInput::finishDrag() {
 // the tab follow the clip, so their coordinates behave like the clip's own.
 void BoardInput::dragStep(const QString &name, bool left, QPoint pos) {
   if (ClipRecord *c = m_parts.board->clip(name); c && left) settleShownPlace(*m_parts.board, *c);
-  const QList<ClipRecord *> moved = dragClip(*m_parts.board, name, left, pos);
-  if (!moved.isEmpty()) m_parts.overlays->refreshGroupTabs();
-  if (left) {
-    m_parts.overlays->refreshClipTab(name);
-    m_parts.overlays->refreshHeader();
-    m_parts.overlays->focusCurrentClip();
-  }
+  dragClip(*m_parts.board, name, left, pos);
+  if (left) m_parts.overlays->focusCurrentClip();
 }
 
 // --- the header ------------------------------------------------------------------
@@ -124,7 +107,6 @@ void BoardInput::headerPress(QMouseEvent *event) {
   } else if (event->button() == Qt::RightButton) {
     board.lastPopupPoint = event->globalPosition().toPoint();
   }
-  m_parts.overlays->raise();
 }
 
 void BoardInput::headerMove(QMouseEvent *event) {
@@ -136,7 +118,6 @@ void BoardInput::headerMove(QMouseEvent *event) {
     return;
   }
   board.dragControl = c->name();
-  m_parts.overlays->refreshHint(c->name());
   if (c->isLocked()) return;
   const QPoint pos = event->position().toPoint();
   const bool left = event->buttons() & Qt::LeftButton;
@@ -166,7 +147,6 @@ void BoardInput::tabPress(QMouseEvent *event) {
     board.resizeDy = 0;
   }
   board.lastPopupPoint = event->globalPosition().toPoint();
-  m_parts.overlays->raise();
 }
 
 void BoardInput::tabMove(QMouseEvent *event) {
@@ -174,7 +154,6 @@ void BoardInput::tabMove(QMouseEvent *event) {
   if (board.dragControl != kClipTabName) return;
   ClipRecord *c = board.currentClip();
   if (!c) return;
-  m_parts.overlays->refreshHint(c->name());
   if (c->isLocked()) return;
   board.dragControl = c->name();
   m_parts.overlays->clipTab()->setCursor(Qt::ArrowCursor);
@@ -199,8 +178,6 @@ bool BoardInput::clipKey(const QString &name, QKeyEvent *event) {
       snapClip(board, *from);
       board.announceChanged(from, ClipChange::Geometry);
     }
-    m_parts.overlays->refreshHeader();
-    m_parts.overlays->refreshHint(name);
     m_parts.overlays->focusCurrentClip();
     m_parts.pages->selectClip(ClipStep::Last);
   }

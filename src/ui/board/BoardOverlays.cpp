@@ -1,6 +1,5 @@
 #include "BoardOverlays.h"
 
-#include "BoardScroller.h"
 #include "BoardWindow.h"
 #include "ClipCommands.h"
 #include "ClipController.h"
@@ -25,6 +24,95 @@ BoardOverlays::BoardOverlays(BoardParts &parts)
   m_searchPanel->setAutoFillBackground(true);
   m_searchPanel->setFrameShape(QFrame::Box);
   m_searchPanel->hide();
+  ClipViews::markAboveClips(m_header);
+  ClipViews::markAboveClips(m_clipTab);
+  follow();
+}
+
+void BoardOverlays::follow() {
+  BoardModel &board = *m_parts.board;
+  const ClipViews &views = *m_parts.views;
+  QObject *context = m_header;
+  QObject::connect(&board, &BoardModel::currentClipChanged, context, [this] { followCurrentClip(); });
+  QObject::connect(&board, &BoardModel::groupChanged, context, [this] { refreshGroupTabs(); });
+  QObject::connect(&board, &BoardModel::scrolled, context, [this] { followScroll(); });
+  QObject::connect(&board, &BoardModel::clipChanged, context,
+                   [this](ClipRecord *c, ClipChanges changes) { followChange(*c, changes); });
+  QObject::connect(&board, &BoardModel::clipClosed, context, [this](ClipRecord *c) { followClosed(*c); });
+  QObject::connect(&board, &BoardModel::pageChanged, context, [this] { refreshPageTitle(); });
+  QObject::connect(&views, &ClipViews::viewCreated, context, [this](const QString &name) {
+    refreshHint(name);
+    if (name == m_parts.board->currentClipName) followCurrentClip();
+  });
+  QObject::connect(&views, &ClipViews::pageLaidOut, context, [this] {
+    refreshGroupTabs();
+    followCurrentClip();
+  });
+  QObject::connect(&views, &ClipViews::restacked, context, [this] {
+    for (QLabel *tab : std::as_const(m_groupTabs))
+      tab->raise();
+    // The page title is drawn on the board before any clip.
+    m_pageTitle->lower();
+    raise();
+  });
+}
+
+void BoardOverlays::followChange(const ClipRecord &clip, ClipChanges changes) {
+  const BoardModel &board = *m_parts.board;
+  const QString &name = clip.name();
+  const bool current = name == board.currentClipName;
+  if (changes & (ClipChange::Content | ClipChange::Style | ClipChange::Comment | ClipChange::Link)) {
+    if (current) refreshHeader();
+    refreshHint(name);
+  }
+  if (current &&
+      (changes & (ClipChange::Geometry | ClipChange::Content | ClipChange::Style | ClipChange::Pages)))
+    followCurrentClip();
+  if (changes & ClipChange::Geometry) {
+    if (board.groupMembers.contains(name)) placeGroupTab(clip);
+    if (hintShowsPosition()) refreshHint(name);
+  }
+  // Typing announces every key: only a header or hint showing the text follows.
+  if (changes & ClipChange::Edited) {
+    if (current && clipItemShowsTypedText(clip, board.settings.headerItem)) refreshHeader();
+    if (clipItemShowsTypedText(clip, board.settings.hintItem)) refreshHint(name);
+  }
+}
+
+void BoardOverlays::followClosed(const ClipRecord &clip) {
+  // The clip that is current now took the closed one's place already.
+  if (clip.name() == m_parts.board->currentClipName)
+    hideFollowers();
+  else
+    followCurrentClip();
+  refreshGroupTabs(); // the closed member's tab hides
+}
+
+void BoardOverlays::followScroll() {
+  followCurrentClip();
+  refreshGroupTabs();
+  if (hintShowsPosition()) followHintSetting();
+}
+
+bool BoardOverlays::hintShowsPosition() const {
+  return clipItemShowsPosition(m_parts.board->settings.hintItem);
+}
+
+void BoardOverlays::followHeaderSetting() {
+  if (m_parts.board->settings.headerItem > 0)
+    refreshHeader();
+  else
+    m_header->hide();
+}
+
+void BoardOverlays::followHintSetting() {
+  for (const QString &name : m_parts.board->clipsOnPage())
+    refreshHint(name);
+}
+
+void BoardOverlays::followTabSettings() {
+  refreshClipTab(m_parts.board->currentClipName);
+  refreshGroupTabs();
 }
 
 void BoardOverlays::hideFollowers() {
@@ -36,7 +124,7 @@ void BoardOverlays::followCurrentClip() {
   const BoardModel &board = *m_parts.board;
   const ClipRecord *c = board.currentClip();
   if (!c || !board.isOnCurrentPage(*c)) {
-    m_clipTab->hide();
+    hideFollowers();
     return;
   }
   refreshClipTab(c->name());
@@ -47,17 +135,6 @@ void BoardOverlays::followCurrentClip() {
 void BoardOverlays::raise() {
   m_header->raise();
   m_clipTab->raise();
-  if (m_parts.scroller) m_parts.scroller->raise();
-}
-
-void BoardOverlays::raiseGroupTabs() {
-  for (QLabel *tab : std::as_const(m_groupTabs))
-    tab->raise();
-}
-
-bool BoardOverlays::liesAboveClips(const QWidget *w) const {
-  if (w == m_header || w == m_clipTab) return true;
-  return m_groupTabs.value(w->objectName().mid(5)) == w; // "Panel" + member
 }
 
 void BoardOverlays::refreshPageTitle() {
@@ -106,10 +183,6 @@ void BoardOverlays::refreshClipTab(const QString &name) {
   m_clipTab->setGeometry(
       clipTabRectOf(*c, m_parts.board->settings).translated(shownShift(*m_parts.board, *c)));
   m_clipTab->setColor(toQColor(m_parts.board->settings.clipTabColor));
-  if (QWidget *cover = m_parts.views->coverOf(name)) {
-    cover->setGeometry(c->left, c->top, c->width, c->height);
-    m_parts.views->raiseBoardDrawn(cover);
-  }
 }
 
 void BoardOverlays::refreshGroupTabs() {
@@ -137,14 +210,21 @@ void BoardOverlays::refreshGroupTabs() {
       QPalette pal = tab->palette();
       pal.setColor(QPalette::Window, toQColor(board.settings.groupTabColor));
       tab->setPalette(pal);
+      ClipViews::markAboveClips(tab);
       tab->show();
       m_groupTabs.insert(member, tab);
     }
     tab->setText(QString::number(i));
-    tab->setGeometry(groupTabRectOf(*c, board.settings));
-    tab->setVisible(c->visible);
+    placeGroupTab(*c);
     tab->raise();
   }
+}
+
+void BoardOverlays::placeGroupTab(const ClipRecord &clip) {
+  QLabel *tab = m_groupTabs.value(clip.name());
+  if (!tab) return;
+  tab->setGeometry(groupTabRectOf(clip, m_parts.board->settings));
+  tab->setVisible(m_parts.board->isOnCurrentPage(clip));
 }
 
 void BoardOverlays::focusCurrentClip() {
@@ -180,6 +260,7 @@ void BoardOverlays::commitHeaderFileName(ClipRecord &c, const QString &s) {
   case HeaderFileAction::BindToLocalDoc:
     c.link = QStringLiteral("Local");
     c.dataChanged = true;
+    m_parts.board->announceChanged(&c, ClipChange::Link);
     break;
   case HeaderFileAction::FileNotFound:
     showMessage(m_parts.window, QStringLiteral("ファイルが見つかりません"));
@@ -197,6 +278,7 @@ void BoardOverlays::commitHeaderFileName(ClipRecord &c, const QString &s) {
     break;
   }
   clipcommands::focusClip(m_parts, c);
+  // What was typed gives way to what the clip now shows, changed or not.
   refreshHeader();
 }
 

@@ -27,25 +27,33 @@ public:
   QLabel *pageTitle() const { return m_pageTitle; }
   QLabel *searchPanel() const { return m_searchPanel; }
 
+  // Enter in the header stores what was typed as the shown item.
+  void commitHeader();
+  // Focus for the current clip: its own control, or the tab's hidden edit.
+  void focusCurrentClip();
+
+  // The header and the hints as the settings say which item they show.
+  void followHeaderSetting();
+  void followHintSetting();
+  void followTabSettings();
+  void refreshPageTitle();
+
+private:
+  void follow();
+  void followChange(const ClipRecord &clip, ClipChanges changes);
+  void followClosed(const ClipRecord &clip);
+  void followScroll();
+  bool hintShowsPosition() const;
   void refreshHeader();
   void refreshHint(const QString &name);
   void refreshClipTab(const QString &name);
   void refreshGroupTabs();
-  void refreshPageTitle();
+  void placeGroupTab(const ClipRecord &clip);
   void hideFollowers(); // the header and the tab
   // The header and the tab beside the current clip while it lies on the
   // shown page; hidden otherwise.
   void followCurrentClip();
   void raise();
-  void raiseGroupTabs();
-  // Enter in the header stores what was typed as the shown item.
-  void commitHeader();
-  // Focus for the current clip: its own control, or the tab's hidden edit.
-  void focusCurrentClip();
-  // True for the overlays that lie above every clip view.
-  bool liesAboveClips(const QWidget *w) const;
-
-private:
   void commitHeaderFileName(ClipRecord &clip, const QString &typed);
 
   BoardParts &m_parts;

@@ -1,6 +1,5 @@
 #include "BoardScroller.h"
 
-#include "BoardOverlays.h"
 #include "BoardWindow.h"
 #include "ClipViews.h"
 #include "Commands.h"
@@ -40,10 +39,12 @@ BoardScroller::BoardScroller(BoardParts &parts)
   m_fitTimer->setObjectName(QStringLiteral("Timer3"));
   m_fitTimer->setInterval(1000);
   QObject::connect(m_fitTimer, &QTimer::timeout, m_fitTimer, [this] { fitBoardToScreen(); });
-}
-
-bool BoardScroller::isControl(const QWidget *w) const {
-  return w == m_verticalBar || w == m_horizontalBar || w == m_rangePanel || w == m_edgePanel;
+  for (QWidget *w : {static_cast<QWidget *>(m_verticalBar), static_cast<QWidget *>(m_horizontalBar),
+                     static_cast<QWidget *>(m_rangePanel), static_cast<QWidget *>(m_edgePanel)})
+    ClipViews::markAboveClips(w);
+  QObject::connect(parts.board, &BoardModel::scrolled, m_rangePanel, [this] { syncBars(); });
+  // Above the clips and the overlays whenever the views are stacked again.
+  QObject::connect(parts.views, &ClipViews::restacked, m_rangePanel, [this] { raise(); });
 }
 
 void BoardScroller::raise() {
@@ -75,18 +76,9 @@ void BoardScroller::layoutControls() {
 }
 
 void BoardScroller::scrollBy(int dx, int dy) {
-  // A real move is followed as the board announces it; against the edge the
-  // overlays are placed again all the same.
-  if (clampScroll(*m_parts.board, dx, dy).isNull()) followScroll();
-}
-
-void BoardScroller::followScroll() {
-  syncBars();
-  m_parts.views->applyAllGeometry();
-  m_parts.overlays->refreshHeader();
-  m_parts.overlays->refreshClipTab(m_parts.board->currentClipName);
-  m_parts.overlays->refreshGroupTabs();
-  m_parts.overlays->raise();
+  // Against the edge nothing moves, yet everything on the board is placed
+  // again as after a move.
+  if (clampScroll(*m_parts.board, dx, dy).isNull()) m_parts.board->announceScrolled();
 }
 
 void BoardScroller::fitBoardToScreen() {
@@ -102,7 +94,7 @@ void BoardScroller::fitBoardToScreen() {
   board.verticalBar.page = want.height();
   board.horizontalBar.page = want.width();
   layoutScrollBars(board);
-  m_parts.views->applyAllGeometry();
+  board.announceScrolled();
   layoutControls();
 }
 

@@ -24,13 +24,10 @@ public:
 
   void layoutControls();
   void scrollBy(int dx, int dy);
-  // After the view scrolled: the bars, the range caption and the overlays.
-  void followScroll();
   void fitBoardToScreen();
-  void raise();
-  bool isControl(const QWidget *w) const;
 
 private:
+  void raise();
   void syncBars();
 
   BoardParts &m_parts;

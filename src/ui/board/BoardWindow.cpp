@@ -120,7 +120,7 @@ BoardWindow::BoardWindow(const QString &workspaceDir, bool hideIcon, Services se
   m_parts.commands = m_commands.get();
   m_groups = std::make_unique<GroupMenu>(m_parts);
   m_parts.groups = m_groups.get();
-  m_views = std::make_unique<ClipViews>(m_parts);
+  m_views = std::make_unique<ClipViews>(m_board, this, *m_controllers);
   m_parts.views = m_views.get();
   m_parts.find = new FindBar(m_parts);
   m_input = std::make_unique<BoardInput>(m_parts);
@@ -233,7 +233,8 @@ void BoardWindow::loadAndShow() {
     if (closeAndEnd()) return;
   }
 
-  m_pages->refreshPageVisibility();
+  showPageAgain(m_board);
+  m_views->flush(); // the first paint shows the page laid out
   if (m_services.background) {
     m_savedWallpaper = m_services.background->wallpaper();
     m_savedTileWallpaper = m_services.background->tiled();

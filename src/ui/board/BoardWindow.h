@@ -132,8 +132,6 @@ protected:
 private:
   // Subscribes the views and overlays to the board's announcements, once.
   void followBoard();
-  void followClipChange(ClipRecord *clip, ClipChanges changes);
-  void followClosedClip(ClipRecord *clip);
   void followSettings(SettingsChanges changes);
   Qt::WindowFlags windowFlagsFor(bool desktopWindow) const;
   void placeBoard();

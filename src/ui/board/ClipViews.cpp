@@ -1,79 +1,153 @@
 #include "ClipViews.h"
 
-#include "BoardOverlays.h"
-#include "BoardScroller.h"
-#include "BoardWindow.h"
 #include "LabelView.h"
 #include "ShownPlace.h"
 
 #include <QMetaObject>
+#include <QVariant>
 #include <QWidget>
 
 namespace corkle {
 
+namespace {
+const char *const kAboveClipsProperty = "corkleAboveClips";
+} // namespace
+
+ClipViews::ClipViews(BoardModel &board, QWidget *surface, ClipControllers &controllers)
+    : m_board(board), m_surface(surface), m_controllers(controllers) {
+  follow();
+}
+
+void ClipViews::markAboveClips(QWidget *w) {
+  w->setProperty(kAboveClipsProperty, true);
+}
+
+void ClipViews::follow() {
+  connect(&m_board, &BoardModel::clipAdded, this, &ClipViews::followAdded);
+  connect(&m_board, &BoardModel::clipRestored, this, &ClipViews::followAdded);
+  connect(&m_board, &BoardModel::clipClosed, this, [this](ClipRecord *c) { applyGeometry(*c); });
+  connect(&m_board, &BoardModel::clipChanged, this, &ClipViews::followChange);
+  connect(&m_board, &BoardModel::slotsReset, this, &ClipViews::dropAll);
+  connect(&m_board, &BoardModel::scrolled, this, &ClipViews::applyAllGeometry);
+  connect(&m_board, &BoardModel::currentClipChanged, this, &ClipViews::raiseCurrentCover);
+  // A page turn shows at once; changes of pages that came before it are
+  // laid out with it.
+  connect(&m_board, &BoardModel::pageChanged, this, [this] {
+    m_pageDirty = true;
+    flush();
+  });
+}
+
+void ClipViews::followAdded(ClipRecord *clip) {
+  // A web slot used again keeps its view: it is placed anew.
+  if (m_views.contains(clip->name()))
+    applyRecord(*clip);
+  else if (m_board.isOnCurrentPage(*clip) || clip->name() == m_board.currentClipName)
+    create(*clip);
+  m_zOrderDirty = true;
+  schedule();
+}
+
+void ClipViews::followChange(ClipRecord *clip, ClipChanges changes) {
+  // Text and pictures are read into their views again only when they change.
+  if (changes & ClipChange::Content) {
+    const auto it = m_views.constFind(clip->name());
+    if (it != m_views.cend()) m_controllers.of(*clip)->reloadContent(*clip, *it);
+  }
+  if (changes & (ClipChange::Content | ClipChange::Style))
+    applyRecord(*clip);
+  else if (changes & ClipChange::Geometry)
+    applyGeometry(*clip);
+  if (changes & ClipChange::ZOrder) m_zOrderDirty = true;
+  if (changes & ClipChange::Pages) m_pageDirty = true;
+  if (changes & (ClipChange::ZOrder | ClipChange::Pages)) schedule();
+}
+
+void ClipViews::dropAll() {
+  // The records the views showed are gone.
+  for (const ClipViewParts &parts : std::as_const(m_views)) {
+    delete parts.cover;
+    delete parts.view;
+  }
+  m_views.clear();
+  m_pageDirty = true;
+  schedule();
+}
+
+void ClipViews::schedule() {
+  if (m_flushQueued) return;
+  m_flushQueued = true;
+  QMetaObject::invokeMethod(this, &ClipViews::flush, Qt::QueuedConnection);
+}
+
+void ClipViews::flush() {
+  if (m_flushing) {
+    // A page turned while its page was laid out: the layout is done again.
+    schedule();
+    return;
+  }
+  m_flushQueued = false;
+  m_flushing = true;
+  const bool page = std::exchange(m_pageDirty, false);
+  if (page) {
+    createForPage();
+    applyAllGeometry();
+    // Followers of the page may select its clip: the one restack below
+    // includes it.
+    Q_EMIT pageLaidOut();
+  }
+  if (std::exchange(m_zOrderDirty, false) || page) applyZOrder();
+  if (page) repaintCovers();
+  m_flushing = false;
+}
+
 void ClipViews::create(ClipRecord &clip) {
   if (m_views.contains(clip.name())) return;
-  ClipController *controller = m_parts.controllers->of(clip);
+  ClipController *controller = m_controllers.of(clip);
   if (!controller) return; // kept in the board and saved, shown by nothing yet
   const ClipViewParts parts = controller->createView(clip);
   m_views.insert(clip.name(), parts);
   applyRecord(clip);
-  m_parts.overlays->refreshHint(clip.name());
+  Q_EMIT viewCreated(clip.name());
 }
 
 void ClipViews::createForPage() {
   // A view costs a widget tree; clips on pages nobody opened have none yet.
-  BoardModel &board = *m_parts.board;
   for (ClipKind kind : kWalkOrder)
-    for (int n = 1; n <= board.slotCount(kind); ++n) {
-      ClipRecord *c = board.clipAt(kind, n);
-      if (board.isOnCurrentPage(*c) || c->name() == board.currentClipName) create(*c);
+    for (int n = 1; n <= m_board.slotCount(kind); ++n) {
+      ClipRecord *c = m_board.clipAt(kind, n);
+      if (m_board.isOnCurrentPage(*c) || c->name() == m_board.currentClipName) create(*c);
     }
 }
 
-void ClipViews::applyGeometry(ClipRecord &clip) {
+void ClipViews::applyGeometry(const ClipRecord &clip) {
   const ClipViewParts parts = m_views.value(clip.name());
+  // Shown while the clip lies on the shown page: a closed clip lies on none.
+  const bool shown = m_board.isOnCurrentPage(clip);
   for (QWidget *w : {parts.view, parts.cover}) {
     if (!w) continue;
     w->setGeometry(shownRectOf(m_board, clip));
-    w->setVisible(clip.visible);
+    w->setVisible(shown);
   }
 }
 
 void ClipViews::applyRecord(ClipRecord &clip) {
   const auto it = m_views.constFind(clip.name());
   if (it == m_views.cend()) return;
-  m_parts.controllers->of(clip)->applyRecord(clip, *it);
+  m_controllers.of(clip)->applyRecord(clip, *it);
   applyGeometry(clip);
-}
-
-void ClipViews::reloadContent(ClipRecord &clip) {
-  const auto it = m_views.constFind(clip.name());
-  if (it != m_views.cend()) m_parts.controllers->of(clip)->reloadContent(clip, *it);
 }
 
 void ClipViews::applyAllGeometry() {
   for (auto it = m_views.cbegin(); it != m_views.cend(); ++it)
-    if (ClipRecord *c = m_parts.board->clip(it.key())) applyGeometry(*c);
-}
-
-void ClipViews::queueZOrder() {
-  if (m_zOrderQueued) return;
-  m_zOrderQueued = true;
-  QMetaObject::invokeMethod(
-      m_parts.window,
-      [this] {
-        if (m_zOrderQueued) applyZOrder();
-      },
-      Qt::QueuedConnection);
+    if (ClipRecord *c = m_board.clip(it.key())) applyGeometry(*c);
 }
 
 void ClipViews::applyZOrder() {
-  m_zOrderQueued = false;
   // Labels and pictures are drawn on the board itself, beneath the clips
   // that are controls of their own; a label's frame lies just above it.
   for (int pass = 0; pass < 2; ++pass) {
-    for (const QString &name : m_parts.board->zOrder()) {
+    for (const QString &name : m_board.zOrder()) {
       const auto kind = kindOfName(name);
       if (!kind || drawnOnBoard(*kind) != (pass == 0)) continue;
       // Only what shows is stacked: a hidden view is stacked again when its
@@ -84,10 +158,7 @@ void ClipViews::applyZOrder() {
       if (parts.cover) parts.cover->raise();
     }
   }
-  m_parts.overlays->raiseGroupTabs();
-  // The page title is drawn on the board before any clip.
-  m_parts.overlays->pageTitle()->lower();
-  m_parts.overlays->raise();
+  Q_EMIT restacked();
 }
 
 bool ClipViews::isControlView(const QWidget *w) const {
@@ -99,28 +170,19 @@ bool ClipViews::isControlView(const QWidget *w) const {
 void ClipViews::raiseBoardDrawn(QWidget *w) {
   // The front of what is drawn on the board itself is just beneath the
   // lowest control that is a window of its own.
-  for (QObject *o : m_parts.window->children()) {
+  for (QObject *o : m_surface->children()) {
     auto *other = qobject_cast<QWidget *>(o);
     if (!other || other == w || other->isWindow()) continue;
-    if (!isControlView(other) && !m_parts.overlays->liesAboveClips(other) &&
-        !m_parts.scroller->isControl(other))
-      continue;
+    if (!isControlView(other) && !other->property(kAboveClipsProperty).toBool()) continue;
     w->stackUnder(other);
     return;
   }
   w->raise();
 }
 
-void ClipViews::raiseClipView(const QString &name) {
-  const ClipViewParts parts = m_views.value(name);
-  if (!parts.view) return;
-  const auto kind = kindOfName(name);
-  if (kind && drawnOnBoard(*kind)) {
-    raiseBoardDrawn(parts.view);
-    if (parts.cover) raiseBoardDrawn(parts.cover);
-  } else {
-    parts.view->raise();
-  }
+void ClipViews::raiseCurrentCover() {
+  // The current label's frame lies above the other labels and pictures.
+  if (QWidget *cover = coverOf(m_board.currentClipName)) raiseBoardDrawn(cover);
 }
 
 void ClipViews::repaintCovers() {

@@ -1,54 +1,71 @@
 #pragma once
 // The views of the clips: made on demand by each kind's controller, placed
-// and stacked as the records say.
+// and stacked as the records say. They follow the board's announcements: a
+// page turn shows at once; changes of a clip's pages and of the stacking
+// order are laid out once, when the event loop next turns.
 
-#include "BoardParts.h"
+#include "Board.h"
 #include "ClipController.h"
 
 #include <QHash>
+#include <QObject>
 #include <QPointer>
 
 class QWidget;
 
 namespace corkle {
 
-class ClipViews {
+class ClipViews : public QObject {
+  Q_OBJECT
 public:
-  explicit ClipViews(BoardParts &parts) : m_parts(parts) {}
+  // The views lie on `surface`; each kind's controller makes its own.
+  ClipViews(BoardModel &board, QWidget *surface, ClipControllers &controllers);
 
   QWidget *viewOf(const QString &name) const { return m_views.value(name).view; }
   QWidget *coverOf(const QString &name) const { return m_views.value(name).cover; }
   template <class View> View *viewAs(const QString &name) const { return qobject_cast<View *>(viewOf(name)); }
   bool contains(const QString &name) const { return m_views.contains(name); }
 
-  // The clip's view, made by its kind's controller unless it exists.
-  void create(ClipRecord &clip);
-  // Views of the clips on the shown page, and of the current clip.
-  void createForPage();
+  // Does now what the announcements left for the event loop's next turn:
+  // the shown page laid out, the views stacked.
+  void flush();
+  // A widget of the board that lies above every clip view (the header, the
+  // tabs, the scroll controls): a label or picture brought to the front
+  // stays beneath it.
+  static void markAboveClips(QWidget *w);
 
-  void applyGeometry(ClipRecord &clip);
-  void applyRecord(ClipRecord &clip);
-  void reloadContent(ClipRecord &clip);
-  void applyAllGeometry();
-  // Stacks the shown views as the board's order says.
-  void applyZOrder();
-  // The same, once, when the event loop next turns: a change of order
-  // announces each clip it moved.
-  void queueZOrder();
-  // A clip's view to the front. Labels and pictures (and a label's frame)
-  // come to the front of what the board draws itself: beneath the clips
-  // that are controls of their own.
-  void raiseClipView(const QString &name);
-  void raiseBoardDrawn(QWidget *w);
-  // The covers that show, drawn again over what now lies beneath them.
-  void repaintCovers();
-  // True for a control of its own: it lies above everything drawn on the board.
-  bool isControlView(const QWidget *w) const;
+Q_SIGNALS:
+  void viewCreated(const QString &name);
+  // The shown page's views are made and placed; the stacking follows.
+  void pageLaidOut();
+  // The views were stacked again: what lies above them goes back on top.
+  void restacked();
 
 private:
-  BoardParts &m_parts;
+  void follow();
+  void followChange(ClipRecord *clip, ClipChanges changes);
+  void followAdded(ClipRecord *clip);
+  void dropAll();
+  void create(ClipRecord &clip);
+  void createForPage();
+  void applyGeometry(const ClipRecord &clip);
+  void applyRecord(ClipRecord &clip);
+  void applyAllGeometry();
+  void applyZOrder();
+  void schedule();
+  void raiseBoardDrawn(QWidget *w);
+  void raiseCurrentCover();
+  void repaintCovers();
+  bool isControlView(const QWidget *w) const;
+
+  BoardModel &m_board;
+  QWidget *m_surface;
+  ClipControllers &m_controllers;
   QHash<QString, ClipViewParts> m_views;
-  bool m_zOrderQueued = false;
+  bool m_pageDirty = false;
+  bool m_zOrderDirty = false;
+  bool m_flushQueued = false;
+  bool m_flushing = false;
 };
 
 } // namespace corkle

@@ -5,9 +5,7 @@
 #include "ClipListDialog.h"
 #include "ClipPagesDialog.h"
 #include "ClipViews.h"
-#include "CommandDispatcher.h"
 #include "Interaction.h"
-#include "Overlays.h"
 #include "PageJumpDialog.h"
 #include "Shortcuts.h"
 
@@ -33,7 +31,7 @@ void PageNavigator::chooseAndShowPage() {
   // The page already shown, chosen again, is laid out again.
   const int before = board.settings.showLayer;
   goToPage(board, dialog.selectedPage());
-  if (board.settings.showLayer == before) refreshPageVisibility();
+  if (board.settings.showLayer == before) showPageAgain(board);
 }
 
 void PageNavigator::chooseClipPages() {
@@ -45,20 +43,10 @@ void PageNavigator::chooseClipPages() {
   if (dialog.exec() == QDialog::Accepted) board.setPageMask(c->name(), dialog.mask());
 }
 
-void PageNavigator::refreshPageVisibility() {
-  m_parts.overlays->hideFollowers();
-  corkle::refreshPageVisibility(*m_parts.board);
-  m_parts.views->createForPage();
-  m_parts.views->applyAllGeometry();
-  // Selecting first lets the one restack below include the selected clip.
-  if (m_parts.window->isVisible()) selectClip(ClipStep::Again);
-  m_parts.views->applyZOrder();
-  m_parts.commands->mainActions().find("Corkle1")->setText(pageMenuTitle(*m_parts.board));
-  m_parts.overlays->refreshPageTitle();
-  m_parts.window->update(); // the page's wallpaper
-  m_parts.views->repaintCovers();
-  // The page's clip may have been current before the turn.
-  m_parts.overlays->followCurrentClip();
+PageNavigator::PageNavigator(BoardParts &parts) : m_parts(parts) {
+  // A page laid out selects its clip; the page's stacking includes it.
+  QObject::connect(parts.views, &ClipViews::pageLaidOut, parts.views,
+                   [this] { selectClip(ClipStep::Again); });
 }
 
 void PageNavigator::jumpToClip(const QString &name) {
@@ -77,8 +65,6 @@ void PageNavigator::jumpToClip(const QString &name) {
     snapClip(board, *c);
     board.announceChanged(c, ClipChange::Geometry);
   }
-  m_parts.overlays->refreshHeader();
-  m_parts.overlays->refreshHint(name);
   m_parts.overlays->focusCurrentClip();
   selectClip(ClipStep::Last);
 }
@@ -95,7 +81,7 @@ void PageNavigator::chooseClipFromList() {
   if (dialog.allPages()->isChecked()) {
     const int before = board.settings.showLayer;
     if (const std::optional<int> page = firstPageOfDetail(picked->detail)) goToPage(board, *page);
-    if (board.settings.showLayer == before) refreshPageVisibility();
+    if (board.settings.showLayer == before) showPageAgain(board);
   }
   makeCurrent(board, picked->name);
   selectClip(ClipStep::Again);
@@ -104,18 +90,14 @@ void PageNavigator::chooseClipFromList() {
 void PageNavigator::runPendingPageJump() {
   BoardModel &board = *m_parts.board;
   const int page = board.settings.showLayer;
-  if (corkle::runPendingPageJump(board) && board.settings.showLayer == page) refreshPageVisibility();
+  if (corkle::runPendingPageJump(board) && board.settings.showLayer == page) showPageAgain(board);
 }
 
 void PageNavigator::selectClip(ClipStep step) {
   if (!m_parts.window->isVisible() || m_selecting) return;
   m_selecting = true;
-  if (corkle::selectClip(*m_parts.board, step)) {
-    // A clip selected again announces nothing, yet a close or a page turn
-    // may have hidden its header and tab.
-    m_parts.overlays->followCurrentClip();
-    if (step != ClipStep::Last) m_parts.overlays->focusCurrentClip();
-  }
+  if (corkle::selectClip(*m_parts.board, step) && step != ClipStep::Last)
+    m_parts.overlays->focusCurrentClip();
   m_selecting = false;
 }
 

@@ -9,14 +9,12 @@ namespace corkle {
 
 class PageNavigator {
 public:
-  explicit PageNavigator(BoardParts &parts) : m_parts(parts) {}
+  explicit PageNavigator(BoardParts &parts);
 
   void showNextPage();
   void showPreviousPage();
   void chooseAndShowPage();
   void chooseClipPages();
-  // Shows the clips of the current page and selects the page's clip.
-  void refreshPageVisibility();
   // Makes the clip current, turning to a page it is on when the page shown
   // is not one of them (Alt+1 .. Alt+0).
   void jumpToClip(const QString &name);

@@ -125,9 +125,6 @@ void closeClip(BoardParts &parts, const QString &name) {
 }
 
 void showNewClip(BoardParts &parts, ClipRecord &clip) {
-  parts.views->create(clip);
-  parts.views->applyZOrder();
-  parts.overlays->refreshHeader();
   parts.pages->selectClip(ClipStep::Last);
   focusClip(parts, clip);
 }
@@ -201,13 +198,9 @@ namespace {
 // The new clip takes the old one's place: the old one closes, the new one
 // is current.
 void replaceClip(BoardParts &parts, ClipRecord &old, ClipRecord &replacement) {
-  parts.views->create(replacement);
   makeCurrent(*parts.board, old.name(), RememberOnPage::No);
   closeClip(parts, old.name());
   makeCurrent(*parts.board, replacement.name(), RememberOnPage::No);
-  parts.views->applyRecord(replacement);
-  parts.views->reloadContent(replacement);
-  parts.views->applyZOrder();
   parts.pages->selectClip(ClipStep::Again);
 }
 } // namespace
@@ -260,24 +253,14 @@ MenuEntry SharedEntries::saveProhibited() const {
 
 MenuEntry SharedEntries::bringToFront() const {
   BoardParts &parts = m_parts;
-  return item(ClipCommand::BringToFront, onCurrent([&parts](ClipRecord &c) {
-                parts.board->bringToFront(c.name());
-                // Labels and pictures stay beneath the clips that are controls.
-                if (drawnOnBoard(c.kind)) {
-                  parts.views->applyZOrder();
-                } else {
-                  parts.views->raiseClipView(c.name());
-                  parts.overlays->raise();
-                }
-              }));
+  return item(ClipCommand::BringToFront,
+              onCurrent([&parts](ClipRecord &c) { parts.board->bringToFront(c.name()); }));
 }
 
 MenuEntry SharedEntries::sendToBack() const {
   BoardParts &parts = m_parts;
-  return item(ClipCommand::SendToBack, onCurrent([&parts](ClipRecord &c) {
-                parts.board->sendToBack(c.name());
-                parts.views->applyZOrder();
-              }));
+  return item(ClipCommand::SendToBack,
+              onCurrent([&parts](ClipRecord &c) { parts.board->sendToBack(c.name()); }));
 }
 
 MenuEntry SharedEntries::lock() const {

@@ -46,10 +46,10 @@ void AlignmentPreviewArea::paintEvent(QPaintEvent *) {
     p.drawLine(1, y, 159, y);
 }
 
-AlignmentDialog::AlignmentDialog(QWidget *parent, BoardModel &board, std::function<void()> moved)
+AlignmentDialog::AlignmentDialog(QWidget *parent, BoardModel &board)
     : SmallDialog(parent, QStringLiteral("クリップ位置合わせ設定画面"),
                   QStringLiteral("クリップ\r\n位置合わせ\r\n設定画面"), QSize(470, 292)),
-      m_board(board), m_moved(std::move(moved)), m_saved(saveGroupPositions(board)) {
+      m_board(board), m_saved(saveGroupPositions(board)) {
   setObjectName(QStringLiteral("Form14"));
 
   auto *horizontal = new QGroupBox(QStringLiteral("左右方向の設定"), this);
@@ -157,7 +157,6 @@ void AlignmentDialog::refresh() {
 
 void AlignmentDialog::applyAlignment() {
   const AlignmentOutcome outcome = alignGroup(m_board, m_settings);
-  if (m_moved) m_moved();
   if (outcome != AlignmentOutcome::SpacingNotWhole) return;
   // The message takes the button's release: the members go back first.
   restorePositions();
@@ -166,13 +165,11 @@ void AlignmentDialog::applyAlignment() {
 
 void AlignmentDialog::restorePositions() {
   restoreGroupPositions(m_board, m_saved);
-  if (m_moved) m_moved();
 }
 
 void AlignmentDialog::accept() {
   // A spacing that is no whole number ends the command with the dialog open.
   const AlignmentOutcome outcome = alignGroup(m_board, m_settings);
-  if (m_moved) m_moved();
   if (outcome == AlignmentOutcome::SpacingNotWhole) {
     showError(this, notAnIntegerMessage(m_settings.spacing));
     return;

@@ -37,8 +37,7 @@ private:
 class AlignmentDialog : public SmallDialog {
   Q_OBJECT
 public:
-  // `moved` runs after the members moved or went back.
-  AlignmentDialog(QWidget *parent, BoardModel &board, std::function<void()> moved);
+  AlignmentDialog(QWidget *parent, BoardModel &board);
 
   const AlignmentSettings &settings() const { return m_settings; }
   QPushButton *checkButton() const { return m_check; }
@@ -64,7 +63,6 @@ private:
   void showAxis(const AxisControls &controls, const AxisAlignment &axis);
 
   BoardModel &m_board;
-  std::function<void()> m_moved;
   AlignmentSettings m_settings;
   SavedPositions m_saved;
   AxisControls m_horizontal, m_vertical;

@@ -52,14 +52,6 @@ void GroupMenu::open(QPoint globalPos) {
   m_menu->popup(globalPos);
 }
 
-void GroupMenu::refreshOverlays() {
-  BoardOverlays &overlays = *m_parts.overlays;
-  overlays.refreshGroupTabs();
-  overlays.refreshHeader();
-  overlays.refreshClipTab(m_parts.board->currentClipName);
-  overlays.raise();
-}
-
 void GroupMenu::showMembers() {
   showMessage(m_parts.window, groupMembersMessage(*m_parts.board));
 }
@@ -91,13 +83,11 @@ void GroupMenu::pasteAttributesOnMembers() {
   pasteOnGroup(*m_parts.board, [&](ClipRecord &member) {
     if (error.isEmpty()) error = clipcommands::pasteAttributesOnClip(m_parts, member, text, options);
   });
-  refreshOverlays();
   if (!error.isEmpty()) showError(m_parts.window, error);
 }
 
 void GroupMenu::lockMembers(bool locked) {
   setGroupLock(*m_parts.board, locked);
-  refreshOverlays();
 }
 
 void GroupMenu::alignMembers() {
@@ -106,7 +96,7 @@ void GroupMenu::alignMembers() {
     showMessage(m_parts.window, QString::fromUtf8(kMsgSelectTwoClips));
     return;
   }
-  AlignmentDialog dialog(m_parts.window, board, [this] { refreshOverlays(); });
+  AlignmentDialog dialog(m_parts.window, board);
   dialog.placeAt(board.lastPopupPoint);
   dialog.exec();
 }
@@ -123,7 +113,7 @@ void GroupMenu::setMembersPages() {
   setGroupPages(board, mask);
   leaveGroupMode(board);
   m_parts.pages->selectClip(ClipStep::Again);
-  m_parts.pages->refreshPageVisibility();
+  showPageAgain(board);
 }
 
 void GroupMenu::leaveGroup() {

@@ -34,7 +34,6 @@ public:
 
 private:
   // The group tabs, the header and the clip tab after members moved or changed.
-  void refreshOverlays();
 
   BoardParts &m_parts;
   QMenu *m_menu = nullptr;

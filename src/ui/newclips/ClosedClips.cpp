@@ -1,6 +1,7 @@
 #include "ClosedClips.h"
 
 #include "BoardWindow.h"
+#include "Interaction.h"
 #include "Messages.h"
 #include "NewClips.h"
 #include "PageNavigator.h"
@@ -17,7 +18,7 @@ void ClosedClips::chooseAndRestore() {
   if (name.isEmpty()) return;
   if (!restoreClosedClip(board, name)) {
     showMessage(m_parts.window, QStringLiteral("復活失敗"));
-    m_parts.pages->refreshPageVisibility();
+    showPageAgain(board);
     return;
   }
   m_parts.pages->selectClip(ClipStep::Again);

@@ -306,10 +306,8 @@ void ImageController::newClip(bool fromFile) {
   const Picture pic = decodePicture(img->pictureBytes, QStringLiteral("BMP"));
   if (!pic.isNull()) takeNaturalSize(*img, pic.naturalSize);
   img->type = QStringLiteral("BMP");
-  m_parts.views->applyRecord(*img);
+  board().announceChanged(img, ClipChange::Content | ClipChange::Geometry);
   showNewClip(m_parts, *img);
-  m_parts.overlays->refreshClipTab(img->name());
-  m_parts.overlays->clipTab()->show();
   if (!fromFile) return;
   // The clip's own "開く(&O)", with its attribute file question.
   if (ImageRecord *cur = current())

@@ -30,7 +30,6 @@ void ImageView::reloadPicture() {
 
 void ImageView::applyRecord() {
   setGeometry(m_image->left, m_image->top, m_image->width, m_image->height);
-  setVisible(m_image->visible);
   update();
 }
 

@@ -186,7 +186,6 @@ void LabelController::applyRecord(ClipRecord &clip, const ClipViewParts &view) {
 
 void LabelController::newClip(bool) {
   LabelRecord *l = addLabelClip(board());
-  m_parts.views->applyRecord(*l);
   showNewClip(m_parts, *l);
 }
 

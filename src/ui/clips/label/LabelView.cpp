@@ -15,7 +15,6 @@ LabelView::LabelView(QWidget *board, LabelRecord *label) : QWidget(board), m_lab
 
 void LabelView::applyRecord() {
   setGeometry(m_label->left, m_label->top, m_label->width, m_label->height);
-  setVisible(m_label->visible);
   update();
 }
 

@@ -72,7 +72,6 @@ void MemoView::reloadText() {
 
 void MemoView::applyGeometry() {
   setGeometry(m_memo->left, m_memo->top, m_memo->width, m_memo->height);
-  setVisible(m_memo->visible);
 }
 
 void MemoView::applyRecord() {

@@ -265,7 +265,6 @@ void TableController::applyRecord(ClipRecord &, const ClipViewParts &view) {
 
 void TableController::newClip(bool fromFile) {
   TableRecord *t = addTableClip(board());
-  m_parts.views->applyRecord(*t);
   showNewClip(m_parts, *t);
   if (!fromFile) return;
   // The clip's own "開く(&O)", with its attribute file question.

@@ -96,7 +96,6 @@ TableView::TableView(QWidget *parent, BoardModel *board, BoardInput *input, Tabl
 
 void TableView::applyGeometry() {
   setGeometry(m_table->left, m_table->top, m_table->width, m_table->height);
-  setVisible(m_table->visible);
 }
 
 void TableView::applyRecord() {

@@ -65,10 +65,7 @@ protected:
     }
     case QEvent::MouseMove: {
       auto *e = static_cast<QMouseEvent *>(event);
-      if (!(e->buttons() & Qt::LeftButton)) {
-        m_parts.overlays->refreshHint(m_name);
-        return true;
-      }
+      if (!(e->buttons() & Qt::LeftButton)) return true;
       if (!clip->isLocked()) {
         const int dir = (e->modifiers() & Qt::ShiftModifier) ? -1 : 0;
         board.resizeDx = dir;
@@ -163,7 +160,6 @@ void WebController::connectPage(WebPageRecord &clip, WebClipView *view, WebView 
                      // A closed clip's last page is no page of its own.
                      if (clip.isClosed()) return;
                      webNavigationFinished(b, clip, a, end);
-                     m_parts.overlays->refreshHeader();
                    });
   QObject::connect(page, &WebView::titleChanged, view, [&b, &clip](const QString &t) {
     if (!clip.isClosed()) webTitleChanged(b, clip, t);
@@ -194,9 +190,6 @@ void WebController::pageTookFocus(WebPageRecord &clip) {
   if (m_parts.window->isVisible() && m_parts.overlays->clipTab()->isVisible())
     m_parts.overlays->clipTab()->selEdit()->setFocus();
   b.pageActiveClip[static_cast<size_t>(b.settings.showLayer)] = b.currentClipName;
-  m_parts.overlays->refreshClipTab(clip.name());
-  m_parts.overlays->refreshHeader();
-  m_parts.overlays->refreshHint(clip.name());
   m_parts.pages->selectClip(ClipStep::Last);
 }
 
@@ -209,19 +202,17 @@ WebPageRecord *WebController::openInNewClip(const QString &text) {
     offerToOtherProgram(address);
     return nullptr;
   }
+  // A slot used before has a page view already: it loads the new address.
+  // A new page view loads it as it first shows.
+  const WebPageRecord *slot = freeWebSlot(board());
+  const WebClipView *before = slot ? viewOf(*slot) : nullptr;
+  const bool hadPage = before && before->page();
   WebPageRecord *clip = addWebPageClip(board(), address);
   if (!clip) {
     showMessage(m_parts.window, QString::fromUtf8(kNoFreeWebSlotMessage));
     return nullptr;
   }
-  // A slot used before has a page view already: it loads the new address.
-  // A new page view loads it as it first shows.
-  WebClipView *before = viewOf(*clip);
-  const bool hadPage = before && before->page();
   showNewClip(m_parts, *clip);
-  // A slot used before shows again where the new clip is placed.
-  m_parts.views->applyRecord(*clip);
-  m_parts.overlays->refreshClipTab(clip->name());
   if (WebClipView *view = viewOf(*clip)) {
     if (hadPage) view->navigate(address);
     if (m_parts.window->isVisible()) view->handle()->setFocus();
@@ -242,8 +233,6 @@ void WebController::navigate(WebPageRecord &clip, const QString &text) {
   board().announceChanged(&clip, ClipChange::Link);
   if (WebClipView *view = viewOf(clip)) view->navigate(address);
   makeCurrent(board(), clip.name());
-  m_parts.overlays->refreshClipTab(clip.name());
-  m_parts.overlays->refreshHeader();
 }
 
 void WebController::openAddress(const QString &address) {
