@@ -2,6 +2,7 @@
 
 #include "BenchBoard.h"
 #include "IniFile.h"
+#include "SaveHistory.h"
 #include "Workspace.h"
 
 #include <QTemporaryDir>
@@ -91,6 +92,40 @@ void BM_SaveWorkspace(benchmark::State &state) {
   setClipCounter(state, clips);
 }
 
+// A save after the user changed one memo, as the autosave finds the board,
+// with and without keeping the generation of it in the save history.
+void BM_SaveEditedBoard(benchmark::State &state) {
+  const int clips = static_cast<int>(state.range(0));
+  // 0: the save alone; 1: the save and its generation; 2: the generation alone.
+  const int64_t keepHistory = state.range(1);
+  const SavedBoard &saved = savedBoard(clips);
+  auto board = freshBoard();
+  loadWorkspace(*board, saved.paths);
+  QTemporaryDir out, stateHome;
+  const WorkspacePaths paths{out.path()};
+  SaveHistory history(paths, stateHome.path());
+  if (!saved.ok || clipCount(*board) != clips || !saveWorkspace(*board, paths).ok ||
+      (keepHistory && history.keepGeneration(QStringLiteral("save")) == 0)) {
+    state.SkipWithError("the board could not be loaded or saved");
+    return;
+  }
+  auto *memo = static_cast<MemoRecord *>(board->clipAt(ClipKind::Memo, 1));
+  int round = 0;
+  for (auto _ : state) {
+    memo->text = QStringLiteral("edit %1").arg(++round);
+    memo->dataChanged = true;
+    memo->left = round % 500;
+    if (keepHistory > 1) state.PauseTiming();
+    const bool saved = saveWorkspace(*board, paths).ok;
+    if (keepHistory > 1) state.ResumeTiming();
+    if (!saved || (keepHistory && history.keepGeneration(QStringLiteral("save")) == 0)) {
+      state.SkipWithError("save failed");
+      break;
+    }
+  }
+  setClipCounter(state, clips);
+}
+
 // The save's profile alone, without writing any file.
 void BM_BuildWorkspaceProfile(benchmark::State &state) {
   const int clips = static_cast<int>(state.range(0));
@@ -111,6 +146,14 @@ CORKLE_BENCH(BM_SaveWorkspace)
     ->ArgName("clips")
     ->Arg(1000)
     ->Arg(2000)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+// The generation may cost at most half a save more.
+CORKLE_BENCH(BM_SaveEditedBoard)
+    ->ArgNames({"clips", "history"})
+    ->Args({1000, 0})
+    ->Args({1000, 1})
+    ->Args({1000, 2})
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 CORKLE_BENCH(BM_BuildWorkspaceProfile)->ArgName("clips")->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);

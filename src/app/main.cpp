@@ -1,6 +1,7 @@
 #include "BackgroundLoad.h"
 #include "BoardWindow.h"
 #include "Clipboard.h"
+#include "CommandLine.h"
 #include "DesktopBackground.h"
 #include "Launcher.h"
 #include "Messages.h"
@@ -22,6 +23,8 @@
 #include <unistd.h>
 
 int main(int argc, char *argv[]) {
+  // Help, version and the save history answer before any window or lock.
+  if (const auto status = corkle::runCommandLineTool(argc, argv)) return *status;
   corkle::prepareSessionPlatform(argc, argv);
   corkle::prepareForWebEngine();
   QApplication app(argc, argv);

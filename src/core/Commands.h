@@ -24,6 +24,7 @@ enum class BoardCommand {
   NewTableFromFile,
   PasteAttributesAsNewClip,
   SaveNow,
+  ShowSaveHistory,
   ChoosePage,
   NextPage,
   PreviousPage,

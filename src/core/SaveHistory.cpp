@@ -60,10 +60,14 @@ struct Manifest {
   QString reason;
   int clipCount = 0;
   QList<ManifestEntry> files;
+  QHash<QString, qsizetype> index; // name -> place in files
+  void add(ManifestEntry e) {
+    index.insert(e.name, files.size());
+    files << std::move(e);
+  }
   const ManifestEntry *find(const QString &name) const {
-    for (const ManifestEntry &e : files)
-      if (e.name == name) return &e;
-    return nullptr;
+    const auto it = index.constFind(name);
+    return it == index.cend() ? nullptr : &files[*it];
   }
 };
 
@@ -88,12 +92,15 @@ bool isStoredName(const QString &name) {
   return name.startsWith(kLocalDoc + QLatin1Char('/')) && isPlainFileName(name.mid(kLocalDoc.size() + 1));
 }
 
-std::optional<Manifest> readManifest(const QString &genDir) {
+// headerOnly: the time, reason and clip count, without the list of files.
+std::optional<Manifest> readManifest(const QString &genDir, bool headerOnly = false) {
   QFile f(genDir + QLatin1Char('/') + kManifest);
   if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
   Manifest m;
-  const QList<QByteArray> lines = f.readAll().split('\n');
-  for (const QByteArray &line : lines) {
+  while (!f.atEnd()) {
+    QByteArray line = f.readLine();
+    if (line.endsWith('\n')) line.chop(1);
+    if (headerOnly && line.startsWith("file\t")) break;
     if (line.startsWith("time\t")) {
       m.time = QDateTime::fromString(QString::fromUtf8(line.mid(5)), Qt::ISODateWithMs);
     } else if (line.startsWith("reason\t")) {
@@ -111,7 +118,7 @@ std::optional<Manifest> readManifest(const QString &genDir) {
       e.source.ctimeNs = f6[4].toLongLong();
       // The name is the rest of the line: it may hold a tab.
       e.name = QString::fromUtf8(f6.mid(5).join('\t'));
-      if (isStoredName(e.name)) m.files << e;
+      if (isStoredName(e.name)) m.add(std::move(e));
     }
   }
   if (!m.time.isValid()) return std::nullopt;
@@ -190,14 +197,49 @@ int generationNumberOf(const QString &dirName) {
   return ok && n > 0 ? n : 0;
 }
 
-// The regular files of LocalDoc, by name.
-QStringList localDocFiles(const QString &dir) {
-  QStringList names;
+// The regular files of LocalDoc, by name, with what stat says of them.
+QList<std::pair<QString, FileIdentity>> localDocEntries(const QString &dir) {
+  QList<std::pair<QString, FileIdentity>> entries;
   for (const QString &name : QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
     if (name.endsWith(kRestoreSuffix)) continue;
-    if (identityOf(dir + QLatin1Char('/') + name)) names << name;
+    if (const auto id = identityOf(dir + QLatin1Char('/') + name)) entries.append({name, *id});
   }
+  return entries;
+}
+
+QStringList localDocFiles(const QString &dir) {
+  QStringList names;
+  for (const auto &[name, id] : localDocEntries(dir))
+    names << name;
   return names;
+}
+
+// What a workspace file says of itself, read in one pass without building
+// a profile: its [General] Version and its number of clip sections.
+struct WorkspaceFileFacts {
+  QString version;
+  int clipCount = 0;
+};
+WorkspaceFileFacts factsOf(const QByteArray &bytes) {
+  WorkspaceFileFacts facts;
+  bool inGeneral = false;
+  qsizetype start = 0;
+  while (start < bytes.size()) {
+    qsizetype end = bytes.indexOf('\n', start);
+    if (end < 0) end = bytes.size();
+    const QByteArray line = bytes.mid(start, end - start).trimmed();
+    start = end + 1;
+    if (line.startsWith('[') && line.endsWith(']')) {
+      const QString section = QString::fromLatin1(line.mid(1, line.size() - 2)).trimmed();
+      inGeneral = section.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0;
+      if (clipSectionPattern().match(section).hasMatch()) ++facts.clipCount;
+    } else if (inGeneral && line.size() > 7 && line.left(7).toLower() == "version") {
+      const qsizetype eq = line.indexOf('=');
+      if (eq > 0 && line.left(eq).trimmed().toLower() == "version")
+        facts.version = QString::fromLatin1(line.mid(eq + 1).trimmed());
+    }
+  }
+  return facts;
 }
 
 } // namespace
@@ -241,7 +283,8 @@ QList<int> generationsToPrune(const QList<GenerationStamp> &generations, const Q
 }
 
 int clipCountOf(const QString &workspaceFile) {
-  return static_cast<int>(clipSections(IniFile::load(workspaceFile)).size());
+  QFile f(workspaceFile);
+  return f.open(QIODevice::ReadOnly) ? factsOf(f.readAll()).clipCount : 0;
 }
 
 SaveHistory::SaveHistory(WorkspacePaths workspace, QString historyRoot) : m_workspace(std::move(workspace)) {
@@ -290,7 +333,7 @@ QList<Generation> SaveHistory::list() const {
     const int number = generationNumberOf(name);
     if (number == 0) continue;
     const QString dir = m_storeDir + QLatin1Char('/') + name;
-    const auto manifest = readManifest(dir);
+    const auto manifest = readManifest(dir, true);
     if (!manifest) continue;
     gens << Generation{number, manifest->time, manifest->reason, manifest->clipCount, dir};
   }
@@ -309,15 +352,19 @@ int SaveHistory::keepGeneration(const QString &reason, QString *error) {
   const QString iniPath = m_workspace.iniPath();
   // Only a finished workspace file is worth keeping: an unfinished or
   // unreadable one would be restored as a broken board.
+  WorkspaceFileFacts facts;
   {
     QFile ini(iniPath);
     if (!ini.open(QIODevice::ReadOnly)) {
       if (error) *error = QStringLiteral("ファイル %1 を読み込めません").arg(iniPath);
       return 0;
     }
-    if (IniFile::parse(ini.readAll())
-            .readString(QStringLiteral("General"), QStringLiteral("Version"), QString()) ==
-        QLatin1String("----")) {
+    facts = factsOf(ini.readAll());
+    if (ini.error() != QFileDevice::NoError) {
+      if (error) *error = QStringLiteral("ファイル %1 を読み込めません").arg(iniPath);
+      return 0;
+    }
+    if (facts.version == QLatin1String("----")) {
       if (error) *error = QStringLiteral("ファイル %1 は保存の途中です").arg(iniPath);
       return 0;
     }
@@ -366,18 +413,20 @@ int SaveHistory::keepGeneration(const QString &reason, QString *error) {
   Manifest manifest;
   manifest.time = now();
   manifest.reason = reason;
-  manifest.clipCount = clipCountOf(iniPath);
+  manifest.clipCount = facts.clipCount;
   QStringList sources{iniPath};
   QStringList names{kIniName};
+  QList<std::optional<FileIdentity>> ids{identityOf(iniPath)};
   const QString localDocDir = m_workspace.localDocDir();
-  for (const QString &f : localDocFiles(localDocDir)) {
+  for (const auto &[f, id] : localDocEntries(localDocDir)) {
     sources << localDocDir + QLatin1Char('/') + f;
     names << kLocalDoc + QLatin1Char('/') + f;
+    ids << id;
   }
   bool sameAsPrevious = previous.has_value() && previous->files.size() == names.size();
   for (qsizetype i = 0; i < names.size(); ++i) {
-    const auto id = identityOf(sources[i]);
-    if (!id) continue; // gone since it was listed
+    const auto &id = ids[i];
+    if (!id) continue;
     const QString target = building + QLatin1Char('/') + names[i];
     const ManifestEntry *before = previous ? previous->find(names[i]) : nullptr;
     const QString beforePath = previousDir + QLatin1Char('/') + names[i];
@@ -390,7 +439,7 @@ int SaveHistory::keepGeneration(const QString &reason, QString *error) {
     if (unchanged ? !linkOrCopy(beforePath, target, &why) : !copyFile(sources[i], target, &why))
       return fail(why);
     if (!unchanged) sameAsPrevious = false;
-    manifest.files << ManifestEntry{names[i], *id};
+    manifest.add(ManifestEntry{names[i], *id});
   }
   if (sameAsPrevious) {
     QDir(building).removeRecursively();

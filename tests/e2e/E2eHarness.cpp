@@ -70,6 +70,9 @@ Board::Board(const XServer &x, const QString &workspace) : m_x(x), m_workspace(w
   QProcessEnvironment env = x.environment();
   // The board then says on its output when it first painted.
   env.insert(QStringLiteral("CORKLE_STARTUP_PROBE"), QStringLiteral("1"));
+  // The save history of every board the tests run stays out of the home.
+  static QTemporaryDir stateHome;
+  env.insert(QStringLiteral("XDG_STATE_HOME"), stateHome.path());
   m_process.setProcessEnvironment(env);
   m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
 }

@@ -22,8 +22,10 @@
 #include "MemoController.h"
 #include "Messages.h"
 #include "OutsideChanges.h"
+#include "OutsideReload.h"
 #include "PageNavigator.h"
 #include "PageWallpaper.h"
+#include "SaveHistoryDialog.h"
 #include "ScreenFollower.h"
 #include "SplashScreen.h"
 #include "TableController.h"
@@ -36,6 +38,7 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
@@ -224,6 +227,10 @@ void BoardWindow::loadAndShow() {
     Q_EMIT ended();
     return;
   }
+  // A workspace file that is there but could not be read is never recorded
+  // as a generation: the board shown is not what it holds.
+  if (QFile ini(m_paths.iniPath()); !ini.exists() || ini.open(QIODevice::ReadOnly))
+    m_history = std::make_unique<SaveHistory>(m_paths);
   applyAutoSaveTimer();
   if (m_splash) m_splash->close();
   // A termination that came while the splash was up: the board is whole
@@ -354,7 +361,59 @@ bool BoardWindow::saveWorkspace() {
   // stays, and the other is kept.
   if (!r.ok && !r.changedOnDisk.isEmpty()) return m_outside->settleRefusedSave(r);
   if (!r.ok) showError(this, r.error);
+  if (r.ok && m_history) keepGeneration(QStringLiteral("保存"));
   return r.ok;
+}
+
+void BoardWindow::keepGeneration(const QString &reason) {
+  // The save itself succeeded: a history that cannot be written is said on
+  // stderr, never in the way of the board.
+  QString error;
+  if (m_history->keepGeneration(reason, &error) == 0)
+    qWarning("Corkle: the save history was not kept: %s", qPrintable(error));
+}
+
+void BoardWindow::showSaveHistory() {
+  if (!m_history) {
+    showMessage(this, QStringLiteral("このボードの保存履歴はありません"));
+    return;
+  }
+  SaveHistoryDialog dialog(this, *m_history, m_board.screen);
+  dialog.placeAt(m_board.lastPopupPoint);
+  if (dialog.exec() != QDialog::Accepted || dialog.chosen() == 0) return;
+  // What the board holds now stays restorable: saved first when it has
+  // changes, and kept as a generation either way.
+  if (changedSinceLastReadOrWrite(m_board)) {
+    if (!askYesNo(this,
+                  QStringLiteral(
+                      "保存されていない変更があります。\r\n変更を保存して履歴に残してから復元しますか？")))
+      return;
+    leaveGroupMode(m_board);
+    if (!saveWorkspace()) return;
+  }
+  QString error;
+  if (m_history->keepGeneration(QStringLiteral("復元前"), &error) == 0 ||
+      !m_history->restore(dialog.chosen(), &error)) {
+    showError(this, error);
+    return;
+  }
+  reloadWorkspace();
+}
+
+void BoardWindow::reloadWorkspace() {
+  // Loaded apart and taken over as a change made outside is: the views
+  // follow what the board announces.
+  BoardModel fresh;
+  fresh.screen = m_board.screen;
+  fresh.window = m_board.window;
+  const LoadReport report = loadWorkspace(fresh, m_paths);
+  if (!report.refusal.isEmpty()) {
+    showError(this, report.refusal);
+    return;
+  }
+  takeReloadedBoard(m_board, fresh);
+  applyAutoSaveTimer();
+  update();
 }
 
 // --- the commands that end the program or write the workspace ----------------------

@@ -9,6 +9,7 @@
 #include "BoardPresence.h"
 #include "Clipboard.h"
 #include "PageWallpaper.h"
+#include "SaveHistory.h"
 #include "TrayIcon.h"
 #include "Workspace.h"
 
@@ -84,6 +85,14 @@ public:
   // Saves the board; shows the error and returns false when it fails.
   bool saveWorkspace();
 
+  // The save history of this workspace; none when the board started from a
+  // workspace file it could not read.
+  SaveHistory *saveHistory() const { return m_history.get(); }
+  // "保存履歴(&V)…": lists the generations and puts a chosen one back.
+  void showSaveHistory();
+  // Reads the workspace from disk again, as the start does, in place of
+  // the board shown.
+  void reloadWorkspace();
   // Shown, hidden or minimised. A board that is a desktop window becomes an
   // ordinary one while minimised, so that the taskbar can bring it back.
   void setPresence(BoardPresence presence);
@@ -138,6 +147,7 @@ private:
   void applyAutoSaveTimer();
   void showStartReports(const LoadReport &report);
   void recordPopupPoint(const QPoint &clientPos);
+  void keepGeneration(const QString &reason);
   // The close query: saves unless quitting without saving; false keeps the
   // board open.
   bool saveBeforeClosing();
@@ -178,6 +188,7 @@ private:
   bool m_savedTileWallpaper = false;
   std::unique_ptr<BackgroundLoad> m_startLoad;
   QTimer *m_timer1 = nullptr;
+  std::unique_ptr<SaveHistory> m_history;
   QPointer<SplashScreen> m_splash;
   QStringList m_pendingDrops;
   QString m_wallpaperPath;

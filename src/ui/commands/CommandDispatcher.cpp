@@ -63,6 +63,9 @@ void CommandDispatcher::run(BoardCommand command) {
   case BoardCommand::SaveNow:
     p.window->saveNow();
     break;
+  case BoardCommand::ShowSaveHistory:
+    p.window->showSaveHistory();
+    break;
   case BoardCommand::ChoosePage:
     p.pages->chooseAndShowPage();
     break;
@@ -192,6 +195,7 @@ void CommandDispatcher::buildMainMenu() {
       MenuEntry::separator(),
       item("U2", "削除クリップの復活(&U)", BoardCommand::RestoreClosedClip, "Ctrl+U"),
       item("N23", "現在のデータを保存(&S)", BoardCommand::SaveNow, "Ctrl+S"),
+      item("SaveHistory1", "保存履歴(&V)…", BoardCommand::ShowSaveHistory),
       MenuEntry::separator(),
       item("T2", "設定(&T)", BoardCommand::OpenSettings, "Ctrl+T"),
       submenu("J1", "頁移動(&J)",
