@@ -27,9 +27,8 @@ public:
   virtual bool keepWithFiles(const QString &reason, const FileContents &files, QString *error) = 0;
 };
 
-// Keeps generations in the board's save history. The history keeps what is
-// on disk, so a version that is not there is put in place for the moment it
-// takes to keep it, and the files are put back at once.
+// Keeps generations in the board's save history; a version that is not on
+// disk goes into the history from its bytes, never through the folder.
 std::unique_ptr<GenerationKeeper> makeHistoryKeeper(const WorkspacePaths &paths);
 
 } // namespace corkle

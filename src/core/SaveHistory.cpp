@@ -148,6 +148,16 @@ bool copyFile(const QString &from, const QString &to, QString *error) {
   return true;
 }
 
+bool writeNewFile(const QString &to, const QByteArray &bytes, QString *error) {
+  QFile out(to);
+  if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly) || out.write(bytes) != bytes.size() ||
+      !out.flush()) {
+    if (error) *error = QStringLiteral("ファイル %1 に書き込めません (%2)").arg(to, out.errorString());
+    return false;
+  }
+  return true;
+}
+
 // A hard link where the file system has them, else a copy.
 bool linkOrCopy(const QString &from, const QString &to, QString *error) {
   if (::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0) return true;
@@ -161,6 +171,11 @@ bool sameBytes(const QString &a, const QString &b) {
     if (fa.read(65536) != fb.read(65536)) return false;
   }
   return true;
+}
+
+bool sameBytes(const QByteArray &bytes, const QString &path) {
+  QFile f(path);
+  return f.size() == bytes.size() && f.open(QIODevice::ReadOnly) && f.readAll() == bytes;
 }
 
 const QRegularExpression &clipSectionPattern() {
@@ -349,11 +364,39 @@ std::optional<Generation> SaveHistory::generation(int number) const {
 }
 
 int SaveHistory::keepGeneration(const QString &reason, QString *error) {
+  return keepGeneration(reason, {}, error);
+}
+
+int SaveHistory::keepGeneration(const QString &reason,
+                                const QList<std::pair<QString, QByteArray>> &replacements, QString *error) {
   const QString iniPath = m_workspace.iniPath();
+  const QString localDocDir = m_workspace.localDocDir();
+  // The replacements by their names in a generation; a path outside the
+  // workspace file and LocalDoc has no place in one.
+  QHash<QString, QByteArray> replaced;
+  for (const auto &[path, bytes] : replacements) {
+    const QFileInfo info(path);
+    QString name;
+    if (info.absoluteFilePath() == QFileInfo(iniPath).absoluteFilePath())
+      name = kIniName;
+    else if (info.absolutePath() == QFileInfo(localDocDir).absoluteFilePath())
+      name = kLocalDoc + QLatin1Char('/') + info.fileName();
+    if (name.isEmpty() || !isStoredName(name)) {
+      if (error) *error = QStringLiteral("ファイル %1 はワークスペースのファイルではありません").arg(path);
+      return 0;
+    }
+    replaced.insert(name, bytes);
+  }
   // Only a finished workspace file is worth keeping: an unfinished or
   // unreadable one would be restored as a broken board.
   WorkspaceFileFacts facts;
-  {
+  if (const auto it = replaced.constFind(kIniName); it != replaced.cend()) {
+    facts = factsOf(*it);
+    if (facts.version == QLatin1String("----")) {
+      if (error) *error = QStringLiteral("ファイル %1 は保存の途中です").arg(iniPath);
+      return 0;
+    }
+  } else {
     QFile ini(iniPath);
     if (!ini.open(QIODevice::ReadOnly)) {
       if (error) *error = QStringLiteral("ファイル %1 を読み込めません").arg(iniPath);
@@ -417,11 +460,22 @@ int SaveHistory::keepGeneration(const QString &reason, QString *error) {
   QStringList sources{iniPath};
   QStringList names{kIniName};
   QList<std::optional<FileIdentity>> ids{identityOf(iniPath)};
-  const QString localDocDir = m_workspace.localDocDir();
   for (const auto &[f, id] : localDocEntries(localDocDir)) {
     sources << localDocDir + QLatin1Char('/') + f;
     names << kLocalDoc + QLatin1Char('/') + f;
     ids << id;
+  }
+  // A replaced file is kept from its bytes; it has no identity on disk, so
+  // the next generation compares it by content.
+  for (auto it = replaced.cbegin(); it != replaced.cend(); ++it) {
+    qsizetype i = names.indexOf(it.key());
+    if (i < 0) {
+      names << it.key();
+      sources << QString();
+      ids << std::nullopt;
+      i = names.size() - 1;
+    }
+    ids[i] = FileIdentity{0, 0, it.value().size(), 0, 0};
   }
   bool sameAsPrevious = previous.has_value() && previous->files.size() == names.size();
   for (qsizetype i = 0; i < names.size(); ++i) {
@@ -434,6 +488,16 @@ int SaveHistory::keepGeneration(const QString &reason, QString *error) {
     // share that copy by hard links. The workspace's files themselves are
     // never linked: an editor that writes one in place would change the
     // history with it.
+    const auto replacement = replaced.constFind(names[i]);
+    if (replacement != replaced.cend()) {
+      const bool unchanged = before && sameBytes(*replacement, beforePath);
+      QString why;
+      if (unchanged ? !linkOrCopy(beforePath, target, &why) : !writeNewFile(target, *replacement, &why))
+        return fail(why);
+      if (!unchanged) sameAsPrevious = false;
+      manifest.add(ManifestEntry{names[i], *id});
+      continue;
+    }
     const bool unchanged = before && (before->source == *id || sameBytes(sources[i], beforePath));
     QString why;
     if (unchanged ? !linkOrCopy(beforePath, target, &why) : !copyFile(sources[i], target, &why))

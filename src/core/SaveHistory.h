@@ -73,6 +73,11 @@ public:
   // one's number is returned. An unfinished or unreadable workspace file is
   // never kept. 0 with *error on failure. Older generations are pruned.
   int keepGeneration(const QString &reason, QString *error = nullptr);
+  // The same, with some files of the folder (the workspace file, LocalDoc
+  // files) holding other bytes than on disk: a version the board is about
+  // to leave behind. The folder itself is never touched.
+  int keepGeneration(const QString &reason, const QList<std::pair<QString, QByteArray>> &replacements,
+                     QString *error = nullptr);
   // Oldest first.
   QList<Generation> list() const;
   std::optional<Generation> generation(int number) const;

@@ -100,6 +100,40 @@ private Q_SLOTS:
     QCOMPARE(m_history->list().size(), 3);
   }
 
+  void aVersionNotOnDiskIsKeptWithoutTouchingTheFolder() {
+    put(m_paths.iniPath(), iniWith({"Memo1"}));
+    put(local("Memo1.TXT"), "on disk");
+    QCOMPARE(m_history->keepGeneration(QStringLiteral("save")), 1);
+    const ino_t iniInode = inodeOf(m_paths.iniPath()), memoInode = inodeOf(local("Memo1.TXT"));
+    const QFileInfo before(m_paths.iniPath());
+    // The board's unsaved version: its workspace file, an edited memo and
+    // a memo that has no file yet.
+    QString error;
+    QCOMPARE(m_history->keepGeneration(QStringLiteral("unsaved"),
+                                       {{m_paths.iniPath(), iniWith({"Memo1", "Memo2"})},
+                                        {local("Memo1.TXT"), "typed"},
+                                        {local("Memo2.TXT"), "new"}},
+                                       &error),
+             2);
+    const Generation kept = m_history->list().last();
+    QCOMPARE(kept.clipCount, 2);
+    QCOMPARE(read(kept.localDocDir() + "/Memo1.TXT"), QByteArray("typed"));
+    QCOMPARE(read(kept.localDocDir() + "/Memo2.TXT"), QByteArray("new"));
+    QCOMPARE(m_history->describeChanges(1, 2).added, QStringList{"Memo2"});
+    // The folder is as it was, down to the inodes and times.
+    QCOMPARE(read(local("Memo1.TXT")), QByteArray("on disk"));
+    QVERIFY(!QFileInfo::exists(local("Memo2.TXT")));
+    QCOMPARE(read(m_paths.iniPath()), iniWith({"Memo1"}));
+    QCOMPARE(inodeOf(m_paths.iniPath()), iniInode);
+    QCOMPARE(inodeOf(local("Memo1.TXT")), memoInode);
+    QCOMPARE(QFileInfo(m_paths.iniPath()).lastModified(), before.lastModified());
+    // A file outside the workspace file and LocalDoc has no place in it.
+    QCOMPARE(
+        m_history->keepGeneration(QStringLiteral("x"), {{m_work->filePath("elsewhere.txt"), "x"}}, &error),
+        0);
+    QVERIFY(!error.isEmpty());
+  }
+
   void onlyFinishedWorkspaceFilesAreKept() {
     QString error;
     QCOMPARE(m_history->keepGeneration(QStringLiteral("save"), &error), 0); // no file yet
