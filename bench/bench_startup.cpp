@@ -1,5 +1,5 @@
 // Start-up of the real program under a private Xvfb: the time from the
-// process start to the board's first paint, and the resident memory then,
+// process start to the board's first paint, and the memory then,
 // for an empty workspace, for a board of 1,000 clips over fifteen pages, and
 // for nine web clips on the shown page or on another one; and the two
 // boards started by turns for their ratio.
@@ -20,6 +20,7 @@
 #include <map>
 #include <memory>
 #include <unistd.h>
+#include <vector>
 
 using namespace corkle;
 
@@ -106,13 +107,50 @@ long residentKiB(qint64 pid) {
   return -1;
 }
 
-// The process and every process it started (the web engine's helpers).
+// The process and every process descended from it (the web engine's
+// helpers, started from any of its threads and forked again by the
+// engine's zygote), found through the parent of every process.
+std::vector<qint64> processTree(qint64 pid) {
+  std::multimap<qint64, qint64> childrenOf;
+  for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    bool number = false;
+    const qint64 child = entry.toLongLong(&number);
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+    if (!number || !stat.open(QIODevice::ReadOnly)) continue;
+    // The name in parentheses may hold blanks: the parent follows its end.
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() > 1) childrenOf.emplace(fields[1].toLongLong(), child);
+  }
+  std::vector<qint64> tree{pid};
+  for (size_t i = 0; i < tree.size(); ++i)
+    for (auto [it, end] = childrenOf.equal_range(tree[i]); it != end; ++it)
+      tree.push_back(it->second);
+  return tree;
+}
+
 long treeResidentKiB(qint64 pid) {
-  long total = std::max(0L, residentKiB(pid));
-  QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(pid));
-  if (children.open(QIODevice::ReadOnly))
-    for (const QByteArray &child : children.readAll().split(' '))
-      if (!child.trimmed().isEmpty()) total += treeResidentKiB(child.trimmed().toLongLong());
+  long total = 0;
+  for (qint64 p : processTree(pid))
+    total += std::max(0L, residentKiB(p));
+  return total;
+}
+
+// Proportional set size: pages shared between the processes (the engine's
+// libraries, the zygote's copy-on-write pages) counted once over the tree,
+// which resident sizes count once for each process.
+long proportionalKiB(qint64 pid) {
+  QFile rollup(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
+  if (!rollup.open(QIODevice::ReadOnly)) return -1;
+  for (const QByteArray &line : rollup.readAll().split('\n'))
+    if (line.startsWith("Pss:")) return line.mid(4).trimmed().split(' ').value(0).toLong();
+  return -1;
+}
+
+long treeProportionalKiB(qint64 pid) {
+  long total = 0;
+  for (qint64 p : processTree(pid))
+    total += std::max(0L, proportionalKiB(p));
   return total;
 }
 
@@ -140,6 +178,8 @@ struct StartResult {
   double seconds = 0;
   double rssMiB = 0;
   double treeMiB = 0;
+  double treePssMiB = 0;
+  int processes = 0;
 };
 
 // One start of the board on `workspace`: the time to its first paint and
@@ -161,6 +201,8 @@ StartResult startOnce(const QString &workspace, bool settle) {
       // load in under a second: the whole tree a moment later.
       QThread::msleep(1500);
       result.treeMiB = static_cast<double>(treeResidentKiB(board.processId())) / 1024.0;
+      result.treePssMiB = static_cast<double>(treeProportionalKiB(board.processId())) / 1024.0;
+      result.processes = static_cast<int>(processTree(board.processId()).size());
     }
   }
   // Killed, not terminated: the benchmark's workspace is never rewritten.
@@ -176,7 +218,8 @@ void runStart(benchmark::State &state, const QString &workspace) {
     state.SkipWithError("no Xvfb or no workspace");
     return;
   }
-  double rssMiB = 0, treeMiB = 0;
+  double rssMiB = 0, treeMiB = 0, treePssMiB = 0;
+  int processes = 0;
   for (auto _ : state) {
     const StartResult r = startOnce(workspace, true);
     if (!r.painted) {
@@ -185,10 +228,14 @@ void runStart(benchmark::State &state, const QString &workspace) {
     }
     rssMiB = r.rssMiB;
     treeMiB = r.treeMiB;
+    treePssMiB = r.treePssMiB;
+    processes = r.processes;
     state.SetIterationTime(r.seconds);
   }
   state.counters["rss_MiB"] = rssMiB;
   state.counters["tree_rss_MiB"] = treeMiB;
+  state.counters["tree_pss_MiB"] = treePssMiB;
+  state.counters["processes"] = processes;
 }
 
 double median(std::vector<double> v) {
@@ -239,11 +286,7 @@ BENCHMARK(BM_StartToFirstPaint)
     ->Unit(benchmark::kMillisecond)
     ->ComputeStatistics("min", bench::fastest);
 
-BENCHMARK(BM_StartRatioToEmpty)
-    ->Arg(1000)
-    ->UseManualTime()
-    ->Iterations(21)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartRatioToEmpty)->Arg(1000)->UseManualTime()->Iterations(21)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_StartWithNineWebClips)
     ->Arg(1)

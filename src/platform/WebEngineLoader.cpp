@@ -60,9 +60,26 @@ WebViewFactory webEngineViews() {
   };
 }
 
+QByteArray webEngineFlags(const QByteArray &userFlags) {
+  // Pages of one site share a renderer (pages of different sites are still
+  // kept apart by the engine): nine clips of one site cost one renderer,
+  // not nine.
+  static const QByteArray limit = "renderer-process-limit";
+  for (const QByteArray &flag : userFlags.simplified().split(' ')) {
+    QByteArray name = flag;
+    while (name.startsWith('-'))
+      name.remove(0, 1);
+    if (name == limit || name.startsWith(limit + '=')) return userFlags;
+  }
+  QByteArray flags = userFlags;
+  if (!flags.isEmpty() && !QChar::isSpace(uchar(flags.back()))) flags += ' ';
+  return flags + "--" + limit + "=1";
+}
+
 void prepareForWebEngine() {
   // Chromium's sandbox cannot run as root.
   if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+  qputenv("QTWEBENGINE_CHROMIUM_FLAGS", webEngineFlags(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS")));
 }
 
 } // namespace corkle

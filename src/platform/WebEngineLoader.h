@@ -5,6 +5,8 @@
 
 #include "WebView.h"
 
+#include <QByteArray>
+
 namespace corkle {
 
 // Views made by the engine's module, loaded on the first call from the
@@ -14,5 +16,9 @@ WebViewFactory webEngineViews();
 
 // Must run before the application object exists.
 void prepareForWebEngine();
+
+// The engine's flags as the board starts it: the user's own, unchanged,
+// with a limit on renderer processes added unless they set one already.
+QByteArray webEngineFlags(const QByteArray &userFlags);
 
 } // namespace corkle
