@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -102,16 +103,18 @@ void TestWebClipsUi::nineSlotsAndAClosedOneReused() {
            QStringLiteral("これ以上HTMLデータを貼り付けることができません"));
   QCOMPARE(b.board().clipsOnPage().size(), 9);
 
-  // Closing slot 2 sends its page to the blank page; the next page takes
-  // the slot and the page view it already has.
+  // Closing slot 2 lets its page go; the next page takes the slot and a
+  // page of its own.
   b.board().setCurrentClip(QStringLiteral("HTML2"));
   b.board().refreshKindCurrents();
+  QPointer<FakeWebView> closed = b.pageOf("HTML2");
   b.run("PopupHTML", "Close1");
   QVERIFY(b.form->views().viewOf(QStringLiteral("HTML2"))->isHidden());
-  QVERIFY(b.pageOf("HTML2")->asked.last().endsWith(QLatin1String("blank.htm")));
+  QVERIFY(!closed);
+  QVERIFY(!b.pageOf("HTML2"));
   b.run("PopupMain", "New3");
   QCOMPARE(b.board().currentClipName, QStringLiteral("HTML2"));
-  QCOMPARE(b.pages.made.size(), 9);
+  QCOMPARE(b.pages.made.size(), 10);
   QVERIFY(b.pageOf("HTML2")->asked.last().endsWith(QLatin1String("Default.htm")));
   QVERIFY(!b.form->views().viewOf(QStringLiteral("HTML2"))->isHidden());
 }
@@ -322,7 +325,7 @@ void TestWebClipsUi::restoredClipGoesBackToItsPage() {
   auto *w = b.board().clipAs<WebPageRecord>(QStringLiteral("HTML1"));
   const int top = w->history.top();
   b.run("PopupHTML", "Close1");
-  page->complete(QString()); // the engine reports the blank page
+  QVERIFY(!b.pageOf(QStringLiteral("HTML1"))); // its page is gone
   QCOMPARE(b.board().clip(QStringLiteral("HTML1"))->link, QStringLiteral("http://a.test/"));
 
   answerNextModal([](QWidget *w) {
@@ -332,6 +335,8 @@ void TestWebClipsUi::restoredClipGoesBackToItsPage() {
   });
   b.run("PopupMain", "U2");
   QVERIFY(!b.board().clip(QStringLiteral("HTML1"))->isClosed());
+  page = b.pageOf(QStringLiteral("HTML1"));
+  QVERIFY(page);
   QCOMPARE(page->asked.last(), address);
   QCOMPARE(b.board().clip(QStringLiteral("HTML1"))->link, address);
   // A step back in the log: the page shown comes again and adds no entry.

@@ -30,15 +30,25 @@ void WebClipView::setLoading(bool loading) {
 }
 
 void WebClipView::navigate(const QString &address) {
-  if (m_page) m_page->navigate(address);
+  if (m_page)
+    m_page->navigate(address);
+  else if (isVisible())
+    createPage(address);
+}
+
+void WebClipView::dropPage() {
+  if (!m_page) return;
+  QWidget *shown = m_page->widget();
+  m_page.reset();
+  delete shown;
 }
 
 void WebClipView::showEvent(QShowEvent *event) {
   QWidget::showEvent(event);
-  if (!m_page) createPage();
+  if (!m_page) createPage(m_clip->link);
 }
 
-void WebClipView::createPage() {
+void WebClipView::createPage(const QString &address) {
   if (!m_factory || !*m_factory) return;
   m_page = (*m_factory)(this);
   if (!m_page) return;
@@ -46,7 +56,7 @@ void WebClipView::createPage() {
   m_page->widget()->show();
   m_handle->raise();
   Q_EMIT pageCreated(m_page.get());
-  m_page->navigate(m_clip->link);
+  m_page->navigate(address);
 }
 
 void WebClipView::resizeEvent(QResizeEvent *event) {

@@ -24,6 +24,9 @@ public:
   WebView *page() const { return m_page.get(); }
   // Loads the address now, or when the page view is made.
   void navigate(const QString &address);
+  // The page view goes, and with it the memory of its page; the clip's
+  // address comes back with the next show or navigation.
+  void dropPage();
   // Dark while a page loads.
   void setLoading(bool loading);
 
@@ -36,7 +39,7 @@ protected:
   void resizeEvent(QResizeEvent *event) override;
 
 private:
-  void createPage();
+  void createPage(const QString &address);
 
   WebPageRecord *m_clip;
   const WebViewFactory *m_factory;

@@ -121,9 +121,9 @@ QString WebController::defaultPage() const {
 
 void WebController::sendToBlankPage(ClipRecord *clip) {
   if (!clip || clip->kind != ClipKind::WebPage) return;
-  // A closed clip's page stops running; its slot is free for the next page.
-  if (WebClipView *view = viewOf(static_cast<WebPageRecord &>(*clip)))
-    view->navigate(shippedFile(m_parts.paths->dir, QStringLiteral("blank.htm")));
+  // A closed clip's page stops running and gives its memory back; its slot
+  // is free for the next page.
+  if (WebClipView *view = viewOf(static_cast<WebPageRecord &>(*clip))) view->dropPage();
 }
 
 void WebController::returnToItsPage(ClipRecord *clip) {
