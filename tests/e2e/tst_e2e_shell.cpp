@@ -17,10 +17,11 @@ namespace {
 
 using testfiles::readAll;
 
-// The file an empty board writes, with the workspace folder as @WS@.
-QByteArray expectedEmptyBoard(const QString &workspace) {
-  QByteArray golden = readAll(QStringLiteral(CORKLE_TEST_DATA_DIR "/empty-board.INI"));
-  return golden.replace("@WS@", workspace.toUtf8());
+// The file an empty board writes: its launcher and bookmark files are
+// named relative to the workspace folder, so the file is the same wherever
+// the folder lies.
+QByteArray expectedEmptyBoard(const QString &) {
+  return readAll(QStringLiteral(CORKLE_TEST_DATA_DIR "/empty-board.INI"));
 }
 
 } // namespace

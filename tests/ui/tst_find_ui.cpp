@@ -46,9 +46,11 @@ struct Board : BoardFixture {
   void key(int k, Qt::KeyboardModifiers mods = {}) {
     QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(k), mods);
   }
-  // Waits until the clip is current on the page (1-based) with `found` selected.
+  // Waits until the clip is current on the page (1-based) with `found`
+  // selected, and the keyboard back in the bar.
   bool shows(const char *clip, int page, const QString &found) {
-    if (board().settings.showLayer != page - 1 || board().currentClipName != QLatin1String(clip))
+    if (board().settings.showLayer != page - 1 || board().currentClipName != QLatin1String(clip) ||
+        QApplication::focusWidget() != bar()->edit())
       return false;
     MemoView *view = memo(clip);
     return view && view->textCursor().selectedText() == found;
@@ -79,6 +81,8 @@ void TestFindUi::opensByKeyAndMenuLeavingThePageKeys() {
   // Ctrl+F turns the page while the bar is open, too.
   b.key(Qt::Key_F, Qt::ControlModifier);
   QCOMPARE(b.board().settings.showLayer, 1);
+  // Once the board has followed the turn, the keyboard is the bar's again.
+  QTRY_COMPARE(QApplication::focusWidget(), bar->edit());
 
   // Esc closes the bar and opens no menu.
   b.key(Qt::Key_Escape);

@@ -29,8 +29,8 @@ class BackgroundLoad;
 class Clipboard;
 class DesktopBackground;
 class Launcher;
-class SplashScreen;
 class OutsideChanges;
+class SplashScreen;
 
 // The size of the screen the board is placed on.
 ScreenInfo primaryScreenInfo();
@@ -70,8 +70,8 @@ public:
   ClosedClips &closedClips() const { return *m_closed; }
   BoardTray &tray() const { return *m_tray; }
   GroupMenu &groups() const { return *m_groups; }
-  QMenu *popupMain() const;
   OutsideChanges &outsideChanges() const { return *m_outside; }
+  QMenu *popupMain() const;
   // An item of a menu, by the menu's object name and the item's.
   QAction *menuAction(const QString &menuName, const QString &itemName) const;
   QTimer *timer1() const { return m_timer1; }
@@ -83,8 +83,8 @@ public:
   const QStringList &pendingDrops() const { return m_pendingDrops; }
 
   // Saves the board; shows the error and returns false when it fails.
+  // Each save that succeeds is kept in the save history.
   bool saveWorkspace();
-
   // The save history of this workspace; none when the board started from a
   // workspace file it could not read.
   SaveHistory *saveHistory() const { return m_history.get(); }
@@ -93,6 +93,7 @@ public:
   // Reads the workspace from disk again, as the start does, in place of
   // the board shown.
   void reloadWorkspace();
+
   // Shown, hidden or minimised. A board that is a desktop window becomes an
   // ordinary one while minimised, so that the taskbar can bring it back.
   void setPresence(BoardPresence presence);
@@ -146,8 +147,8 @@ private:
   void placeBoard();
   void applyAutoSaveTimer();
   void showStartReports(const LoadReport &report);
-  void recordPopupPoint(const QPoint &clientPos);
   void keepGeneration(const QString &reason);
+  void recordPopupPoint(const QPoint &clientPos);
   // The close query: saves unless quitting without saving; false keeps the
   // board open.
   bool saveBeforeClosing();
@@ -172,6 +173,7 @@ private:
   std::unique_ptr<ClipArrivals> m_arrivals;
   std::unique_ptr<ClosedClips> m_closed;
   std::unique_ptr<BoardTray> m_tray;
+  std::unique_ptr<OutsideChanges> m_outside;
 
   bool m_boardClosing = false;
   bool m_shutdownPending = false;
@@ -181,14 +183,13 @@ private:
   bool m_terminationPending = false;
   bool m_ordinaryWhileMinimised = false;
   bool m_changingPresence = false;
-  std::unique_ptr<OutsideChanges> m_outside;
   std::optional<WallpaperChoice> m_wallpaperPreview;
   int m_autoSavePeriodForTests = 0;
   QString m_savedWallpaper;
   bool m_savedTileWallpaper = false;
   std::unique_ptr<BackgroundLoad> m_startLoad;
-  QTimer *m_timer1 = nullptr;
   std::unique_ptr<SaveHistory> m_history;
+  QTimer *m_timer1 = nullptr;
   QPointer<SplashScreen> m_splash;
   QStringList m_pendingDrops;
   QString m_wallpaperPath;

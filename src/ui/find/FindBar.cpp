@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QTextCursor>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace corkle {
 
@@ -73,13 +74,16 @@ void FindBar::stayOnTop() {
   QMetaObject::invokeMethod(
       this,
       [this] {
-        if (isVisible()) raise();
+        if (!isVisible()) return;
+        raise();
+        if (std::exchange(m_refocus, false)) m_edit->setFocus();
       },
       Qt::QueuedConnection);
 }
 
 void FindBar::closeBar() {
   hide();
+  m_refocus = false;
   m_parts.overlays->focusCurrentClip();
 }
 
@@ -147,6 +151,7 @@ void FindBar::showMatch(const SearchMatch &match) {
   QMetaObject::invokeMethod(
       this,
       [this, match] {
+        m_parts.views->flush();
         selectFoundText(match);
         raise();
         m_edit->setFocus();
@@ -181,7 +186,21 @@ bool FindBar::eventFilter(QObject *watched, QEvent *event) {
   const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
   const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
   const bool ours = plain && (enter || key->key() == Qt::Key_F3 || key->key() == Qt::Key_Escape);
-  if (!ours) return QFrame::eventFilter(watched, event);
+  if (!ours) {
+    if (watched == m_edit && !plain && event->type() == QEvent::ShortcutOverride) {
+      // Good for what this key sets off only: the board's follow-up is
+      // queued before the second turn of the loop clears the wish.
+      m_refocus = true;
+      QMetaObject::invokeMethod(
+          this,
+          [this] {
+            QMetaObject::invokeMethod(
+                this, [this] { m_refocus = false; }, Qt::QueuedConnection);
+          },
+          Qt::QueuedConnection);
+    }
+    return QFrame::eventFilter(watched, event);
+  }
   // Taken here before any shortcut of the board, and never passed on to
   // the board, whose Esc opens its menu.
   if (event->type() == QEvent::ShortcutOverride) {

@@ -47,6 +47,9 @@ private:
   BoardSearch m_search;
   SearchResult m_result;
   int m_row = -1; // the match shown last
+  // A board key (a page turn) was pressed while typing in the bar: the
+  // keyboard comes back to the bar once the board has followed it.
+  bool m_refocus = false;
   QLineEdit *m_edit;
   QListWidget *m_list;
   QLabel *m_count;
