@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <cstdio>
 
 namespace corkle {
@@ -77,7 +78,9 @@ int restoreGeneration(SaveHistory &history, const QString &numberText) {
     return Failure;
   }
   QString error;
-  // What is there now stays restorable.
+  // What is there now stays restorable, and keeping it must not prune the
+  // generation to restore.
+  history.keepFromPruning(number);
   if (history.keepGeneration(QStringLiteral("restore"), &error) == 0 &&
       !holdsNoFinishedBoard(history.workspace().iniPath())) {
     printError(error);
@@ -136,6 +139,14 @@ std::optional<int> runCommandLineTool(int argc, char *argv[]) {
   }
   SaveHistory history(WorkspacePaths{resolveWorkspaceDir(given, QCoreApplication::applicationDirPath())});
   if (parser.isSet(restoreOption)) return restoreGeneration(history, parser.value(restoreOption));
+  // "--restore" without its number is no request to list.
+  const QStringList args = QCoreApplication::arguments();
+  if (std::any_of(args.cbegin(), args.cend(), [](const QString &a) {
+        return a == QLatin1String("--restore") || a == QLatin1String("-restore");
+      })) {
+    printError(QStringLiteral("--restore needs the number of a generation (see --history)"));
+    return UnknownGeneration;
+  }
   return listHistory(history);
 }
 

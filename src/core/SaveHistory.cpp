@@ -38,9 +38,14 @@ struct FileIdentity {
 
 // A regular file, never a symbolic link: a link in the workspace may lead
 // anywhere, and the history copies only the board's own files.
-std::optional<FileIdentity> identityOf(const QString &path) {
+// The workspace file alone may be a link the user made (the board writes
+// through it), so it is followed.
+enum class Links { Refuse, Follow };
+std::optional<FileIdentity> identityOf(const QString &path, Links links = Links::Refuse) {
   struct stat st {};
-  if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  const QByteArray name = QFile::encodeName(path);
+  const int r = links == Links::Follow ? ::stat(name.constData(), &st) : ::lstat(name.constData(), &st);
+  if (r != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
   FileIdentity id;
   id.device = st.st_dev;
   id.inode = st.st_ino;
@@ -459,7 +464,7 @@ int SaveHistory::keepGeneration(const QString &reason,
   manifest.clipCount = facts.clipCount;
   QStringList sources{iniPath};
   QStringList names{kIniName};
-  QList<std::optional<FileIdentity>> ids{identityOf(iniPath)};
+  QList<std::optional<FileIdentity>> ids{identityOf(iniPath, Links::Follow)};
   for (const auto &[f, id] : localDocEntries(localDocDir)) {
     sources << localDocDir + QLatin1Char('/') + f;
     names << kLocalDoc + QLatin1Char('/') + f;
@@ -498,10 +503,22 @@ int SaveHistory::keepGeneration(const QString &reason,
       manifest.add(ManifestEntry{names[i], *id});
       continue;
     }
-    const bool unchanged = before && (before->source == *id || sameBytes(sources[i], beforePath));
+    // The times tell only once they are older than the clock's tick: a file
+    // rewritten with as many bytes within a tick looks the same.
+    const bool settled = id->mtimeNs < (QDateTime::currentMSecsSinceEpoch() - 2000) * 1000000;
+    const bool unchanged =
+        before && ((settled && before->source == *id) || sameBytes(sources[i], beforePath));
     QString why;
-    if (unchanged ? !linkOrCopy(beforePath, target, &why) : !copyFile(sources[i], target, &why))
+    if (unchanged ? !linkOrCopy(beforePath, target, &why) : !copyFile(sources[i], target, &why)) {
+      // A file of the user's own that can't be read (locked, mode 000)
+      // leaves the history of the board's own files intact.
+      const QString fileName = names[i].mid(kLocalDoc.size() + 1);
+      if (names[i] != kIniName && !isClipDataFileName(fileName)) {
+        QFile::remove(target);
+        continue;
+      }
       return fail(why);
+    }
     if (!unchanged) sameAsPrevious = false;
     manifest.add(ManifestEntry{names[i], *id});
   }
@@ -529,7 +546,7 @@ void SaveHistory::prune() {
     stamps << GenerationStamp{g.number, g.time};
   const QList<int> drop = generationsToPrune(stamps, now());
   for (const Generation &g : gens)
-    if (drop.contains(g.number)) QDir(g.dir).removeRecursively();
+    if (drop.contains(g.number) && g.number != m_keepFromPruning) QDir(g.dir).removeRecursively();
 }
 
 bool SaveHistory::restore(int number, QString *error) {

@@ -91,6 +91,10 @@ public:
   // From generation `from` to generation `to`.
   GenerationChanges describeChanges(int from, int to) const;
 
+  // A generation the next keeps must not prune: the one about to be
+  // restored, which the keep made just before could push out.
+  void keepFromPruning(int number) { m_keepFromPruning = number; }
+
   // For the tests: the clock that stamps new generations and prunes.
   void setClockForTests(std::function<QDateTime()> now) { m_now = std::move(now); }
 
@@ -100,6 +104,7 @@ private:
   WorkspacePaths m_workspace;
   QString m_storeDir;
   std::function<QDateTime()> m_now;
+  int m_keepFromPruning = 0;
 };
 
 // The number of clips a workspace file holds (its clip sections).

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace corkle;
 
@@ -187,6 +188,35 @@ private Q_SLOTS:
     QCOMPARE(gens.size(), 50);
     QCOMPARE(gens.first().number, 4);
     QCOMPARE(gens.last().number, 53);
+
+    // The oldest one chosen for a restore outlives the keep made first.
+    m_history->keepFromPruning(4);
+    replace(m_paths.iniPath(), iniWith({QStringLiteral("Before the restore")}));
+    QCOMPARE(m_history->keepGeneration(QStringLiteral("restore")), 54);
+    QVERIFY(m_history->generation(4));
+    QVERIFY(m_history->restore(4));
+    QCOMPARE(read(m_paths.iniPath()), iniWith({QStringLiteral("Memo4")}));
+  }
+
+  void aFileOfTheUsersThatCantBeReadLeavesTheHistoryOn() {
+    if (::geteuid() == 0) QSKIP("root reads every file");
+    put(m_paths.iniPath(), iniWith({"Memo1"}));
+    put(local("Memo1.TXT"), "one");
+    put(local("private.txt"), "mine");
+    QVERIFY(QFile::setPermissions(local("private.txt"), QFileDevice::Permissions()));
+    QCOMPARE(m_history->keepGeneration(QStringLiteral("save")), 1);
+    QCOMPARE(read(m_history->list().last().localDocDir() + "/Memo1.TXT"), QByteArray("one"));
+    QVERIFY(!QFileInfo::exists(m_history->list().last().localDocDir() + "/private.txt"));
+    QFile::setPermissions(local("private.txt"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  }
+
+  void aLinkedWorkspaceFileIsKept() {
+    QTemporaryDir elsewhere;
+    put(elsewhere.filePath("real.INI"), iniWith({"Memo1"}));
+    QVERIFY(QFile::link(elsewhere.filePath("real.INI"), m_paths.iniPath()));
+    QCOMPARE(m_history->keepGeneration(QStringLiteral("save")), 1);
+    QCOMPARE(read(m_history->list().last().dir + "/Corkle.INI"), iniWith({"Memo1"}));
+    QCOMPARE(m_history->keepGeneration(QStringLiteral("save")), 1); // nothing changed
   }
 
   void restoreBringsBackTheBoard() {

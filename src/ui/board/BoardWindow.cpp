@@ -44,6 +44,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
@@ -381,6 +382,9 @@ void BoardWindow::showSaveHistory() {
   SaveHistoryDialog dialog(this, *m_history, m_board.screen);
   dialog.placeAt(m_board.lastPopupPoint);
   if (dialog.exec() != QDialog::Accepted || dialog.chosen() == 0) return;
+  // The saves and keeps below must not prune the chosen one away.
+  m_history->keepFromPruning(dialog.chosen());
+  const auto releasePruning = qScopeGuard([this] { m_history->keepFromPruning(0); });
   // What the board holds now stays restorable: saved first when it has
   // changes, and kept as a generation either way.
   if (changedSinceLastReadOrWrite(m_board)) {

@@ -90,10 +90,15 @@ void OutsideChanges::takeChanges() {
     takeWorkspaceChange();
   } else {
     for (const QString &path : changed) {
-      if (ClipRecord *clip = clipOfDataFile(path))
+      if (ClipRecord *clip = clipOfDataFile(path)) {
         takeDataChange(*clip, path);
-      else
+      } else {
+        // A file no open clip shows (a closed clip's, say), which the next
+        // save may clean away: the history has it first.
+        if (insideWorkspace(path) && QFileInfo::exists(path))
+          keepOnDisk(QStringLiteral("他のプログラムによる %1 の変更").arg(QFileInfo(path).fileName()));
         board.diskStamps.forget(path);
+      }
     }
   }
   watchFiles();
@@ -133,7 +138,9 @@ bool OutsideChanges::takeWorkspaceChange() {
       return false;
     return reloadFromDisk();
   }
-  keepOnDisk(QStringLiteral("上書きされた他のプログラムの変更"));
+  // Only once the other version is safe in the history may the save
+  // replace it; otherwise the board stays unsaved and asks again.
+  if (!keepOnDisk(QStringLiteral("上書きされた他のプログラムの変更"), ShowFailure::Yes)) return false;
   // The board's version wins whole: data files the other program changed
   // are written with what the board shows.
   for (const QString &path : board.diskStamps.changedFiles()) {
@@ -182,10 +189,12 @@ void OutsideChanges::takeDataChange(ClipRecord &clip, const QString &path) {
     return;
   }
   // The clip's own version stays and is saved; the other one is kept.
-  if (insideWorkspace(path))
-    keepOnDisk(QStringLiteral("上書きされた %1 の変更").arg(clip.name()));
-  else
+  if (insideWorkspace(path)) {
+    // Not kept: the save goes on asking before it writes over the file.
+    if (!keepOnDisk(QStringLiteral("上書きされた %1 の変更").arg(clip.name()), ShowFailure::Yes)) return;
+  } else {
     keepBeside(path, bytesOnDisk(path));
+  }
   board.diskStamps.remember(path);
 }
 
@@ -267,11 +276,13 @@ bool OutsideChanges::keep(const QString &reason, const FileContents &files) {
   return false;
 }
 
-void OutsideChanges::keepOnDisk(const QString &reason) {
+bool OutsideChanges::keepOnDisk(const QString &reason, ShowFailure show) {
   if (!m_keeper) m_keeper = makeHistoryKeeper(*m_parts.paths);
   QString error;
-  // The version is still on disk; a failure to keep it loses nothing yet.
-  m_keeper->keepAsOnDisk(reason, &error);
+  if (m_keeper->keepAsOnDisk(reason, &error)) return true;
+  if (show == ShowFailure::Yes)
+    showError(m_parts.window, QStringLiteral("保存履歴に残せませんでした\r\n") + error);
+  return false;
 }
 
 void OutsideChanges::keepBeside(const QString &path, const QByteArray &bytes) {

@@ -53,7 +53,10 @@ private:
   ClipRecord *clipOfDataFile(const QString &path) const;
   void offerConflictCopies();
   bool keep(const QString &reason, const FileContents &files);
-  void keepOnDisk(const QString &reason);
+  // Keeps the folder as it is on disk as a generation. A failure matters
+  // where the board is about to write over that version: it is shown there.
+  enum class ShowFailure { No, Yes };
+  bool keepOnDisk(const QString &reason, ShowFailure show = ShowFailure::No);
   // A file outside the workspace folder that the history cannot hold is
   // kept beside itself under a dated name.
   void keepBeside(const QString &path, const QByteArray &bytes);
