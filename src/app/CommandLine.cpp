@@ -63,6 +63,10 @@ int listHistory(const SaveHistory &history) {
 }
 
 int restoreGeneration(SaveHistory &history, const QString &numberText) {
+  if (numberText.isEmpty()) {
+    printError(QStringLiteral("--restore needs the number of a generation (see --history)"));
+    return UnknownGeneration;
+  }
   bool ok = false;
   const int number = numberText.toInt(&ok);
   if (!ok || !history.generation(number)) {
@@ -139,14 +143,6 @@ std::optional<int> runCommandLineTool(int argc, char *argv[]) {
   }
   SaveHistory history(WorkspacePaths{resolveWorkspaceDir(given, QCoreApplication::applicationDirPath())});
   if (parser.isSet(restoreOption)) return restoreGeneration(history, parser.value(restoreOption));
-  // "--restore" without its number is no request to list.
-  const QStringList args = QCoreApplication::arguments();
-  if (std::any_of(args.cbegin(), args.cend(), [](const QString &a) {
-        return a == QLatin1String("--restore") || a == QLatin1String("-restore");
-      })) {
-    printError(QStringLiteral("--restore needs the number of a generation (see --history)"));
-    return UnknownGeneration;
-  }
   return listHistory(history);
 }
 

@@ -45,6 +45,7 @@ struct SearchMatch {
   int row = -1, column = -1; // a table cell's, 0-based
   int start = 0, length = 0; // in the field's original text
   QString context;           // the line around the match
+  bool operator==(const SearchMatch &) const = default;
 };
 
 struct SearchResult {

@@ -5,6 +5,7 @@
 #include "BoardFixture.h"
 #include "ClipViews.h"
 #include "FindBar.h"
+#include "Interaction.h"
 #include "MemoView.h"
 #include "MenuNames.h"
 
@@ -14,6 +15,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QTest>
+#include <QTextCursor>
 
 using namespace corkle;
 
@@ -65,6 +67,7 @@ private Q_SLOTS:
   void opensByKeyAndMenuLeavingThePageKeys();
   void keysWalkTheMatchesAcrossPages();
   void clickOnARowGoesThere();
+  void matchesFollowTextEditedSinceTheSearch();
 };
 
 void TestFindUi::opensByKeyAndMenuLeavingThePageKeys() {
@@ -140,6 +143,22 @@ void TestFindUi::clickOnARowGoesThere() {
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
   QTRY_VERIFY(b.shows("Memo3", 2, QStringLiteral("ＴＥＳＴ")));
   QVERIFY(bar->isVisible());
+}
+
+void TestFindUi::matchesFollowTextEditedSinceTheSearch() {
+  Board b;
+  b.start();
+  QTest::keyClick(b.form.get(), Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+  FindBar *bar = b.bar();
+  QTest::keyClicks(bar->edit(), QStringLiteral("test"));
+  QCOMPARE(bar->list()->count(), 3);
+  // Words typed into Memo1 before its match, and Memo3 closed, after the search.
+  QTextCursor cursor(b.memo("Memo1")->document());
+  cursor.insertText(QStringLiteral("one more "));
+  closeClipOnBoard(b.board(), QStringLiteral("Memo3"));
+  b.key(Qt::Key_F3);
+  QTRY_VERIFY(b.shows("Memo1", 1, QStringLiteral("test")));
+  QCOMPARE(bar->list()->count(), 2);
 }
 
 QTEST_MAIN(TestFindUi)

@@ -223,7 +223,8 @@ void BoardOverlays::refreshGroupTabs() {
 void BoardOverlays::placeGroupTab(const ClipRecord &clip) {
   QLabel *tab = m_groupTabs.value(clip.name());
   if (!tab) return;
-  tab->setGeometry(groupTabRectOf(clip, m_parts.board->settings));
+  tab->setGeometry(
+      groupTabRectOf(clip, m_parts.board->settings).translated(shownShift(*m_parts.board, clip)));
   tab->setVisible(m_parts.board->isOnCurrentPage(clip));
 }
 

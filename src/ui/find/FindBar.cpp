@@ -113,12 +113,24 @@ QString FindBar::rowText(const SearchMatch &m) const {
   return QStringLiteral("%1 %2: %3").arg(page, m.clip, m.context);
 }
 
+void FindBar::refreshMatches() {
+  // The board may have changed since the words were typed (text edited, a
+  // clip closed): the matches are found again, the place in them kept.
+  const SearchResult fresh = m_search.find(m_edit->text(), kListedMatches);
+  if (fresh.matches == m_result.matches) return;
+  const int row = m_row;
+  search();
+  m_row = std::min(row, static_cast<int>(m_result.matches.size()) - 1);
+}
+
 void FindBar::goToNext() {
+  refreshMatches();
   const int n = static_cast<int>(m_result.matches.size());
   if (n > 0) goTo(m_row + 1 >= n ? 0 : m_row + 1);
 }
 
 void FindBar::goToPrevious() {
+  refreshMatches();
   const int n = static_cast<int>(m_result.matches.size());
   if (n > 0) goTo(m_row <= 0 ? n - 1 : m_row - 1);
 }
