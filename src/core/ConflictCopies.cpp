@@ -34,7 +34,9 @@ QList<ConflictCopy> findConflictCopies(const QStringList &files) {
   }
   QList<ConflictCopy> found;
   for (auto dir = wanted.constBegin(); dir != wanted.constEnd(); ++dir) {
-    const QStringList entries = QDir(dir.key()).entryList(QDir::Files | QDir::Hidden);
+    // A sync engine writes its copies as files: a link named like one may
+    // lead anywhere and is no copy of the board's.
+    const QStringList entries = QDir(dir.key()).entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     for (const QString &e : entries) {
       const QString original = conflictOriginalName(e);
       if (original.isEmpty()) continue;

@@ -331,6 +331,8 @@ void TestOutsideChanges::conflictCopiesOfTheBoardsFilesAreFound() {
   writeBytes(ws.local("Memo2 (conflicted copy).TXT"), "y");
   // Copies of files that are not the board's stay out of it.
   writeBytes(ws.local("Notes (conflicted copy).TXT"), "z");
+  // Nor does a link dressed up as a copy.
+  QVERIFY(QFile::link(ws.ini(), ws.local("Memo1.sync-conflict-20261217-120102-ABCDEFG.TXT")));
   const QList<ConflictCopy> found =
       findConflictCopies({ws.ini(), ws.local("Memo1.TXT"), ws.local("Memo2.TXT")});
   QCOMPARE(found.size(), 2);

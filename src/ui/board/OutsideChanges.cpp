@@ -257,8 +257,11 @@ void OutsideChanges::offerConflictCopies() {
   for (const ConflictCopy &c : std::as_const(copies)) {
     // A copy outside the folder already lies beside its file.
     if (!insideWorkspace(c.original)) continue;
+    // A copy that can't be read is left where it is, never kept empty.
+    QFile copy(c.path);
+    if (!copy.open(QIODevice::ReadOnly)) continue;
     if (keep(QStringLiteral("競合コピー %1").arg(QFileInfo(c.path).fileName()),
-             {{c.original, bytesOnDisk(c.path)}}))
+             {{c.original, copy.readAll()}}))
       kept << c.path;
   }
   if (kept.isEmpty()) return;
