@@ -93,7 +93,11 @@ void FindBar::place() {
 }
 
 void FindBar::search() {
-  m_result = m_search.find(m_edit->text(), kListedMatches);
+  showResult(m_search.find(m_edit->text(), kListedMatches));
+}
+
+void FindBar::showResult(SearchResult result) {
+  m_result = std::move(result);
   m_row = -1;
   m_list->clear();
   for (const SearchMatch &m : std::as_const(m_result.matches))
@@ -116,10 +120,10 @@ QString FindBar::rowText(const SearchMatch &m) const {
 void FindBar::refreshMatches() {
   // The board may have changed since the words were typed (text edited, a
   // clip closed): the matches are found again, the place in them kept.
-  const SearchResult fresh = m_search.find(m_edit->text(), kListedMatches);
+  SearchResult fresh = m_search.find(m_edit->text(), kListedMatches);
   if (fresh.matches == m_result.matches) return;
   const int row = m_row;
-  search();
+  showResult(std::move(fresh));
   m_row = std::min(row, static_cast<int>(m_result.matches.size()) - 1);
 }
 

@@ -23,6 +23,7 @@ public:
   // Shows the bar with its words selected, ready to type over.
   void open();
   void closeBar();
+  void showResult(SearchResult result);
   void refreshMatches();
   void goToNext();
   void goToPrevious();
