@@ -5,6 +5,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,8 +21,9 @@ namespace corkle {
 
 namespace {
 
-QString text(const char *utf8) {
-  return QString::fromUtf8(utf8);
+// Captions are marked where they are written and translated here.
+QString text(const char *caption) {
+  return QCoreApplication::translate("SettingsPages", caption);
 }
 
 // A titled group with a form of its own.
@@ -105,48 +107,58 @@ QVBoxLayout *newTab(QTabWidget *tabs, const char *title, const char *name) {
 }
 
 void buildGeneral1(QTabWidget *tabs, SettingsControls &c) {
-  QVBoxLayout *page = newTab(tabs, "全般１", "TabSheet1");
-  Group margins = group(page, "画面マージン");
-  number(margins.form, "左余白(&L)", "LeftMargin");
-  number(margins.form, "右余白(&R)", "RightMargin");
-  number(margins.form, "上余白(&T)", "TopMargin");
-  number(margins.form, "下余白(&B)", "BottomMargin");
-  c.marginCheck = button(margins.form, "範囲確認");
-  Group header = group(page, "ヘッダ表示項目");
-  c.headerItems = choices<5>(header.form, nullptr,
-                             {"非表示(&U)", "データ名(&D)", "クリップ名(&C)", "サイズ(&S)", "コメント(&M)"});
-  Group hint = group(page, "ヒント表示項目(&H)");
-  c.hintItems = choices<5>(hint.form, nullptr, {"非表示", "データ名", "クリップ名", "サイズ", "コメント"});
-  Group grid = group(page, "グリッド");
-  number(grid.form, "グリッド間隔(&G)", "GridScale");
-  c.gridEnable = check(grid.form, "クリップ左上をグリッドに合わせる(&J)");
-  Group save = group(page, "自動保存");
-  number(save.form, "自動保存間隔[min] (&W)", "AutoSaveTime");
-  c.autoSave = check(save.form, "自動保存を行う(&M)");
-  Group virt = group(page, "仮想デスクトップ(&V)");
-  number(virt.form, "横幅", "V_Width");
-  number(virt.form, "高さ", "V_Height");
-  c.vEnable = check(virt.form, "仮想デスクトップを利用する");
+  QVBoxLayout *page = newTab(tabs, QT_TRANSLATE_NOOP("SettingsPages", "全般１"), "TabSheet1");
+  Group margins = group(page, QT_TRANSLATE_NOOP("SettingsPages", "画面マージン"));
+  number(margins.form, QT_TRANSLATE_NOOP("SettingsPages", "左余白(&L)"), "LeftMargin");
+  number(margins.form, QT_TRANSLATE_NOOP("SettingsPages", "右余白(&R)"), "RightMargin");
+  number(margins.form, QT_TRANSLATE_NOOP("SettingsPages", "上余白(&T)"), "TopMargin");
+  number(margins.form, QT_TRANSLATE_NOOP("SettingsPages", "下余白(&B)"), "BottomMargin");
+  c.marginCheck = button(margins.form, QT_TRANSLATE_NOOP("SettingsPages", "範囲確認"));
+  Group header = group(page, QT_TRANSLATE_NOOP("SettingsPages", "ヘッダ表示項目"));
+  c.headerItems = choices<5>(
+      header.form, nullptr,
+      {QT_TRANSLATE_NOOP("SettingsPages", "非表示(&U)"), QT_TRANSLATE_NOOP("SettingsPages", "データ名(&D)"),
+       QT_TRANSLATE_NOOP("SettingsPages", "クリップ名(&C)"), QT_TRANSLATE_NOOP("SettingsPages", "サイズ(&S)"),
+       QT_TRANSLATE_NOOP("SettingsPages", "コメント(&M)")});
+  Group hint = group(page, QT_TRANSLATE_NOOP("SettingsPages", "ヒント表示項目(&H)"));
+  c.hintItems = choices<5>(
+      hint.form, nullptr,
+      {QT_TRANSLATE_NOOP("SettingsPages", "非表示"), QT_TRANSLATE_NOOP("SettingsPages", "データ名"),
+       QT_TRANSLATE_NOOP("SettingsPages", "クリップ名"), QT_TRANSLATE_NOOP("SettingsPages", "サイズ"),
+       QT_TRANSLATE_NOOP("SettingsPages", "コメント")});
+  Group grid = group(page, QT_TRANSLATE_NOOP("SettingsPages", "グリッド"));
+  number(grid.form, QT_TRANSLATE_NOOP("SettingsPages", "グリッド間隔(&G)"), "GridScale");
+  c.gridEnable = check(grid.form, QT_TRANSLATE_NOOP("SettingsPages", "クリップ左上をグリッドに合わせる(&J)"));
+  Group save = group(page, QT_TRANSLATE_NOOP("SettingsPages", "自動保存"));
+  number(save.form, QT_TRANSLATE_NOOP("SettingsPages", "自動保存間隔[min] (&W)"), "AutoSaveTime");
+  c.autoSave = check(save.form, QT_TRANSLATE_NOOP("SettingsPages", "自動保存を行う(&M)"));
+  Group virt = group(page, QT_TRANSLATE_NOOP("SettingsPages", "仮想デスクトップ(&V)"));
+  number(virt.form, QT_TRANSLATE_NOOP("SettingsPages", "横幅"), "V_Width");
+  number(virt.form, QT_TRANSLATE_NOOP("SettingsPages", "高さ"), "V_Height");
+  c.vEnable = check(virt.form, QT_TRANSLATE_NOOP("SettingsPages", "仮想デスクトップを利用する"));
   page->addStretch();
 }
 
 void buildPageGroup(QVBoxLayout *page, SettingsControls &c) {
-  Group pages = group(page, "頁設定(&S)");
+  Group pages = group(page, QT_TRANSLATE_NOOP("SettingsPages", "頁設定(&S)"));
   c.pageGroup = pages.box;
   c.pageTitle = new QLineEdit;
   c.pageTitle->setObjectName(QStringLiteral("PageTitle"));
-  pages.form->addRow(text("タイトル(&H)"), c.pageTitle);
-  c.pageWall = fileField(pages.form, "壁紙(&W)", "参照(&R)", &c.pageWallBrowse);
+  pages.form->addRow(text(QT_TRANSLATE_NOOP("SettingsPages", "タイトル(&H)")), c.pageTitle);
+  c.pageWall = fileField(pages.form, QT_TRANSLATE_NOOP("SettingsPages", "壁紙(&W)"),
+                         QT_TRANSLATE_NOOP("SettingsPages", "参照(&R)"), &c.pageWallBrowse);
   c.pageWall->setObjectName(QStringLiteral("PageWall"));
-  const auto place = choices<2>(pages.form, "表示位置(&D)", {"全体(&T)", "中央(&C)"});
+  const auto place = choices<2>(
+      pages.form, QT_TRANSLATE_NOOP("SettingsPages", "表示位置(&D)"),
+      {QT_TRANSLATE_NOOP("SettingsPages", "全体(&T)"), QT_TRANSLATE_NOOP("SettingsPages", "中央(&C)")});
   c.wallTiled = place[0];
   c.wallCentred = place[1];
   auto *row = new QWidget;
   auto *buttons = new QHBoxLayout(row);
   buttons->setContentsMargins(0, 0, 0, 0);
-  c.pageOk = new QPushButton(text("了解(&Y)"));
-  c.pageCancel = new QPushButton(text("取消(&N)"));
-  c.pageView = new QPushButton(text("確認(&V)"));
+  c.pageOk = new QPushButton(text(QT_TRANSLATE_NOOP("SettingsPages", "了解(&Y)")));
+  c.pageCancel = new QPushButton(text(QT_TRANSLATE_NOOP("SettingsPages", "取消(&N)")));
+  c.pageView = new QPushButton(text(QT_TRANSLATE_NOOP("SettingsPages", "確認(&V)")));
   c.pageOk->setObjectName(QStringLiteral("PageOk"));
   c.pageCancel->setObjectName(QStringLiteral("PageCancel"));
   c.pageView->setObjectName(QStringLiteral("PageView"));
@@ -157,165 +169,188 @@ void buildPageGroup(QVBoxLayout *page, SettingsControls &c) {
 }
 
 void buildGeneral2(QTabWidget *tabs, SettingsControls &c) {
-  QVBoxLayout *page = newTab(tabs, "全般２", "TabSheet2");
+  QVBoxLayout *page = newTab(tabs, QT_TRANSLATE_NOOP("SettingsPages", "全般２"), "TabSheet2");
   auto *top = new QFormLayout;
   page->addLayout(top);
   c.page = new QSpinBox;
   c.page->setObjectName(QStringLiteral("PageNumber"));
   c.page->setRange(1, kPageCount);
-  top->addRow(text("表示頁(&P)"), c.page);
-  c.showPageTitle = check(top, "頁タイトルを常に表示する");
-  Group tab = group(page, "クリップタブ(&T)");
-  number(tab.form, "右タブ[選択]幅", "ClipTabWidth");
-  c.clipTabColor = button(tab.form, "色変更");
-  number(tab.form, "左タブ[Group]幅", "GroupTabWidth");
-  c.groupTabColor = button(tab.form, "色変更");
+  top->addRow(text(QT_TRANSLATE_NOOP("SettingsPages", "表示頁(&P)")), c.page);
+  c.showPageTitle = check(top, QT_TRANSLATE_NOOP("SettingsPages", "頁タイトルを常に表示する"));
+  Group tab = group(page, QT_TRANSLATE_NOOP("SettingsPages", "クリップタブ(&T)"));
+  number(tab.form, QT_TRANSLATE_NOOP("SettingsPages", "右タブ[選択]幅"), "ClipTabWidth");
+  c.clipTabColor = button(tab.form, QT_TRANSLATE_NOOP("SettingsPages", "色変更"));
+  number(tab.form, QT_TRANSLATE_NOOP("SettingsPages", "左タブ[Group]幅"), "GroupTabWidth");
+  c.groupTabColor = button(tab.form, QT_TRANSLATE_NOOP("SettingsPages", "色変更"));
   auto *flags = new QFormLayout;
   page->addLayout(flags);
-  c.formMin = check(flags, "デスクトップのダブルクリックで最小化する");
-  c.hideIcon = check(flags, "タスクバー上にアイコンを表示しない");
-  c.autostart = check(flags, "ログイン時に起動する(&A)");
+  c.formMin = check(flags, QT_TRANSLATE_NOOP("SettingsPages", "デスクトップのダブルクリックで最小化する"));
+  c.hideIcon = check(flags, QT_TRANSLATE_NOOP("SettingsPages", "タスクバー上にアイコンを表示しない"));
+  c.autostart = check(flags, QT_TRANSLATE_NOOP("SettingsPages", "ログイン時に起動する(&A)"));
   c.autostart->setObjectName(QStringLiteral("Autostart"));
   buildPageGroup(page, c);
-  c.pageEdit = new QPushButton(text("頁設定編集(&E)"));
+  c.pageEdit = new QPushButton(text(QT_TRANSLATE_NOOP("SettingsPages", "頁設定編集(&E)")));
   c.pageEdit->setObjectName(QStringLiteral("PageEdit"));
   page->addWidget(c.pageEdit, 0, Qt::AlignLeft);
   page->addStretch();
 }
 
 void buildGeneral3(QTabWidget *tabs, SettingsControls &c) {
-  QVBoxLayout *page = newTab(tabs, "全般３", "TabSheet3");
-  Group drop = group(page, "非対応ファイルドロップ時の処理");
-  const auto mode = choices<2>(drop.form, nullptr, {"ラベル表示", "ファイルに出力"});
+  QVBoxLayout *page = newTab(tabs, QT_TRANSLATE_NOOP("SettingsPages", "全般３"), "TabSheet3");
+  Group drop = group(page, QT_TRANSLATE_NOOP("SettingsPages", "非対応ファイルドロップ時の処理"));
+  const auto mode = choices<2>(drop.form, nullptr,
+                               {QT_TRANSLATE_NOOP("SettingsPages", "ラベル表示"),
+                                QT_TRANSLATE_NOOP("SettingsPages", "ファイルに出力")});
   c.dropLabel = mode[0];
   c.dropFile = mode[1];
-  Group out = group(page, "出力ファイル設定");
-  c.launcherFile = fileField(out.form, "ファイル名", "参照", &c.launcherBrowse);
+  Group out = group(page, QT_TRANSLATE_NOOP("SettingsPages", "出力ファイル設定"));
+  c.launcherFile = fileField(out.form, QT_TRANSLATE_NOOP("SettingsPages", "ファイル名"),
+                             QT_TRANSLATE_NOOP("SettingsPages", "参照"), &c.launcherBrowse);
   page->addStretch();
 }
 
 void buildMemo(QTabWidget *tabs, SettingsControls &c) {
   QVBoxLayout *page = newTab(tabs, "Memo", "TabSheet4");
-  Group def = group(page, "新規作成時のデフォルト値");
-  number(def.form, "横幅(&W)", "MemoWidth");
-  number(def.form, "高さ(&H)", "MemoHeight");
-  c.memoColor = button(def.form, "背景色");
-  c.memoFont = button(def.form, "フォント");
-  c.memoBorder = check(def.form, "境界線表示");
-  Group mini = group(page, "縮小表示時の設定");
-  number(mini.form, "横幅(&1)", "MiniWidth");
-  Group dbl = group(page, "ダブルクリック時動作");
-  const auto d =
-      choices<2>(dbl.form, nullptr, {"通常表示／縮小表示切替(&D)", "編集用アプリケーション起動(&E)"});
+  Group def = group(page, QT_TRANSLATE_NOOP("SettingsPages", "新規作成時のデフォルト値"));
+  number(def.form, QT_TRANSLATE_NOOP("SettingsPages", "横幅(&W)"), "MemoWidth");
+  number(def.form, QT_TRANSLATE_NOOP("SettingsPages", "高さ(&H)"), "MemoHeight");
+  c.memoColor = button(def.form, QT_TRANSLATE_NOOP("SettingsPages", "背景色"));
+  c.memoFont = button(def.form, QT_TRANSLATE_NOOP("SettingsPages", "フォント"));
+  c.memoBorder = check(def.form, QT_TRANSLATE_NOOP("SettingsPages", "境界線表示"));
+  Group mini = group(page, QT_TRANSLATE_NOOP("SettingsPages", "縮小表示時の設定"));
+  number(mini.form, QT_TRANSLATE_NOOP("SettingsPages", "横幅(&1)"), "MiniWidth");
+  Group dbl = group(page, QT_TRANSLATE_NOOP("SettingsPages", "ダブルクリック時動作"));
+  const auto d = choices<2>(dbl.form, nullptr,
+                            {QT_TRANSLATE_NOOP("SettingsPages", "通常表示／縮小表示切替(&D)"),
+                             QT_TRANSLATE_NOOP("SettingsPages", "編集用アプリケーション起動(&E)")});
   c.memoDblMini = d[0];
   c.memoDblEdit = d[1];
-  Group app = group(page, "編集用アプリケーション設定");
-  c.memoApp = fileField(app.form, "プログラム名(&P)", "参照(&R)", &c.memoAppBrowse);
-  Group margin = group(page, "サイズ変更用マージン");
-  number(margin.form, "マージン値(&M)", "SM_M");
+  Group app = group(page, QT_TRANSLATE_NOOP("SettingsPages", "編集用アプリケーション設定"));
+  c.memoApp = fileField(app.form, QT_TRANSLATE_NOOP("SettingsPages", "プログラム名(&P)"),
+                        QT_TRANSLATE_NOOP("SettingsPages", "参照(&R)"), &c.memoAppBrowse);
+  Group margin = group(page, QT_TRANSLATE_NOOP("SettingsPages", "サイズ変更用マージン"));
+  number(margin.form, QT_TRANSLATE_NOOP("SettingsPages", "マージン値(&M)"), "SM_M");
   page->addStretch();
 }
 
 void buildLabel(QTabWidget *tabs, SettingsControls &c) {
   QVBoxLayout *page = newTab(tabs, "Label", "TabSheet5");
-  Group def = group(page, "ラベル新規作成時のデフォルト値");
-  number(def.form, "横幅(&W)", "LabelWidth");
-  number(def.form, "高さ(&H)", "LabelHeight");
-  c.labelColor = button(def.form, "背景色");
-  c.labelFont = button(def.form, "フォント");
-  c.labelTransparent = check(def.form, "透過表示");
-  number(def.form, "フレーム幅", "LabelFrameWidth");
-  const auto style = choices<2>(def.form, nullptr, {"凸", "凹"});
+  Group def = group(page, QT_TRANSLATE_NOOP("SettingsPages", "ラベル新規作成時のデフォルト値"));
+  number(def.form, QT_TRANSLATE_NOOP("SettingsPages", "横幅(&W)"), "LabelWidth");
+  number(def.form, QT_TRANSLATE_NOOP("SettingsPages", "高さ(&H)"), "LabelHeight");
+  c.labelColor = button(def.form, QT_TRANSLATE_NOOP("SettingsPages", "背景色"));
+  c.labelFont = button(def.form, QT_TRANSLATE_NOOP("SettingsPages", "フォント"));
+  c.labelTransparent = check(def.form, QT_TRANSLATE_NOOP("SettingsPages", "透過表示"));
+  number(def.form, QT_TRANSLATE_NOOP("SettingsPages", "フレーム幅"), "LabelFrameWidth");
+  const auto style =
+      choices<2>(def.form, nullptr,
+                 {QT_TRANSLATE_NOOP("SettingsPages", "凸"), QT_TRANSLATE_NOOP("SettingsPages", "凹")});
   c.labelRaised = style[0];
   c.labelLowered = style[1];
-  c.labelAlignment = choices<3>(def.form, "書式１", {"左寄せ", "中央", "右寄せ"});
-  c.labelLayout = choices<3>(def.form, "書式２", {"上寄せ", "中央", "下寄せ"});
-  Group margin = group(page, "ラベルサイズ変更用マージン");
-  number(margin.form, "マージン値(&M)", "SM_L");
-  Group link = group(page, "リンク設定用ラベルのデフォルト値");
-  c.label2Color = button(link.form, "背景色");
-  c.label2Font = button(link.form, "フォント");
-  c.label2Transparent = check(link.form, "透過表示");
-  number(link.form, "フレーム幅", "Label2FrameWidth");
-  const auto style2 = choices<2>(link.form, nullptr, {"凸", "凹"});
+  c.labelAlignment =
+      choices<3>(def.form, QT_TRANSLATE_NOOP("SettingsPages", "書式１"),
+                 {QT_TRANSLATE_NOOP("SettingsPages", "左寄せ"), QT_TRANSLATE_NOOP("SettingsPages", "中央"),
+                  QT_TRANSLATE_NOOP("SettingsPages", "右寄せ")});
+  c.labelLayout =
+      choices<3>(def.form, QT_TRANSLATE_NOOP("SettingsPages", "書式２"),
+                 {QT_TRANSLATE_NOOP("SettingsPages", "上寄せ"), QT_TRANSLATE_NOOP("SettingsPages", "中央"),
+                  QT_TRANSLATE_NOOP("SettingsPages", "下寄せ")});
+  Group margin = group(page, QT_TRANSLATE_NOOP("SettingsPages", "ラベルサイズ変更用マージン"));
+  number(margin.form, QT_TRANSLATE_NOOP("SettingsPages", "マージン値(&M)"), "SM_L");
+  Group link = group(page, QT_TRANSLATE_NOOP("SettingsPages", "リンク設定用ラベルのデフォルト値"));
+  c.label2Color = button(link.form, QT_TRANSLATE_NOOP("SettingsPages", "背景色"));
+  c.label2Font = button(link.form, QT_TRANSLATE_NOOP("SettingsPages", "フォント"));
+  c.label2Transparent = check(link.form, QT_TRANSLATE_NOOP("SettingsPages", "透過表示"));
+  number(link.form, QT_TRANSLATE_NOOP("SettingsPages", "フレーム幅"), "Label2FrameWidth");
+  const auto style2 =
+      choices<2>(link.form, nullptr,
+                 {QT_TRANSLATE_NOOP("SettingsPages", "凸"), QT_TRANSLATE_NOOP("SettingsPages", "凹")});
   c.label2Raised = style2[0];
   c.label2Lowered = style2[1];
-  Group fit = group(page, "サイズ自動調整時のマージン");
-  number(fit.form, "左右余白", "Margin_H");
-  number(fit.form, "上下余白", "Margin_V");
+  Group fit = group(page, QT_TRANSLATE_NOOP("SettingsPages", "サイズ自動調整時のマージン"));
+  number(fit.form, QT_TRANSLATE_NOOP("SettingsPages", "左右余白"), "Margin_H");
+  number(fit.form, QT_TRANSLATE_NOOP("SettingsPages", "上下余白"), "Margin_V");
   page->addStretch();
 }
 
 void buildImage(QTabWidget *tabs, SettingsControls &c) {
   QVBoxLayout *page = newTab(tabs, "Image", "TabSheet6");
-  Group paste = group(page, "貼り付け時の画像サイズ");
-  const auto size = choices<2>(paste.form, nullptr, {"原寸表示(&O)", "縮小表示(&T)"});
+  Group paste = group(page, QT_TRANSLATE_NOOP("SettingsPages", "貼り付け時の画像サイズ"));
+  const auto size = choices<2>(paste.form, nullptr,
+                               {QT_TRANSLATE_NOOP("SettingsPages", "原寸表示(&O)"),
+                                QT_TRANSLATE_NOOP("SettingsPages", "縮小表示(&T)")});
   c.pasteEqual = size[0];
   c.pasteMini = size[1];
-  Group mini = group(page, "縮小表示時の設定");
-  number(mini.form, "横幅・高さ(&W)", "TSize");
-  Group dbl = group(page, "ダブルクリック時動作");
-  const auto d =
-      choices<2>(dbl.form, nullptr, {"通常表示／縮小表示切替(&D)", "編集用アプリケーション起動(&E)"});
+  Group mini = group(page, QT_TRANSLATE_NOOP("SettingsPages", "縮小表示時の設定"));
+  number(mini.form, QT_TRANSLATE_NOOP("SettingsPages", "横幅・高さ(&W)"), "TSize");
+  Group dbl = group(page, QT_TRANSLATE_NOOP("SettingsPages", "ダブルクリック時動作"));
+  const auto d = choices<2>(dbl.form, nullptr,
+                            {QT_TRANSLATE_NOOP("SettingsPages", "通常表示／縮小表示切替(&D)"),
+                             QT_TRANSLATE_NOOP("SettingsPages", "編集用アプリケーション起動(&E)")});
   c.imageDblMini = d[0];
   c.imageDblEdit = d[1];
-  Group app = group(page, "編集用アプリケーション設定");
-  c.imageApp = fileField(app.form, "プログラム名(&P)", "参照(&R)", &c.imageAppBrowse);
-  Group margin = group(page, "サイズ変更用マージン");
-  number(margin.form, "マージン値(&M)", "SM_I");
+  Group app = group(page, QT_TRANSLATE_NOOP("SettingsPages", "編集用アプリケーション設定"));
+  c.imageApp = fileField(app.form, QT_TRANSLATE_NOOP("SettingsPages", "プログラム名(&P)"),
+                         QT_TRANSLATE_NOOP("SettingsPages", "参照(&R)"), &c.imageAppBrowse);
+  Group margin = group(page, QT_TRANSLATE_NOOP("SettingsPages", "サイズ変更用マージン"));
+  number(margin.form, QT_TRANSLATE_NOOP("SettingsPages", "マージン値(&M)"), "SM_I");
   page->addStretch();
 }
 
 void buildOle(QTabWidget *tabs, SettingsControls &c) {
   QVBoxLayout *page = newTab(tabs, "OLE", "TabSheet7");
-  Group def = group(page, "新規作成時のデフォルト値");
-  number(def.form, "横幅(&W)", "OleWidth");
-  number(def.form, "高さ(&H)", "OleHeight");
-  const auto mode =
-      choices<2>(def.form, "オブジェクトサイズ(&S)", {"等倍表示", "クリップに収まるよう自動変更"});
+  Group def = group(page, QT_TRANSLATE_NOOP("SettingsPages", "新規作成時のデフォルト値"));
+  number(def.form, QT_TRANSLATE_NOOP("SettingsPages", "横幅(&W)"), "OleWidth");
+  number(def.form, QT_TRANSLATE_NOOP("SettingsPages", "高さ(&H)"), "OleHeight");
+  const auto mode = choices<2>(def.form, QT_TRANSLATE_NOOP("SettingsPages", "オブジェクトサイズ(&S)"),
+                               {QT_TRANSLATE_NOOP("SettingsPages", "等倍表示"),
+                                QT_TRANSLATE_NOOP("SettingsPages", "クリップに収まるよう自動変更")});
   c.oleEqual = mode[0];
   c.oleFit = mode[1];
-  Group on = group(page, "OLEクライアント機能の活殺");
-  c.oleEnabled = check(on.form, "本機能を利用する(&E)");
-  Group margin = group(page, "サイズ変更用マージン");
-  number(margin.form, "マージン値(&M)", "SM_O");
+  Group on = group(page, QT_TRANSLATE_NOOP("SettingsPages", "OLEクライアント機能の活殺"));
+  c.oleEnabled = check(on.form, QT_TRANSLATE_NOOP("SettingsPages", "本機能を利用する(&E)"));
+  Group margin = group(page, QT_TRANSLATE_NOOP("SettingsPages", "サイズ変更用マージン"));
+  number(margin.form, QT_TRANSLATE_NOOP("SettingsPages", "マージン値(&M)"), "SM_O");
   page->addStretch();
 }
 
 void buildHtml(QTabWidget *tabs, SettingsControls &c) {
   QVBoxLayout *page = newTab(tabs, "HTML", "TabSheet8");
-  Group def = group(page, "新規作成時のデフォルト値");
-  number(def.form, "横幅(&W)", "HtmlWidth");
-  number(def.form, "高さ(&H)", "HtmlHeight");
-  Group on = group(page, "HTML機能の活殺");
-  c.htmlEnabled = check(on.form, "本機能を利用する(&E)");
-  c.htmlRestore = check(on.form, "前回表示項目を再現する(&R)");
-  Group out = group(page, "ブックマーク出力時の処理");
-  const auto mode =
-      choices<2>(out.form, nullptr, {"属性データとしてクリップボードに出力", "ブックマーク用ファイルに追加"});
+  Group def = group(page, QT_TRANSLATE_NOOP("SettingsPages", "新規作成時のデフォルト値"));
+  number(def.form, QT_TRANSLATE_NOOP("SettingsPages", "横幅(&W)"), "HtmlWidth");
+  number(def.form, QT_TRANSLATE_NOOP("SettingsPages", "高さ(&H)"), "HtmlHeight");
+  Group on = group(page, QT_TRANSLATE_NOOP("SettingsPages", "HTML機能の活殺"));
+  c.htmlEnabled = check(on.form, QT_TRANSLATE_NOOP("SettingsPages", "本機能を利用する(&E)"));
+  c.htmlRestore = check(on.form, QT_TRANSLATE_NOOP("SettingsPages", "前回表示項目を再現する(&R)"));
+  Group out = group(page, QT_TRANSLATE_NOOP("SettingsPages", "ブックマーク出力時の処理"));
+  const auto mode = choices<2>(out.form, nullptr,
+                               {QT_TRANSLATE_NOOP("SettingsPages", "属性データとしてクリップボードに出力"),
+                                QT_TRANSLATE_NOOP("SettingsPages", "ブックマーク用ファイルに追加")});
   c.bookmarkToClipboard = mode[0];
   c.bookmarkToFile = mode[1];
-  Group file = group(page, "ブックマーク用ファイル設定");
-  c.bookmarkFile = fileField(file.form, "ファイル名", "参照", &c.bookmarkBrowse, &c.bookmarkEdit, "編集");
+  Group file = group(page, QT_TRANSLATE_NOOP("SettingsPages", "ブックマーク用ファイル設定"));
+  c.bookmarkFile = fileField(file.form, QT_TRANSLATE_NOOP("SettingsPages", "ファイル名"),
+                             QT_TRANSLATE_NOOP("SettingsPages", "参照"), &c.bookmarkBrowse, &c.bookmarkEdit,
+                             QT_TRANSLATE_NOOP("SettingsPages", "編集"));
   page->addStretch();
 }
 
 void buildTable(QTabWidget *tabs, SettingsControls &c) {
   QVBoxLayout *page = newTab(tabs, "Table", "TabSheet9");
-  Group def = group(page, "新規作成時のデフォルト値");
-  number(def.form, "横幅(&W)", "TableWidth");
-  number(def.form, "高さ(&H)", "TableHeight");
-  c.tableColor = button(def.form, "背景色");
-  c.tableFont = button(def.form, "フォント");
-  number(def.form, "列数(&C)", "ColCount");
-  number(def.form, "行数(&R)", "RowCount");
-  number(def.form, "固定列数", "FixedCols");
-  number(def.form, "固定行数", "FixedRows");
-  number(def.form, "列幅", "ColWidth");
-  c.tableScrollH = check(def.form, "横方向スクロールバー表示");
-  c.tableScrollV = check(def.form, "縦方向スクロールバー表示");
-  Group margin = group(page, "サイズ変更用マージン");
-  number(margin.form, "マージン値(&M)", "SM_T");
+  Group def = group(page, QT_TRANSLATE_NOOP("SettingsPages", "新規作成時のデフォルト値"));
+  number(def.form, QT_TRANSLATE_NOOP("SettingsPages", "横幅(&W)"), "TableWidth");
+  number(def.form, QT_TRANSLATE_NOOP("SettingsPages", "高さ(&H)"), "TableHeight");
+  c.tableColor = button(def.form, QT_TRANSLATE_NOOP("SettingsPages", "背景色"));
+  c.tableFont = button(def.form, QT_TRANSLATE_NOOP("SettingsPages", "フォント"));
+  number(def.form, QT_TRANSLATE_NOOP("SettingsPages", "列数(&C)"), "ColCount");
+  number(def.form, QT_TRANSLATE_NOOP("SettingsPages", "行数(&R)"), "RowCount");
+  number(def.form, QT_TRANSLATE_NOOP("SettingsPages", "固定列数"), "FixedCols");
+  number(def.form, QT_TRANSLATE_NOOP("SettingsPages", "固定行数"), "FixedRows");
+  number(def.form, QT_TRANSLATE_NOOP("SettingsPages", "列幅"), "ColWidth");
+  c.tableScrollH = check(def.form, QT_TRANSLATE_NOOP("SettingsPages", "横方向スクロールバー表示"));
+  c.tableScrollV = check(def.form, QT_TRANSLATE_NOOP("SettingsPages", "縦方向スクロールバー表示"));
+  Group margin = group(page, QT_TRANSLATE_NOOP("SettingsPages", "サイズ変更用マージン"));
+  number(margin.form, QT_TRANSLATE_NOOP("SettingsPages", "マージン値(&M)"), "SM_T");
   page->addStretch();
 }
 
