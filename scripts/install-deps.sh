@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Installs what Corkle needs on Debian 12: "run" for building and running,
 # "test" adds the test tools. The private Qt GUI headers let the web engine
-# be loaded with the first web page rather than at every start.
+# be loaded with the first web page rather than at every start. lrelease
+# (qt6-l10n-tools, found by CMake through qt6-tools-dev) makes the English
+# translation at build time.
 set -euo pipefail
 what=${1:-run}
 pkgs=(cmake ninja-build g++ lld pkg-config qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-webengine-dev
+      qt6-l10n-tools qt6-tools-dev
       libturbojpeg0-dev libjpeg-dev libwmf-dev libemf2svg-dev libxcb1-dev
       fonts-urw-base35 fonts-ipafont-gothic fonts-ipafont-mincho)
 if [ "$what" = test ]; then
@@ -22,11 +25,12 @@ if [ "$what" = test ]; then
   # window manager the board is tried under; dbus-daemon gives the tray test
   # a session bus of its own for a status-notifier tray; Xephyr
   # (xserver-xephyr) is an X server whose size changes, set with xrandr
-  # (x11-xserver-utils).
+  # (x11-xserver-utils). python3 reads the translation file
+  # (scripts/check-translations.sh).
   pkgs+=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
          xvfb xauth xdotool x11-utils imagemagick xclip trayer locales
          weston xwayland qt6-wayland dpkg-dev file desktop-file-utils appstream
-         openbox dbus-daemon xserver-xephyr x11-xserver-utils)
+         openbox dbus-daemon xserver-xephyr x11-xserver-utils python3)
 fi
 missing=()
 for p in "${pkgs[@]}"; do

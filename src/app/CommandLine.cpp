@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "IniFile.h"
+#include "InterfaceLanguage.h"
 #include "SaveHistory.h"
 #include "SingleInstance.h"
 #include "Workspace.h"
@@ -17,7 +18,7 @@ namespace corkle {
 
 namespace {
 
-enum ExitStatus { Success = 0, Failure = 1, UnknownGeneration = 2 };
+enum ExitStatus { Success = 0, Failure = 1, BadArgument = 2 };
 
 void printOut(const QString &text) {
   std::fputs(text.toLocal8Bit().constData(), stdout);
@@ -26,6 +27,21 @@ void printOut(const QString &text) {
 
 void printError(const QString &text) {
   std::fputs((QStringLiteral("corkle: ") + text + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+}
+
+// The value of --language, checked before anything starts: nothing when
+// the option is not given, an empty text when its value is missing.
+std::optional<QString> languageArgument(int argc, char *argv[]) {
+  std::optional<QString> value;
+  for (int i = 1; i < argc; ++i) {
+    const QByteArray a(argv[i]);
+    if (a == "--") break;
+    if (a == "--language")
+      value = i + 1 < argc ? QString::fromLocal8Bit(argv[++i]) : QString();
+    else if (a.startsWith("--language="))
+      value = QString::fromLocal8Bit(a.mid(int(sizeof("--language=")) - 1));
+  }
+  return value;
 }
 
 bool asksForTool(int argc, char *argv[]) {
@@ -65,14 +81,14 @@ int listHistory(const SaveHistory &history) {
 int restoreGeneration(SaveHistory &history, const QString &numberText) {
   if (numberText.isEmpty()) {
     printError(QStringLiteral("--restore needs the number of a generation (see --history)"));
-    return UnknownGeneration;
+    return BadArgument;
   }
   bool ok = false;
   const int number = numberText.toInt(&ok);
   if (!ok || !history.generation(number)) {
     printError(QStringLiteral("there is no saved generation %1 of %2")
                    .arg(numberText, QDir::toNativeSeparators(history.workspace().dir)));
-    return UnknownGeneration;
+    return BadArgument;
   }
   // Held until the end: no board starts on the folder while it changes.
   SingleInstance instance(history.workspace().dir);
@@ -103,6 +119,10 @@ int restoreGeneration(SaveHistory &history, const QString &numberText) {
 } // namespace
 
 std::optional<int> runCommandLineTool(int argc, char *argv[]) {
+  if (const auto language = languageArgument(argc, argv); language && !languageFromCode(*language)) {
+    printError(QStringLiteral("--language takes ja or en, not \"%1\"").arg(*language));
+    return BadArgument;
+  }
   if (!asksForTool(argc, argv)) return std::nullopt;
   QCoreApplication app(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("Corkle"));
@@ -122,7 +142,13 @@ std::optional<int> runCommandLineTool(int argc, char *argv[]) {
                                       QStringLiteral("Show this help and exit."));
   const QCommandLineOption versionOption(QStringLiteral("version"),
                                          QStringLiteral("Show the version and exit."));
-  parser.addOptions({workspaceOption, historyOption, restoreOption, helpOption, versionOption});
+  const QCommandLineOption languageOption(
+      QStringLiteral("language"),
+      QStringLiteral("Show the interface in LANG: ja (Japanese) or en (English), whatever the locale "
+                     "or the settings say."),
+      QStringLiteral("LANG"));
+  parser.addOptions(
+      {workspaceOption, languageOption, historyOption, restoreOption, helpOption, versionOption});
   parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("Files to put on the board."),
                                QStringLiteral("[files...]"));
   // parse(), not process(): flags of the web engine are no error here either.

@@ -3,6 +3,7 @@
 #include "Clipboard.h"
 #include "CommandLine.h"
 #include "DesktopBackground.h"
+#include "InterfaceTranslation.h"
 #include "Launcher.h"
 #include "Messages.h"
 #include "Painting.h"
@@ -18,6 +19,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSessionManager>
 #include <csignal>
 #include <unistd.h>
@@ -36,9 +38,15 @@ int main(int argc, char *argv[]) {
   const QCommandLineOption workspaceOption(
       QStringLiteral("workspace"), QStringLiteral("Use DIR as the workspace folder."), QStringLiteral("DIR"));
   parser.addOption(workspaceOption);
+  const QCommandLineOption languageOption(QStringLiteral("language"), QStringLiteral("ja or en."),
+                                          QStringLiteral("LANG"));
+  parser.addOption(languageOption);
   parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("Files to put on the board."));
   // parse(), not process(): the web engine's own flags must pass.
   parser.parse(QApplication::arguments());
+  corkle::installInterfaceLanguage(
+      corkle::chooseInterfaceLanguage(parser.value(languageOption), corkle::storedLanguageChoice(),
+                                      corkle::currentLocaleEnvironment(), QLocale::system().uiLanguages()));
 
   const QString dir =
       corkle::resolveWorkspaceDir(parser.value(workspaceOption), QApplication::applicationDirPath());

@@ -94,7 +94,9 @@ enum class ClipCommand {
 struct MenuItemRow {
   ClipCommand id;
   const char *objectName;
-  const char *caption; // UTF-8
+  // UTF-8; translated in the context of its menu's object name, so that
+  // each menu can give its items letters of their own.
+  const char *caption;
 };
 
 struct MenuLayout {

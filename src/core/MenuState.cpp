@@ -2,6 +2,8 @@
 
 #include "Board.h"
 
+#include <QCoreApplication>
+
 namespace corkle {
 
 namespace {
@@ -51,7 +53,7 @@ MenuState memoState(const MemoRecord &m) {
       .check(C::Border, m.border)
       .check(C::ScrollBar, m.scrollV)
       .check(C::ViewOnly, m.readOnly)
-      .caption(C::Title, titled(QStringLiteral("テキストデータ"), m))
+      .caption(C::Title, titled(QCoreApplication::translate("PopupMemo", "テキストデータ"), m))
       .lock(m, {C::NaturalSize, C::Reduce})
       .saveProhibition(m)
       .take();
@@ -59,11 +61,12 @@ MenuState memoState(const MemoRecord &m) {
 
 MenuState labelState(const LabelRecord &l) {
   return StateBuilder()
-      .caption(C::Title, titled(QStringLiteral("テキストデータ"), l))
+      .caption(C::Title, titled(QCoreApplication::translate("PopupLabel", "テキストデータ"), l))
       .check(C::Transparent, l.transparent)
       .check(C::Raised, l.raised)
       .check(C::Sunken, !l.raised)
-      .caption(C::FrameWidth, QStringLiteral("フレーム幅(&W) [%1]").arg(l.bevelWidth))
+      .caption(C::FrameWidth,
+               QCoreApplication::translate("PopupLabel", "フレーム幅(&W) [%1]").arg(l.bevelWidth))
       .check(C::AlignLeft, l.alignment == 0)
       .check(C::AlignCentre, l.alignment == 1)
       .check(C::AlignRight, l.alignment == 2)
@@ -77,7 +80,7 @@ MenuState labelState(const LabelRecord &l) {
 
 MenuState imageState(const ImageRecord &i) {
   return StateBuilder()
-      .caption(C::Title, titled(QStringLiteral("画像データ"), i))
+      .caption(C::Title, titled(QCoreApplication::translate("PopupImage", "画像データ"), i))
       .check(C::KeepAspect, i.keepAspect)
       .lock(i, {C::NaturalSize, C::Reduce, C::Zoom, C::KeepAspect})
       .saveProhibition(i)
@@ -86,7 +89,7 @@ MenuState imageState(const ImageRecord &i) {
 
 MenuState tableState(const TableRecord &t) {
   return StateBuilder()
-      .caption(C::Title, titled(QStringLiteral("表形式データ"), t))
+      .caption(C::Title, titled(QCoreApplication::translate("PopupTable", "表形式データ"), t))
       .check(C::ViewOnly, t.readOnly)
       .lock(t, {})
       .saveProhibition(t)
@@ -96,14 +99,18 @@ MenuState tableState(const TableRecord &t) {
 MenuState embeddedDocState(const EmbeddedDocRecord &o) {
   const bool clipped = o.mode == 0;
   return StateBuilder()
-      .caption(C::Title, QStringLiteral("// OLEオブジェクト [OLE%1]").arg(o.number))
+      .caption(C::Title,
+               QCoreApplication::translate("PopupOLEContainer", "// OLEオブジェクト [OLE%1]").arg(o.number))
       .check(C::NaturalSize, clipped)
       .lock(o, {C::AutoSize, C::NaturalSize})
       .take();
 }
 
 MenuState webPageState(const WebPageRecord &w) {
-  return StateBuilder().caption(C::Title, titled(QStringLiteral("HTMLデータ"), w)).lock(w, {}).take();
+  return StateBuilder()
+      .caption(C::Title, titled(QCoreApplication::translate("PopupHTML", "HTMLデータ"), w))
+      .lock(w, {})
+      .take();
 }
 
 MenuState kindState(const ClipRecord &clip) {

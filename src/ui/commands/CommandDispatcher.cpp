@@ -19,6 +19,7 @@
 #include "WebController.h"
 #include "WorkspaceLocation.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMenu>
 
@@ -155,61 +156,76 @@ WebController &CommandDispatcher::webClips() const {
 void CommandDispatcher::buildMainMenu() {
   auto item = [this](const char *name, const char *caption, BoardCommand command, const char *keys = nullptr,
                      bool isDefault = false) {
-    return MenuEntry{QString::fromLatin1(name), QString::fromUtf8(caption), handler(command),
-                     keys ? QKeySequence(QString::fromLatin1(keys)) : QKeySequence(), isDefault};
+    return MenuEntry{QString::fromLatin1(name), QCoreApplication::translate("BoardMenu", caption),
+                     handler(command), keys ? QKeySequence(QString::fromLatin1(keys)) : QKeySequence(),
+                     isDefault};
   };
   auto web = [this](const char *name, const char *caption, void (*run)(WebController &)) {
-    return MenuEntry{QString::fromLatin1(name), QString::fromUtf8(caption), [this, run] { run(webClips()); }};
+    return MenuEntry{QString::fromLatin1(name), QCoreApplication::translate("BoardMenu", caption),
+                     [this, run] { run(webClips()); }};
   };
   auto submenu = [](const char *name, const char *caption, std::vector<MenuEntry> children) {
-    MenuEntry e{QString::fromLatin1(name), QString::fromUtf8(caption), {}};
+    MenuEntry e{QString::fromLatin1(name), QCoreApplication::translate("BoardMenu", caption), {}};
     e.children = std::move(children);
     return e;
   };
   const std::vector<MenuEntry> entries = {
-      item("Corkle1", "// Corkle", BoardCommand::ShowAbout, nullptr, true),
+      item("Corkle1", QT_TRANSLATE_NOOP("BoardMenu", "// Corkle"), BoardCommand::ShowAbout, nullptr, true),
       MenuEntry::separator(),
-      submenu("M1", "テキストデータ貼り付け(&M)",
-              {item("New2", "新規作成(&N)", BoardCommand::NewMemo, nullptr, true),
-               item("F1", "ファイル指定(&F)", BoardCommand::NewMemoFromFile), MenuEntry::separator(),
-               item("L1", "ラベル新規作成(&L)", BoardCommand::NewLabel)}),
-      submenu("I1", "画像データ貼り付け(&I)",
-              {item("N3", "新規作成(&N)", BoardCommand::NewPicture),
-               item("F2", "ファイル指定(&F)", BoardCommand::NewPictureFromFile, nullptr, true)}),
-      item("O1", "OLEオブジェクト貼り付け(&O)", BoardCommand::NewEmbeddedDoc),
       submenu(
-          "HTMLH1", "HTMLデータ貼り付け(&H)",
-          {web("New3", "新規作成(&N)", [](WebController &w) { w.newClip(false); }),
-           web("F6", "ファイル指定(&F)", [](WebController &w) { w.newClip(true); }),
-           [&] {
-             MenuEntry e = web("URLU1", "URL指定(&U)", [](WebController &w) { w.askAddressForNewClip(); });
-             e.isDefault = true;
-             return e;
-           }(),
-           web("B5", "ブックマークより選択(&B)", [](WebController &w) { w.chooseBookmarkForNewClip(); })}),
-      submenu("G2", "表形式データ貼り付け(&G)",
-              {item("N6", "新規作成(&N)", BoardCommand::NewTable),
-               item("F4", "ファイル指定(&F)", BoardCommand::NewTableFromFile, nullptr, true)}),
-      item("P1", "クリップボードデータ貼り付け(&P)", BoardCommand::PasteClipboardAsNewClip),
-      item("Q1", "クリップボードデータ属性貼り付け(&Q)", BoardCommand::PasteAttributesAsNewClip),
+          "M1", QT_TRANSLATE_NOOP("BoardMenu", "テキストデータ貼り付け(&M)"),
+          {item("New2", QT_TRANSLATE_NOOP("BoardMenu", "新規作成(&N)"), BoardCommand::NewMemo, nullptr, true),
+           item("F1", QT_TRANSLATE_NOOP("BoardMenu", "ファイル指定(&F)"), BoardCommand::NewMemoFromFile),
+           MenuEntry::separator(),
+           item("L1", QT_TRANSLATE_NOOP("BoardMenu", "ラベル新規作成(&L)"), BoardCommand::NewLabel)}),
+      submenu("I1", QT_TRANSLATE_NOOP("BoardMenu", "画像データ貼り付け(&I)"),
+              {item("N3", QT_TRANSLATE_NOOP("BoardMenu", "新規作成(&N)"), BoardCommand::NewPicture),
+               item("F2", QT_TRANSLATE_NOOP("BoardMenu", "ファイル指定(&F)"),
+                    BoardCommand::NewPictureFromFile, nullptr, true)}),
+      item("O1", QT_TRANSLATE_NOOP("BoardMenu", "OLEオブジェクト貼り付け(&O)"), BoardCommand::NewEmbeddedDoc),
+      submenu("HTMLH1", QT_TRANSLATE_NOOP("BoardMenu", "HTMLデータ貼り付け(&H)"),
+              {web("New3", QT_TRANSLATE_NOOP("BoardMenu", "新規作成(&N)"),
+                   [](WebController &w) { w.newClip(false); }),
+               web("F6", QT_TRANSLATE_NOOP("BoardMenu", "ファイル指定(&F)"),
+                   [](WebController &w) { w.newClip(true); }),
+               [&] {
+                 MenuEntry e = web("URLU1", QT_TRANSLATE_NOOP("BoardMenu", "URL指定(&U)"),
+                                   [](WebController &w) { w.askAddressForNewClip(); });
+                 e.isDefault = true;
+                 return e;
+               }(),
+               web("B5", QT_TRANSLATE_NOOP("BoardMenu", "ブックマークより選択(&B)"),
+                   [](WebController &w) { w.chooseBookmarkForNewClip(); })}),
+      submenu("G2", QT_TRANSLATE_NOOP("BoardMenu", "表形式データ貼り付け(&G)"),
+              {item("N6", QT_TRANSLATE_NOOP("BoardMenu", "新規作成(&N)"), BoardCommand::NewTable),
+               item("F4", QT_TRANSLATE_NOOP("BoardMenu", "ファイル指定(&F)"), BoardCommand::NewTableFromFile,
+                    nullptr, true)}),
+      item("P1", QT_TRANSLATE_NOOP("BoardMenu", "クリップボードデータ貼り付け(&P)"),
+           BoardCommand::PasteClipboardAsNewClip),
+      item("Q1", QT_TRANSLATE_NOOP("BoardMenu", "クリップボードデータ属性貼り付け(&Q)"),
+           BoardCommand::PasteAttributesAsNewClip),
       MenuEntry::separator(),
-      item("U2", "削除クリップの復活(&U)", BoardCommand::RestoreClosedClip, "Ctrl+U"),
-      item("N23", "現在のデータを保存(&S)", BoardCommand::SaveNow, "Ctrl+S"),
-      item("SaveHistory1", "保存履歴(&V)…", BoardCommand::ShowSaveHistory),
+      item("U2", QT_TRANSLATE_NOOP("BoardMenu", "削除クリップの復活(&U)"), BoardCommand::RestoreClosedClip,
+           "Ctrl+U"),
+      item("N23", QT_TRANSLATE_NOOP("BoardMenu", "現在のデータを保存(&S)"), BoardCommand::SaveNow, "Ctrl+S"),
+      item("SaveHistory1", QT_TRANSLATE_NOOP("BoardMenu", "保存履歴(&V)…"), BoardCommand::ShowSaveHistory),
       MenuEntry::separator(),
-      item("T2", "設定(&T)", BoardCommand::OpenSettings, "Ctrl+T"),
-      submenu("J1", "頁移動(&J)",
-              {item("P3", "頁を指定して移動(&P)", BoardCommand::ChoosePage, "Ctrl+J"),
-               item("F5", "次頁に移動(&F)", BoardCommand::NextPage, "Ctrl+F"),
-               item("B2", "前頁に移動(&B)", BoardCommand::PreviousPage, "Ctrl+B")}),
-      item("L3", "クリップ選択(&L)", BoardCommand::ChooseClipFromList, "Ctrl+L"),
-      item("Find1", "検索(&K)…", BoardCommand::FindOnBoard, "Ctrl+Shift+F"),
+      item("T2", QT_TRANSLATE_NOOP("BoardMenu", "設定(&T)"), BoardCommand::OpenSettings, "Ctrl+T"),
+      submenu("J1", QT_TRANSLATE_NOOP("BoardMenu", "頁移動(&J)"),
+              {item("P3", QT_TRANSLATE_NOOP("BoardMenu", "頁を指定して移動(&P)"), BoardCommand::ChoosePage,
+                    "Ctrl+J"),
+               item("F5", QT_TRANSLATE_NOOP("BoardMenu", "次頁に移動(&F)"), BoardCommand::NextPage, "Ctrl+F"),
+               item("B2", QT_TRANSLATE_NOOP("BoardMenu", "前頁に移動(&B)"), BoardCommand::PreviousPage,
+                    "Ctrl+B")}),
+      item("L3", QT_TRANSLATE_NOOP("BoardMenu", "クリップ選択(&L)"), BoardCommand::ChooseClipFromList,
+           "Ctrl+L"),
+      item("Find1", QT_TRANSLATE_NOOP("BoardMenu", "検索(&K)…"), BoardCommand::FindOnBoard, "Ctrl+Shift+F"),
       MenuEntry::separator(),
-      item("K12", "ヘルプ(&H)", BoardCommand::ShowHelp),
+      item("K12", QT_TRANSLATE_NOOP("BoardMenu", "ヘルプ(&H)"), BoardCommand::ShowHelp),
       MenuEntry::separator(),
-      item("N72", "最小化(&N)", BoardCommand::PutBoardAway),
-      item("Q3", "保存をせずに終了(Q)", BoardCommand::QuitWithoutSaving),
-      item("Exit1", "終了(&X)", BoardCommand::QuitAndSave),
+      item("N72", QT_TRANSLATE_NOOP("BoardMenu", "最小化(&N)"), BoardCommand::PutBoardAway),
+      item("Q3", QT_TRANSLATE_NOOP("BoardMenu", "保存をせずに終了(Q)"), BoardCommand::QuitWithoutSaving),
+      item("Exit1", QT_TRANSLATE_NOOP("BoardMenu", "終了(&X)"), BoardCommand::QuitAndSave),
   };
   m_mainMenu = buildMenu(m_parts.window, QStringLiteral("PopupMain"), entries, m_mainActions, m_parts.window);
   QObject::connect(m_mainMenu, &QMenu::aboutToShow, m_mainMenu, [this] { refreshMainMenu(); });
@@ -227,9 +243,10 @@ namespace corkle {
 
 void CommandDispatcher::buildTrayMenu() {
   const std::vector<MenuEntry> entries = {
-      {QStringLiteral("R12"), QStringLiteral("Corkle を元のサイズに戻す(&R)"),
+      {QStringLiteral("R12"), QCoreApplication::translate("TrayMenu", "Corkle を元のサイズに戻す(&R)"),
        handler(BoardCommand::BringBoardBack), QKeySequence(), true},
-      {QStringLiteral("Exit2"), QStringLiteral("Corkle を終了する(&X)"), handler(BoardCommand::QuitAndSave)},
+      {QStringLiteral("Exit2"), QCoreApplication::translate("TrayMenu", "Corkle を終了する(&X)"),
+       handler(BoardCommand::QuitAndSave)},
   };
   m_trayMenu = buildMenu(m_parts.window, QStringLiteral("PopupTray"), entries, m_trayActions, nullptr);
 }

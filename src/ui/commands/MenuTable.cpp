@@ -1,6 +1,7 @@
 #include "MenuTable.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <cstdlib>
 
@@ -60,7 +61,8 @@ MenuEntry MenuEntry::of(const MenuLayout &menu, ClipCommand id, std::function<vo
   const MenuItemRow *item = menu.find(id);
   // A menu built with an item its table lacks is a programming error.
   if (!item) std::abort();
-  MenuEntry e{QString::fromLatin1(item->objectName), QString::fromUtf8(item->caption), std::move(handler)};
+  MenuEntry e{QString::fromLatin1(item->objectName),
+              QCoreApplication::translate(menu.objectName, item->caption), std::move(handler)};
   e.command = id;
   return e;
 }

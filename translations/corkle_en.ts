@@ -1,0 +1,2182 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ja">
+<context>
+    <name>BoardMenu</name>
+    <message>
+        <source>// Corkle</source>
+        <translation>// Corkle</translation>
+    </message>
+    <message>
+        <source>テキストデータ貼り付け(&amp;M)</source>
+        <translation>Add &amp;memo</translation>
+    </message>
+    <message>
+        <source>新規作成(&amp;N)</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>ファイル指定(&amp;F)</source>
+        <translation>From &amp;file…</translation>
+    </message>
+    <message>
+        <source>ラベル新規作成(&amp;L)</source>
+        <translation>New &amp;label</translation>
+    </message>
+    <message>
+        <source>画像データ貼り付け(&amp;I)</source>
+        <translation>Add p&amp;icture</translation>
+    </message>
+    <message>
+        <source>OLEオブジェクト貼り付け(&amp;O)</source>
+        <translation>Add embedded &amp;object…</translation>
+    </message>
+    <message>
+        <source>HTMLデータ貼り付け(&amp;H)</source>
+        <translation>Add &amp;web page</translation>
+    </message>
+    <message>
+        <source>URL指定(&amp;U)</source>
+        <translation>From &amp;address…</translation>
+    </message>
+    <message>
+        <source>ブックマークより選択(&amp;B)</source>
+        <translation>From &amp;bookmark…</translation>
+    </message>
+    <message>
+        <source>表形式データ貼り付け(&amp;G)</source>
+        <translation>Add &amp;table</translation>
+    </message>
+    <message>
+        <source>クリップボードデータ貼り付け(&amp;P)</source>
+        <translation>&amp;Paste from clipboard</translation>
+    </message>
+    <message>
+        <source>クリップボードデータ属性貼り付け(&amp;Q)</source>
+        <translation>Paste &amp;attributes as new clip</translation>
+    </message>
+    <message>
+        <source>削除クリップの復活(&amp;U)</source>
+        <translation>&amp;Restore closed clip…</translation>
+    </message>
+    <message>
+        <source>現在のデータを保存(&amp;S)</source>
+        <translation>&amp;Save now</translation>
+    </message>
+    <message>
+        <source>保存履歴(&amp;V)…</source>
+        <translation>Saved &amp;versions…</translation>
+    </message>
+    <message>
+        <source>設定(&amp;T)</source>
+        <translation>Settin&amp;gs…</translation>
+    </message>
+    <message>
+        <source>頁移動(&amp;J)</source>
+        <translation>&amp;Jump to page</translation>
+    </message>
+    <message>
+        <source>頁を指定して移動(&amp;P)</source>
+        <translation>&amp;Go to page…</translation>
+    </message>
+    <message>
+        <source>次頁に移動(&amp;F)</source>
+        <translation>&amp;Next page</translation>
+    </message>
+    <message>
+        <source>前頁に移動(&amp;B)</source>
+        <translation>&amp;Previous page</translation>
+    </message>
+    <message>
+        <source>クリップ選択(&amp;L)</source>
+        <translation>C&amp;lip list…</translation>
+    </message>
+    <message>
+        <source>検索(&amp;K)…</source>
+        <translation>&amp;Find…</translation>
+    </message>
+    <message>
+        <source>ヘルプ(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>最小化(&amp;N)</source>
+        <translation>Mi&amp;nimize</translation>
+    </message>
+    <message>
+        <source>保存をせずに終了(Q)</source>
+        <translation>Quit without saving</translation>
+    </message>
+    <message>
+        <source>終了(&amp;X)</source>
+        <translation>&amp;Quit</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>テキストファイル (*.TXT *.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>すべてのファイル (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTMLファイル (*.HTM *.HTML *.htm *.html)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSVファイル (*.CSV *.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>属性ファイル(*.CKA) (*.CKA *.cka)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>属性ファイル (*.cka *.CKA)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>画像ファイル (*.BMP *.bmp *.ICO *.ico *.JPG *.jpg *.JPEG *.jpeg *.WMF *.wmf *.EMF *.emf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PopupEdit</name>
+    <message>
+        <source>切り取り(&amp;T)</source>
+        <translation>Cu&amp;t</translation>
+    </message>
+    <message>
+        <source>コピー(&amp;C)</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>貼り付け(&amp;P)</source>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <source>削除(&amp;D)</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>すべて選択(&amp;A)</source>
+        <translation>&amp;Select all</translation>
+    </message>
+</context>
+<context>
+    <name>PopupGroup</name>
+    <message>
+        <source>//  グループ一括処理</source>
+        <translation>//  Group actions</translation>
+    </message>
+    <message>
+        <source>ファイル(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>閉じる(&amp;C)</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>編集(&amp;E)</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>コピー(&amp;C)</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>属性貼り付け(&amp;Q)</source>
+        <translation>&amp;Paste attributes</translation>
+    </message>
+    <message>
+        <source>表示(&amp;V)</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>位置・サイズロック(&amp;S)</source>
+        <translation>&amp;Lock position and size</translation>
+    </message>
+    <message>
+        <source>位置・サイズロック解除(&amp;R)</source>
+        <translation>&amp;Unlock position and size</translation>
+    </message>
+    <message>
+        <source>クリップ位置合わせ(&amp;A)</source>
+        <translation>&amp;Align clips…</translation>
+    </message>
+    <message>
+        <source>ツール(&amp;T)</source>
+        <translation>&amp;Tools</translation>
+    </message>
+    <message>
+        <source>頁設定(&amp;P)</source>
+        <translation>&amp;Pages…</translation>
+    </message>
+    <message>
+        <source>グループモード解除(&amp;R)</source>
+        <translation>&amp;Leave group mode</translation>
+    </message>
+</context>
+<context>
+    <name>PopupHTML</name>
+    <message>
+        <source>// HTMLデータ</source>
+        <translation>// Web page</translation>
+    </message>
+    <message>
+        <source>ファイルより開く(&amp;F)</source>
+        <translation>Open f&amp;ile…</translation>
+    </message>
+    <message>
+        <source>URLより開く(&amp;U)</source>
+        <translation>Ope&amp;n address…</translation>
+    </message>
+    <message>
+        <source>履歴より開く(&amp;H)</source>
+        <translation>Open from &amp;history…</translation>
+    </message>
+    <message>
+        <source>ブックマークより開く(&amp;B)</source>
+        <translation>&amp;Open bookmark…</translation>
+    </message>
+    <message>
+        <source>閉じる(&amp;C)</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>属性データ読み込み(&amp;P)</source>
+        <translation>Load attrib&amp;utes…</translation>
+    </message>
+    <message>
+        <source>属性コピー(&amp;R)</source>
+        <translation>Cop&amp;y attributes</translation>
+    </message>
+    <message>
+        <source>属性貼り付け(&amp;Q)</source>
+        <translation>Paste &amp;attributes</translation>
+    </message>
+    <message>
+        <source>最も上へ(&amp;U)</source>
+        <translation>Brin&amp;g to front</translation>
+    </message>
+    <message>
+        <source>最も下へ(&amp;L)</source>
+        <translation>&amp;Send to back</translation>
+    </message>
+    <message>
+        <source>位置・サイズロック(&amp;S)</source>
+        <translation>&amp;Lock position and size</translation>
+    </message>
+    <message>
+        <source>頁設定(&amp;P)</source>
+        <translation>&amp;Pages…</translation>
+    </message>
+    <message>
+        <source>デフォルト設定(&amp;D)</source>
+        <translation>Make &amp;default</translation>
+    </message>
+    <message>
+        <source>デフォルト読込(&amp;R)</source>
+        <translation>R&amp;eset to default</translation>
+    </message>
+    <message>
+        <source>ショートカット設定(&amp;K)</source>
+        <translation>Shortcut &amp;key…</translation>
+    </message>
+    <message>
+        <source>進む(&amp;N)</source>
+        <translation>&amp;Forward</translation>
+    </message>
+    <message>
+        <source>戻る(&amp;P)</source>
+        <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <source>停止(&amp;S)</source>
+        <translation>S&amp;top</translation>
+    </message>
+    <message>
+        <source>再読込(&amp;R)</source>
+        <translation>&amp;Reload</translation>
+    </message>
+    <message>
+        <source>ブックマーク出力(&amp;B)</source>
+        <translation>E&amp;xport bookmark…</translation>
+    </message>
+    <message>
+        <source>メインメニュー(&amp;M)</source>
+        <translation>&amp;Main menu</translation>
+    </message>
+    <message>
+        <source>HTMLデータ</source>
+        <translation>Web page</translation>
+    </message>
+</context>
+<context>
+    <name>PopupImage</name>
+    <message>
+        <source>// 画像データ</source>
+        <translation>// Picture</translation>
+    </message>
+    <message>
+        <source>開く(&amp;O)</source>
+        <translation>&amp;Open…</translation>
+    </message>
+    <message>
+        <source>閉じる(&amp;C)</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>再読み込み(&amp;R)</source>
+        <translation>&amp;Reload</translation>
+    </message>
+    <message>
+        <source>上書き保存(&amp;S)</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>名前を付けて保存(&amp;A)</source>
+        <translation>Sa&amp;ve as…</translation>
+    </message>
+    <message>
+        <source>ローカルデータとして保存(&amp;L)</source>
+        <translation>Save as local &amp;data</translation>
+    </message>
+    <message>
+        <source>保存禁止(&amp;K)</source>
+        <translation>&amp;Write-protected</translation>
+    </message>
+    <message>
+        <source>属性データ読み込み(&amp;P)</source>
+        <translation>Load attributes…</translation>
+    </message>
+    <message>
+        <source>他のソフトで編集(&amp;G)</source>
+        <translation>&amp;Edit in another program</translation>
+    </message>
+    <message>
+        <source>コピー(&amp;C)</source>
+        <translation>Cop&amp;y</translation>
+    </message>
+    <message>
+        <source>貼り付け(&amp;P)</source>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <source>属性コピー(&amp;R)</source>
+        <translation>Copy a&amp;ttributes</translation>
+    </message>
+    <message>
+        <source>属性貼り付け(&amp;Q)</source>
+        <translation>Paste attr&amp;ibutes</translation>
+    </message>
+    <message>
+        <source>最も上へ(&amp;U)</source>
+        <translation>Bring to &amp;front</translation>
+    </message>
+    <message>
+        <source>最も下へ(&amp;L)</source>
+        <translation>Send to &amp;back</translation>
+    </message>
+    <message>
+        <source>位置・サイズロック(&amp;S)</source>
+        <translation>Lock position a&amp;nd size</translation>
+    </message>
+    <message>
+        <source>等倍表示(&amp;E)</source>
+        <translation>&amp;Actual size</translation>
+    </message>
+    <message>
+        <source>縮小表示(&amp;T)</source>
+        <translation>S&amp;hrink</translation>
+    </message>
+    <message>
+        <source>任意倍率(&amp;M)</source>
+        <translation>&amp;Zoom…</translation>
+    </message>
+    <message>
+        <source>縦横比を保つ(&amp;A)</source>
+        <translation>&amp;Keep aspect ratio</translation>
+    </message>
+    <message>
+        <source>リンク実行(&amp;G)</source>
+        <translation>R&amp;un link</translation>
+    </message>
+    <message>
+        <source>リンク設定(&amp;L)</source>
+        <translation>&amp;Link settings…</translation>
+    </message>
+    <message>
+        <source>ページ設定(&amp;P)</source>
+        <translation>Pa&amp;ges…</translation>
+    </message>
+    <message>
+        <source>コメント設定(&amp;C)</source>
+        <translation>Comment…</translation>
+    </message>
+    <message>
+        <source>ショートカット設定(&amp;K)</source>
+        <translation>Shortcut key…</translation>
+    </message>
+    <message>
+        <source>メインメニュー(&amp;M)</source>
+        <translation>&amp;Main menu</translation>
+    </message>
+    <message>
+        <source>画像データ</source>
+        <translation>Picture</translation>
+    </message>
+</context>
+<context>
+    <name>PopupLabel</name>
+    <message>
+        <source>// テキストデータ</source>
+        <translation>// Text</translation>
+    </message>
+    <message>
+        <source>開く(&amp;O)</source>
+        <translation>&amp;Open…</translation>
+    </message>
+    <message>
+        <source>閉じる(&amp;C)</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>再読み込み(&amp;R)</source>
+        <translation>&amp;Reload</translation>
+    </message>
+    <message>
+        <source>上書き保存(&amp;S)</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>名前を付けて保存(&amp;A)</source>
+        <translation>Sa&amp;ve as…</translation>
+    </message>
+    <message>
+        <source>ローカルデータとして保存(&amp;L)</source>
+        <translation>Save as local data</translation>
+    </message>
+    <message>
+        <source>保存禁止(&amp;K)</source>
+        <translation>&amp;Write-protected</translation>
+    </message>
+    <message>
+        <source>属性データ読み込み(&amp;P)</source>
+        <translation>Load attributes…</translation>
+    </message>
+    <message>
+        <source>メモに変換(&amp;T)</source>
+        <translation>Convert to memo</translation>
+    </message>
+    <message>
+        <source>他のソフトで編集(&amp;G)</source>
+        <translation>Edit in another program</translation>
+    </message>
+    <message>
+        <source>データ編集(&amp;E)</source>
+        <translation>&amp;Edit text…</translation>
+    </message>
+    <message>
+        <source>コピー(&amp;C)</source>
+        <translation>Cop&amp;y</translation>
+    </message>
+    <message>
+        <source>貼り付け(&amp;P)</source>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <source>属性コピー(&amp;R)</source>
+        <translation>Copy attr&amp;ibutes</translation>
+    </message>
+    <message>
+        <source>属性貼り付け(&amp;Q)</source>
+        <translation>Paste &amp;attributes</translation>
+    </message>
+    <message>
+        <source>最も上へ(&amp;U)</source>
+        <translation>&amp;Bring to front</translation>
+    </message>
+    <message>
+        <source>最も下へ(&amp;L)</source>
+        <translation>Se&amp;nd to back</translation>
+    </message>
+    <message>
+        <source>位置・サイズロック(&amp;S)</source>
+        <translation>Lock position and si&amp;ze</translation>
+    </message>
+    <message>
+        <source>サイズ自動調整(&amp;A)</source>
+        <translation>Fit size to te&amp;xt</translation>
+    </message>
+    <message>
+        <source>リンク実行(&amp;G)</source>
+        <translation>R&amp;un link</translation>
+    </message>
+    <message>
+        <source>リンク設定(&amp;L)</source>
+        <translation>&amp;Link settings…</translation>
+    </message>
+    <message>
+        <source>ページ設定(&amp;P)</source>
+        <translation>Pa&amp;ges…</translation>
+    </message>
+    <message>
+        <source>透過表示(&amp;T)</source>
+        <translation>Transparent</translation>
+    </message>
+    <message>
+        <source>背景色変更(&amp;B)</source>
+        <translation>Background color…</translation>
+    </message>
+    <message>
+        <source>フォント変更(&amp;F)</source>
+        <translation>&amp;Font…</translation>
+    </message>
+    <message>
+        <source>左端揃え(&amp;L)</source>
+        <translation>Align left</translation>
+    </message>
+    <message>
+        <source>中央揃え(&amp;C)</source>
+        <translation>Center</translation>
+    </message>
+    <message>
+        <source>右端揃え(&amp;R)</source>
+        <translation>Align rig&amp;ht</translation>
+    </message>
+    <message>
+        <source>上端表示(&amp;T)</source>
+        <translation>&amp;Top</translation>
+    </message>
+    <message>
+        <source>中央表示(&amp;M)</source>
+        <translation>Middle</translation>
+    </message>
+    <message>
+        <source>下端表示(&amp;B)</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>凸型(&amp;R)</source>
+        <translation>Raised</translation>
+    </message>
+    <message>
+        <source>凹型(&amp;L)</source>
+        <translation>Sunken</translation>
+    </message>
+    <message>
+        <source>フレーム幅(&amp;W)</source>
+        <translation>Frame width…</translation>
+    </message>
+    <message>
+        <source>コメント設定(&amp;C)</source>
+        <translation>Comment…</translation>
+    </message>
+    <message>
+        <source>デフォルト設定(&amp;D)</source>
+        <translation>Make &amp;default</translation>
+    </message>
+    <message>
+        <source>デフォルト読込(&amp;R)</source>
+        <translation>Reset to default</translation>
+    </message>
+    <message>
+        <source>ショートカット設定(&amp;K)</source>
+        <translation>Shortcut &amp;key…</translation>
+    </message>
+    <message>
+        <source>メインメニュー(&amp;M)</source>
+        <translation>&amp;Main menu</translation>
+    </message>
+    <message>
+        <source>テキストデータ</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>フレーム幅(&amp;W) [%1]</source>
+        <translation>Frame width [%1]…</translation>
+    </message>
+</context>
+<context>
+    <name>PopupMemo</name>
+    <message>
+        <source>// テキストデータ</source>
+        <translation>// Text</translation>
+    </message>
+    <message>
+        <source>開く(&amp;O)</source>
+        <translation>&amp;Open…</translation>
+    </message>
+    <message>
+        <source>閉じる(&amp;C)</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>再読み込み(&amp;R)</source>
+        <translation>&amp;Reload</translation>
+    </message>
+    <message>
+        <source>上書き保存(&amp;S)</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>名前を付けて保存(&amp;A)</source>
+        <translation>Save &amp;as…</translation>
+    </message>
+    <message>
+        <source>ローカルデータとして保存(&amp;L)</source>
+        <translation>Save as local data</translation>
+    </message>
+    <message>
+        <source>保存禁止(&amp;K)</source>
+        <translation>&amp;Write-protected</translation>
+    </message>
+    <message>
+        <source>属性データ読み込み(&amp;P)</source>
+        <translation>Load attributes…</translation>
+    </message>
+    <message>
+        <source>ラベルに変換(&amp;T)</source>
+        <translation>Convert to label</translation>
+    </message>
+    <message>
+        <source>他のソフトで編集(&amp;G)</source>
+        <translation>&amp;Edit in another program</translation>
+    </message>
+    <message>
+        <source>コピー(&amp;C)</source>
+        <translation>Cop&amp;y</translation>
+    </message>
+    <message>
+        <source>貼り付け(&amp;P)</source>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <source>属性コピー(&amp;R)</source>
+        <translation>Copy attr&amp;ibutes</translation>
+    </message>
+    <message>
+        <source>属性貼り付け(&amp;Q)</source>
+        <translation>Paste attrib&amp;utes</translation>
+    </message>
+    <message>
+        <source>最も上へ(&amp;U)</source>
+        <translation>&amp;Bring to front</translation>
+    </message>
+    <message>
+        <source>最も下へ(&amp;L)</source>
+        <translation>Send &amp;to back</translation>
+    </message>
+    <message>
+        <source>枠表示(&amp;W)</source>
+        <translation>S&amp;how border</translation>
+    </message>
+    <message>
+        <source>スクロールバー表示(&amp;B)</source>
+        <translation>Show scroll bar</translation>
+    </message>
+    <message>
+        <source>表示のみ(&amp;V)</source>
+        <translation>&amp;View only</translation>
+    </message>
+    <message>
+        <source>位置・サイズロック(&amp;S)</source>
+        <translation>Lock position and si&amp;ze</translation>
+    </message>
+    <message>
+        <source>等倍表示(&amp;E)</source>
+        <translation>Actual size</translation>
+    </message>
+    <message>
+        <source>縮小表示(&amp;T)</source>
+        <translation>Shrink</translation>
+    </message>
+    <message>
+        <source>リンク実行(&amp;G)</source>
+        <translation>Ru&amp;n link</translation>
+    </message>
+    <message>
+        <source>リンク設定(&amp;L)</source>
+        <translation>&amp;Link settings…</translation>
+    </message>
+    <message>
+        <source>ページ設定(&amp;P)</source>
+        <translation>Pa&amp;ges…</translation>
+    </message>
+    <message>
+        <source>背景色変更(&amp;B)</source>
+        <translation>Background color…</translation>
+    </message>
+    <message>
+        <source>フォント変更(&amp;F)</source>
+        <translation>&amp;Font…</translation>
+    </message>
+    <message>
+        <source>コメント設定(&amp;C)</source>
+        <translation>Comment…</translation>
+    </message>
+    <message>
+        <source>デフォルト設定(&amp;D)</source>
+        <translation>Make &amp;default</translation>
+    </message>
+    <message>
+        <source>デフォルト読込(&amp;R)</source>
+        <translation>Reset to default</translation>
+    </message>
+    <message>
+        <source>ショートカット設定(&amp;K)</source>
+        <translation>Shortcut &amp;key…</translation>
+    </message>
+    <message>
+        <source>メインメニュー(&amp;M)</source>
+        <translation>&amp;Main menu</translation>
+    </message>
+    <message>
+        <source>テキストデータ</source>
+        <translation>Text</translation>
+    </message>
+</context>
+<context>
+    <name>PopupOLEContainer</name>
+    <message>
+        <source>// OLEオブジェクト</source>
+        <translation>// Embedded object</translation>
+    </message>
+    <message>
+        <source>開く(&amp;O)</source>
+        <translation>&amp;Open…</translation>
+    </message>
+    <message>
+        <source>閉じる(&amp;C)</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>属性データ読み込み(&amp;P)</source>
+        <translation>Load attr&amp;ibutes…</translation>
+    </message>
+    <message>
+        <source>サーバを起動して編集(&amp;G)</source>
+        <translation>&amp;Edit in its program</translation>
+    </message>
+    <message>
+        <source>コピー(&amp;C)</source>
+        <translation>Cop&amp;y</translation>
+    </message>
+    <message>
+        <source>貼り付け(&amp;P)</source>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <source>属性コピー(&amp;R)</source>
+        <translation>Copy a&amp;ttributes</translation>
+    </message>
+    <message>
+        <source>属性貼り付け(&amp;Q)</source>
+        <translation>Paste &amp;attributes</translation>
+    </message>
+    <message>
+        <source>最も上へ(&amp;U)</source>
+        <translation>&amp;Bring to front</translation>
+    </message>
+    <message>
+        <source>最も下へ(&amp;L)</source>
+        <translation>&amp;Send to back</translation>
+    </message>
+    <message>
+        <source>位置・サイズロック(&amp;S)</source>
+        <translation>&amp;Lock position and size</translation>
+    </message>
+    <message>
+        <source>サイズ自動調整(&amp;A)</source>
+        <translation>&amp;Fit size to text</translation>
+    </message>
+    <message>
+        <source>オブジェクト等倍表示(&amp;E)</source>
+        <translation>Ob&amp;ject at actual size</translation>
+    </message>
+    <message>
+        <source>ページ設定(&amp;P)</source>
+        <translation>Pa&amp;ges…</translation>
+    </message>
+    <message>
+        <source>コメント設定(&amp;C)</source>
+        <translation>Comme&amp;nt…</translation>
+    </message>
+    <message>
+        <source>デフォルト設定(&amp;D)</source>
+        <translation>Make &amp;default</translation>
+    </message>
+    <message>
+        <source>デフォルト読込(&amp;R)</source>
+        <translation>&amp;Reset to default</translation>
+    </message>
+    <message>
+        <source>ショートカット設定(&amp;K)</source>
+        <translation>Shortcut &amp;key…</translation>
+    </message>
+    <message>
+        <source>メインメニュー(&amp;M)</source>
+        <translation>&amp;Main menu</translation>
+    </message>
+    <message>
+        <source>// OLEオブジェクト [OLE%1]</source>
+        <translation>// Embedded object [OLE%1]</translation>
+    </message>
+</context>
+<context>
+    <name>PopupTable</name>
+    <message>
+        <source>// 表形式データ</source>
+        <translation>// Table</translation>
+    </message>
+    <message>
+        <source>開く(&amp;O)</source>
+        <translation>&amp;Open…</translation>
+    </message>
+    <message>
+        <source>閉じる(&amp;C)</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>再読み込み(&amp;R)</source>
+        <translation>&amp;Reload</translation>
+    </message>
+    <message>
+        <source>上書き保存(&amp;S)</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>名前を付けて保存(&amp;A)</source>
+        <translation>Save &amp;as…</translation>
+    </message>
+    <message>
+        <source>ローカルデータとして保存(&amp;L)</source>
+        <translation>Save as local data</translation>
+    </message>
+    <message>
+        <source>保存禁止(&amp;K)</source>
+        <translation>&amp;Write-protected</translation>
+    </message>
+    <message>
+        <source>属性データ読み込み(&amp;P)</source>
+        <translation>Load attributes…</translation>
+    </message>
+    <message>
+        <source>他のソフトで編集(&amp;G)</source>
+        <translation>&amp;Edit in another program</translation>
+    </message>
+    <message>
+        <source>行挿入(&amp;I)</source>
+        <translation>&amp;Insert row</translation>
+    </message>
+    <message>
+        <source>行削除(&amp;D)</source>
+        <translation>&amp;Delete row</translation>
+    </message>
+    <message>
+        <source>列挿入(&amp;S)</source>
+        <translation>I&amp;nsert column</translation>
+    </message>
+    <message>
+        <source>列削除(&amp;L)</source>
+        <translation>Delete col&amp;umn</translation>
+    </message>
+    <message>
+        <source>全面コピー(&amp;A)</source>
+        <translation>Copy all</translation>
+    </message>
+    <message>
+        <source>選択範囲コピー(&amp;S)</source>
+        <translation>Copy selection</translation>
+    </message>
+    <message>
+        <source>全面貼り付け(&amp;A)</source>
+        <translation>Paste over all</translation>
+    </message>
+    <message>
+        <source>カーソル位置貼り付け(&amp;S)</source>
+        <translation>Paste at cursor</translation>
+    </message>
+    <message>
+        <source>属性コピー(&amp;R)</source>
+        <translation>Cop&amp;y attributes</translation>
+    </message>
+    <message>
+        <source>属性貼り付け(&amp;Q)</source>
+        <translation>Paste attributes</translation>
+    </message>
+    <message>
+        <source>表示のみ(&amp;V)</source>
+        <translation>&amp;View only</translation>
+    </message>
+    <message>
+        <source>フォント変更(&amp;F)</source>
+        <translation>&amp;Font…</translation>
+    </message>
+    <message>
+        <source>設定(&amp;S)</source>
+        <translation>Settings…</translation>
+    </message>
+    <message>
+        <source>最も上へ(&amp;U)</source>
+        <translation>&amp;Bring to front</translation>
+    </message>
+    <message>
+        <source>最も下へ(&amp;L)</source>
+        <translation>Send &amp;to back</translation>
+    </message>
+    <message>
+        <source>位置・サイズロック(&amp;S)</source>
+        <translation>Lock position and si&amp;ze</translation>
+    </message>
+    <message>
+        <source>リンク実行(&amp;G)</source>
+        <translation>Run lin&amp;k</translation>
+    </message>
+    <message>
+        <source>リンク設定(&amp;L)</source>
+        <translation>&amp;Link settings…</translation>
+    </message>
+    <message>
+        <source>ページ設定(&amp;P)</source>
+        <translation>&amp;Pages…</translation>
+    </message>
+    <message>
+        <source>背景色変更(&amp;B)</source>
+        <translation>Back&amp;ground color…</translation>
+    </message>
+    <message>
+        <source>コメント設定(&amp;C)</source>
+        <translation>Comment…</translation>
+    </message>
+    <message>
+        <source>デフォルト設定(&amp;D)</source>
+        <translation>Make default</translation>
+    </message>
+    <message>
+        <source>デフォルト読込(&amp;R)</source>
+        <translation>Reset to default</translation>
+    </message>
+    <message>
+        <source>ショートカット設定(&amp;K)</source>
+        <translation>S&amp;hortcut key…</translation>
+    </message>
+    <message>
+        <source>メインメニュー(&amp;M)</source>
+        <translation>&amp;Main menu</translation>
+    </message>
+    <message>
+        <source>表形式データ</source>
+        <translation>Table</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPages</name>
+    <message>
+        <source>全般１</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>画面マージン</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>左余白(&amp;L)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>右余白(&amp;R)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上余白(&amp;T)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下余白(&amp;B)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>範囲確認</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ヘッダ表示項目</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>非表示(&amp;U)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>データ名(&amp;D)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>クリップ名(&amp;C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>サイズ(&amp;S)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>コメント(&amp;M)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ヒント表示項目(&amp;H)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>非表示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>データ名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>クリップ名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>サイズ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>コメント</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>グリッド</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>グリッド間隔(&amp;G)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>クリップ左上をグリッドに合わせる(&amp;J)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自動保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自動保存間隔[min] (&amp;W)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自動保存を行う(&amp;M)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>仮想デスクトップ(&amp;V)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>横幅</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>高さ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>仮想デスクトップを利用する</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>頁設定(&amp;S)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>タイトル(&amp;H)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>壁紙(&amp;W)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>参照(&amp;R)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>表示位置(&amp;D)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全体(&amp;T)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>中央(&amp;C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>了解(&amp;Y)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消(&amp;N)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>確認(&amp;V)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全般２</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>表示頁(&amp;P)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>頁タイトルを常に表示する</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>クリップタブ(&amp;T)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>右タブ[選択]幅</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>色変更</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>左タブ[Group]幅</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>デスクトップのダブルクリックで最小化する</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>タスクバー上にアイコンを表示しない</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ログイン時に起動する(&amp;A)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>頁設定編集(&amp;E)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全般３</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>非対応ファイルドロップ時の処理</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ラベル表示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ファイルに出力</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>出力ファイル設定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ファイル名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>参照</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新規作成時のデフォルト値</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>横幅(&amp;W)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>高さ(&amp;H)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>背景色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>フォント</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>境界線表示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>縮小表示時の設定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>横幅(&amp;1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ダブルクリック時動作</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通常表示／縮小表示切替(&amp;D)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>編集用アプリケーション起動(&amp;E)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>編集用アプリケーション設定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>プログラム名(&amp;P)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>サイズ変更用マージン</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>マージン値(&amp;M)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ラベル新規作成時のデフォルト値</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>透過表示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>フレーム幅</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>凸</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>凹</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>書式１</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>左寄せ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>中央</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>右寄せ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>書式２</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上寄せ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下寄せ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ラベルサイズ変更用マージン</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>リンク設定用ラベルのデフォルト値</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>サイズ自動調整時のマージン</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>左右余白</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上下余白</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>貼り付け時の画像サイズ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>原寸表示(&amp;O)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>縮小表示(&amp;T)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>横幅・高さ(&amp;W)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>オブジェクトサイズ(&amp;S)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>等倍表示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>クリップに収まるよう自動変更</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OLEクライアント機能の活殺</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本機能を利用する(&amp;E)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTML機能の活殺</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>前回表示項目を再現する(&amp;R)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ブックマーク出力時の処理</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>属性データとしてクリップボードに出力</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ブックマーク用ファイルに追加</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ブックマーク用ファイル設定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>編集</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>列数(&amp;C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>行数(&amp;R)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>固定列数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>固定行数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>列幅</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>横方向スクロールバー表示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>縦方向スクロールバー表示</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TrayMenu</name>
+    <message>
+        <source>Corkle を元のサイズに戻す(&amp;R)</source>
+        <translation>&amp;Restore Corkle</translation>
+    </message>
+    <message>
+        <source>Corkle を終了する(&amp;X)</source>
+        <translation>&amp;Quit Corkle</translation>
+    </message>
+</context>
+<context>
+    <name>corkle::AboutBox</name>
+    <message>
+        <source>バージョン情報</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>デスクトップの掲示板</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corkle::AlignmentDialog</name>
+    <message>
+        <source>クリップ位置合わせ設定画面</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>左右方向の設定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>左端揃え</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>中央揃え</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>右端揃え</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>横幅揃え</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上下方向の設定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上端揃え</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下端揃え</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>高さ揃え</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ソート設定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>左右方向</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上下方向</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>クリップ間隔</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>確認</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>種別</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不変</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>整列</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>分配</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>クリップ
+位置合わせ
+設定画面</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corkle::AttributeCopyDialog</name>
+    <message>
+        <source>ファイル出力</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ここに各属性の具体的な値が表示されます</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>属性コピー
+設定画面</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corkle::BookmarkEditorDialog</name>
+    <message>
+        <source>ブックマークファイル (*.CSV *.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTMLファイル (*.HTM *.HTML *.htm *.html)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>インターネットショートカット (*.URL *.url)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ブックマーク編集画面</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>追加(&amp;A)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新たにデータを追加</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>編集(&amp;E)</source>
+        <translation type="unfinished">&amp;Edit</translation>
+    </message>
+    <message>
+        <source>選択しているデータを編集</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>削除(&amp;D)</source>
+        <translation type="unfinished">&amp;Delete</translation>
+    </message>
+    <message>
+        <source>選択しているデータを削除</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(&amp;U)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>１つ前に(上に)移動</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(&amp;L)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>１つ後に(下に)移動</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>開く(&amp;O)</source>
+        <translation type="unfinished">&amp;Open…</translation>
+    </message>
+    <message>
+        <source>ブックマークファイルの読み込み</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>参照(&amp;R)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>既存ブックマークファイルの内容を追加</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取込(&amp;I)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>インターネットショートカットの取り込み</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存(&amp;S)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ブックマークファイルの保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>名前を付けて保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>別の名前でブックマークを保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>閉じる(&amp;C)</source>
+        <translation type="unfinished">&amp;Close</translation>
+    </message>
+    <message>
+        <source>この画面を閉じる</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>タイトル(&amp;T)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>URL(&amp;U)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>起動キー(&amp;K)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>参照</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>反映(&amp;Y)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>破棄(&amp;N)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 には読み込めなかった行があります。
+保存するとその行は失われます。保存しますか?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corkle::BookmarkSelectionDialog</name>
+    <message>
+        <source>ブックマーク選択画面</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corkle::ClipChoiceDialog</name>
+    <message>
+        <source>作成クリップ選択</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>テキストデータ(&amp;T)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>画像１[&amp;Bitmap]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>画像２[&amp;MetaFile]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OLEオブジェクト(&amp;O)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>表形式データ(&amp;G)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消(&amp;N)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corkle::ClipListDialog</name>
+    <message>
+        <source>クリップ選択画面</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全頁表示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>クリップ
+選択画面</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corkle::ClipPagesDialog</name>
+    <message>
+        <source>ページ設定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>必ず１つは指定してください</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>クリップ
+表示頁
+設定画面</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corkle::FindBar</name>
+    <message>
+        <source>%1 件 (先頭の %2 件)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 件</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corkle::FontColorDialog</name>
+    <message>
+        <source>フォント</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文字色(&amp;C)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文字色</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corkle::GroupCopyDialog</name>
+    <message>
+        <source>Memoクリップ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Labelクリップ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imageクリップ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OLEクリップ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTMLクリップ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>コメント</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>データ名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>内容</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>コピー内容選択画面</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>出力項目指定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>クリップ単位の通し番号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>コピー内容
+選択画面</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corkle::InsertObjectDialog</name>
+    <message>
+        <source>オブジェクトの挿入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新規作成(&amp;N)</source>
+        <translation type="unfinished">&amp;New</translation>
+    </message>
+    <message>
+        <source>ファイルから作成(&amp;F)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>参照(&amp;B)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>リンク(&amp;L)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ファイルから作成</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ファイルが見つかりません</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corkle::LabelTextEditor</name>
+    <message>
+        <source>ラベル用データ編集画面</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ラベル用データ
+編集画面</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>閉じる(&amp;C)</source>
+        <translation type="unfinished">&amp;Close</translation>
+    </message>
+</context>
+<context>
+    <name>corkle::LinkSettingsDialog</name>
+    <message>
+        <source>リンク設定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>リンクファイル／プログラム名(&amp;F)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>初期化ディレクトリ名(&amp;D)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>引数など(&amp;C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>参照(&amp;R)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>了解(&amp;Y)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消(&amp;N)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corkle::MarginCheckWindow</name>
+    <message>
+        <source>マージン確認画面</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>了解(&amp;Y)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消(&amp;N)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corkle::PageJumpDialog</name>
+    <message>
+        <source>頁を指定して移動</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>頁移動
+設定画面</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corkle::PasteObjectDialog</name>
+    <message>
+        <source>形式を選択して貼り付け</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>貼り付け元: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>貼り付け(&amp;P)</source>
+        <translation type="unfinished">&amp;Paste</translation>
+    </message>
+    <message>
+        <source>リンク貼り付け(&amp;L)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ファイルが見つかりません</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corkle::RestoreDialog</name>
+    <message>
+        <source>削除クリップ一覧画面</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>復活(&amp;Y)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>削除クリップ
+一覧画面</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corkle::SaveHistoryDialog</name>
+    <message>
+        <source>保存履歴</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>復元</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最初の履歴</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>クリップの変更なし</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1  %2  クリップ %3  %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corkle::SettingsDialog</name>
+    <message>
+        <source>Corkle 設定画面</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>了解(&amp;Y)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消(&amp;N)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>反映(&amp;A)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ﾋﾞｯﾄﾏｯﾌﾟ (*.bmp);;すべてのファイル (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>編集用アプリケーション設定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>実行可能ファイル (*.exe *.com *.pif);;すべてのファイル (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corkle::ShortcutDialog</name>
+    <message>
+        <source>ショートカット設定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>設定なし</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>キーボート
+ショートカット
+設定画面</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corkle::SmallDialog</name>
+    <message>
+        <source>了解(&amp;Y)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消(&amp;N)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corkle::TableSettingsDialog</name>
+    <message>
+        <source>テーブル設定画面</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>列数(&amp;C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>行数(&amp;R)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>固定列数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>固定行数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>横方向表示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>縦方向表示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>列幅</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自動設定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>任意設定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>列幅固定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>リンク設定(&amp;L)</source>
+        <translation type="unfinished">&amp;Link settings…</translation>
+    </message>
+    <message>
+        <source>クリップ単位で指定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>行単位で指定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>リンクファイル指定列</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ディレクトリ名指定列</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>引数指定列</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>前方一致検索列</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>テーブル
+設定画面</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corkle::WebAddressDialog</name>
+    <message>
+        <source>URL指定画面</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corkle::WebHistoryDialog</name>
+    <message>
+        <source>HTML履歴表示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTML履歴
+選択画面</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
