@@ -116,31 +116,31 @@
     <name>FileDialogs</name>
     <message>
         <source>テキストファイル (*.TXT *.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Text files (*.TXT *.txt)</translation>
     </message>
     <message>
         <source>すべてのファイル (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>All files (*)</translation>
     </message>
     <message>
         <source>HTMLファイル (*.HTM *.HTML *.htm *.html)</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML files (*.HTM *.HTML *.htm *.html)</translation>
     </message>
     <message>
         <source>CSVファイル (*.CSV *.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV files (*.CSV *.csv)</translation>
     </message>
     <message>
         <source>属性ファイル(*.CKA) (*.CKA *.cka)</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribute files (*.CKA *.cka)</translation>
     </message>
     <message>
         <source>属性ファイル (*.cka *.CKA)</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribute files (*.cka *.CKA)</translation>
     </message>
     <message>
         <source>画像ファイル (*.BMP *.bmp *.ICO *.ico *.JPG *.jpg *.JPEG *.jpeg *.WMF *.wmf *.EMF *.emf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pictures (*.BMP *.bmp *.ICO *.ico *.JPG *.jpg *.JPEG *.jpeg *.WMF *.wmf *.EMF *.emf)</translation>
     </message>
 </context>
 <context>
@@ -979,451 +979,463 @@
     <name>SettingsPages</name>
     <message>
         <source>全般１</source>
-        <translation type="unfinished"></translation>
+        <translation>General 1</translation>
     </message>
     <message>
         <source>画面マージン</source>
-        <translation type="unfinished"></translation>
+        <translation>Screen margins</translation>
     </message>
     <message>
         <source>左余白(&amp;L)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Left margin</translation>
     </message>
     <message>
         <source>右余白(&amp;R)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Right margin</translation>
     </message>
     <message>
         <source>上余白(&amp;T)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Top margin</translation>
     </message>
     <message>
         <source>下余白(&amp;B)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bottom margin</translation>
     </message>
     <message>
         <source>範囲確認</source>
-        <translation type="unfinished"></translation>
+        <translation>Check the area</translation>
     </message>
     <message>
         <source>ヘッダ表示項目</source>
-        <translation type="unfinished"></translation>
+        <translation>Header shows</translation>
     </message>
     <message>
         <source>非表示(&amp;U)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;None</translation>
     </message>
     <message>
         <source>データ名(&amp;D)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Data name</translation>
     </message>
     <message>
         <source>クリップ名(&amp;C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Clip na&amp;me</translation>
     </message>
     <message>
         <source>サイズ(&amp;S)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Size</translation>
     </message>
     <message>
         <source>コメント(&amp;M)</source>
-        <translation type="unfinished"></translation>
+        <translation>Comm&amp;ent</translation>
     </message>
     <message>
         <source>ヒント表示項目(&amp;H)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hint shows</translation>
     </message>
     <message>
         <source>非表示</source>
-        <translation type="unfinished"></translation>
+        <translation>None</translation>
     </message>
     <message>
         <source>データ名</source>
-        <translation type="unfinished"></translation>
+        <translation>Data name</translation>
     </message>
     <message>
         <source>クリップ名</source>
-        <translation type="unfinished"></translation>
+        <translation>Clip name</translation>
     </message>
     <message>
         <source>サイズ</source>
-        <translation type="unfinished"></translation>
+        <translation>Size</translation>
     </message>
     <message>
         <source>コメント</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment</translation>
     </message>
     <message>
         <source>グリッド</source>
-        <translation type="unfinished"></translation>
+        <translation>Grid</translation>
     </message>
     <message>
         <source>グリッド間隔(&amp;G)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grid spacing</translation>
     </message>
     <message>
         <source>クリップ左上をグリッドに合わせる(&amp;J)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sna&amp;p clips to the grid</translation>
     </message>
     <message>
         <source>自動保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Autosave</translation>
     </message>
     <message>
         <source>自動保存間隔[min] (&amp;W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Autosave &amp;interval [min]</translation>
     </message>
     <message>
         <source>自動保存を行う(&amp;M)</source>
-        <translation type="unfinished"></translation>
+        <translation>Save a&amp;utomatically</translation>
     </message>
     <message>
         <source>仮想デスクトップ(&amp;V)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Virtual desktop</translation>
     </message>
     <message>
         <source>横幅</source>
-        <translation type="unfinished"></translation>
+        <translation>Width</translation>
     </message>
     <message>
         <source>高さ</source>
-        <translation type="unfinished"></translation>
+        <translation>Height</translation>
     </message>
     <message>
         <source>仮想デスクトップを利用する</source>
-        <translation type="unfinished"></translation>
+        <translation>Use a virtual desktop</translation>
     </message>
     <message>
         <source>頁設定(&amp;S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Page &amp;settings</translation>
     </message>
     <message>
         <source>タイトル(&amp;H)</source>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;itle</translation>
     </message>
     <message>
         <source>壁紙(&amp;W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wall&amp;paper</translation>
     </message>
     <message>
         <source>参照(&amp;R)</source>
-        <translation type="unfinished"></translation>
+        <translation>B&amp;rowse…</translation>
     </message>
     <message>
         <source>表示位置(&amp;D)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Display</translation>
     </message>
     <message>
         <source>全体(&amp;T)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tiled</translation>
     </message>
     <message>
         <source>中央(&amp;C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce&amp;ntered</translation>
     </message>
     <message>
         <source>了解(&amp;Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Keep</translation>
     </message>
     <message>
         <source>取消(&amp;N)</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;vert</translation>
     </message>
     <message>
         <source>確認(&amp;V)</source>
-        <translation type="unfinished"></translation>
+        <translation>Previe&amp;w</translation>
     </message>
     <message>
         <source>全般２</source>
-        <translation type="unfinished"></translation>
+        <translation>General 2</translation>
     </message>
     <message>
         <source>表示頁(&amp;P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Page s&amp;hown</translation>
     </message>
     <message>
         <source>頁タイトルを常に表示する</source>
-        <translation type="unfinished"></translation>
+        <translation>Always show the page title</translation>
     </message>
     <message>
         <source>クリップタブ(&amp;T)</source>
-        <translation type="unfinished"></translation>
+        <translation>Clip ta&amp;bs</translation>
     </message>
     <message>
         <source>右タブ[選択]幅</source>
-        <translation type="unfinished"></translation>
+        <translation>Right tab [selection] width</translation>
     </message>
     <message>
         <source>色変更</source>
-        <translation type="unfinished"></translation>
+        <translation>Change color</translation>
     </message>
     <message>
         <source>左タブ[Group]幅</source>
-        <translation type="unfinished"></translation>
+        <translation>Left tab [group] width</translation>
     </message>
     <message>
         <source>デスクトップのダブルクリックで最小化する</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimize on a double click on the desktop</translation>
     </message>
     <message>
         <source>タスクバー上にアイコンを表示しない</source>
-        <translation type="unfinished"></translation>
+        <translation>Don&apos;t show an icon on the taskbar</translation>
     </message>
     <message>
         <source>ログイン時に起動する(&amp;A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Start at &amp;login</translation>
     </message>
     <message>
         <source>頁設定編集(&amp;E)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edit page settings</translation>
     </message>
     <message>
         <source>全般３</source>
-        <translation type="unfinished"></translation>
+        <translation>General 3</translation>
     </message>
     <message>
         <source>非対応ファイルドロップ時の処理</source>
-        <translation type="unfinished"></translation>
+        <translation>Dropped files no clip takes</translation>
     </message>
     <message>
         <source>ラベル表示</source>
-        <translation type="unfinished"></translation>
+        <translation>Show as a label</translation>
     </message>
     <message>
         <source>ファイルに出力</source>
-        <translation type="unfinished"></translation>
+        <translation>Write to a file</translation>
     </message>
     <message>
         <source>出力ファイル設定</source>
-        <translation type="unfinished"></translation>
+        <translation>Output file</translation>
     </message>
     <message>
         <source>ファイル名</source>
-        <translation type="unfinished"></translation>
+        <translation>File name</translation>
     </message>
     <message>
         <source>参照</source>
-        <translation type="unfinished"></translation>
+        <translation>Browse…</translation>
     </message>
     <message>
         <source>新規作成時のデフォルト値</source>
-        <translation type="unfinished"></translation>
+        <translation>Defaults for new clips</translation>
     </message>
     <message>
         <source>横幅(&amp;W)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Width</translation>
     </message>
     <message>
         <source>高さ(&amp;H)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Height</translation>
     </message>
     <message>
         <source>背景色</source>
-        <translation type="unfinished"></translation>
+        <translation>Background color</translation>
     </message>
     <message>
         <source>フォント</source>
-        <translation type="unfinished"></translation>
+        <translation>Font</translation>
     </message>
     <message>
         <source>境界線表示</source>
-        <translation type="unfinished"></translation>
+        <translation>Show a border</translation>
     </message>
     <message>
         <source>縮小表示時の設定</source>
-        <translation type="unfinished"></translation>
+        <translation>Shrunk view</translation>
     </message>
     <message>
         <source>横幅(&amp;1)</source>
-        <translation type="unfinished"></translation>
+        <translation>W&amp;idth</translation>
     </message>
     <message>
         <source>ダブルクリック時動作</source>
-        <translation type="unfinished"></translation>
+        <translation>Double click</translation>
     </message>
     <message>
         <source>通常表示／縮小表示切替(&amp;D)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Switch between normal and shrunk view</translation>
     </message>
     <message>
         <source>編集用アプリケーション起動(&amp;E)</source>
-        <translation type="unfinished"></translation>
+        <translation>Open in the &amp;editing program</translation>
     </message>
     <message>
         <source>編集用アプリケーション設定</source>
-        <translation type="unfinished"></translation>
+        <translation>Editing program</translation>
     </message>
     <message>
         <source>プログラム名(&amp;P)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Program</translation>
     </message>
     <message>
         <source>サイズ変更用マージン</source>
-        <translation type="unfinished"></translation>
+        <translation>Margin for resizing</translation>
     </message>
     <message>
         <source>マージン値(&amp;M)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Margin</translation>
     </message>
     <message>
         <source>ラベル新規作成時のデフォルト値</source>
-        <translation type="unfinished"></translation>
+        <translation>Defaults for new labels</translation>
     </message>
     <message>
         <source>透過表示</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparent</translation>
     </message>
     <message>
         <source>フレーム幅</source>
-        <translation type="unfinished"></translation>
+        <translation>Frame width</translation>
     </message>
     <message>
         <source>凸</source>
-        <translation type="unfinished"></translation>
+        <translation>Raised</translation>
     </message>
     <message>
         <source>凹</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunken</translation>
     </message>
     <message>
         <source>書式１</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal</translation>
     </message>
     <message>
         <source>左寄せ</source>
-        <translation type="unfinished"></translation>
+        <translation>Left</translation>
     </message>
     <message>
         <source>中央</source>
-        <translation type="unfinished"></translation>
+        <translation>Center</translation>
     </message>
     <message>
         <source>右寄せ</source>
-        <translation type="unfinished"></translation>
+        <translation>Right</translation>
     </message>
     <message>
         <source>書式２</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical</translation>
     </message>
     <message>
         <source>上寄せ</source>
-        <translation type="unfinished"></translation>
+        <translation>Top</translation>
     </message>
     <message>
         <source>下寄せ</source>
-        <translation type="unfinished"></translation>
+        <translation>Bottom</translation>
     </message>
     <message>
         <source>ラベルサイズ変更用マージン</source>
-        <translation type="unfinished"></translation>
+        <translation>Margin for resizing labels</translation>
     </message>
     <message>
         <source>リンク設定用ラベルのデフォルト値</source>
-        <translation type="unfinished"></translation>
+        <translation>Defaults for link labels</translation>
     </message>
     <message>
         <source>サイズ自動調整時のマージン</source>
-        <translation type="unfinished"></translation>
+        <translation>Margins when the size fits the text</translation>
     </message>
     <message>
         <source>左右余白</source>
-        <translation type="unfinished"></translation>
+        <translation>Left and right</translation>
     </message>
     <message>
         <source>上下余白</source>
-        <translation type="unfinished"></translation>
+        <translation>Top and bottom</translation>
     </message>
     <message>
         <source>貼り付け時の画像サイズ</source>
-        <translation type="unfinished"></translation>
+        <translation>Size of pasted pictures</translation>
     </message>
     <message>
         <source>原寸表示(&amp;O)</source>
-        <translation type="unfinished"></translation>
+        <translation>Act&amp;ual size</translation>
     </message>
     <message>
         <source>縮小表示(&amp;T)</source>
-        <translation type="unfinished"></translation>
+        <translation>Shrun&amp;k</translation>
     </message>
     <message>
         <source>横幅・高さ(&amp;W)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Width and height</translation>
     </message>
     <message>
         <source>オブジェクトサイズ(&amp;S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Object &amp;size</translation>
     </message>
     <message>
         <source>等倍表示</source>
-        <translation type="unfinished"></translation>
+        <translation>Actual size</translation>
     </message>
     <message>
         <source>クリップに収まるよう自動変更</source>
-        <translation type="unfinished"></translation>
+        <translation>Fit to the clip</translation>
     </message>
     <message>
         <source>OLEクライアント機能の活殺</source>
-        <translation type="unfinished"></translation>
+        <translation>Embedded objects</translation>
     </message>
     <message>
         <source>本機能を利用する(&amp;E)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enable this feature</translation>
     </message>
     <message>
         <source>HTML機能の活殺</source>
-        <translation type="unfinished"></translation>
+        <translation>Web pages</translation>
     </message>
     <message>
         <source>前回表示項目を再現する(&amp;R)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reopen the pages shown last time</translation>
     </message>
     <message>
         <source>ブックマーク出力時の処理</source>
-        <translation type="unfinished"></translation>
+        <translation>Sending a bookmark</translation>
     </message>
     <message>
         <source>属性データとしてクリップボードに出力</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy to the clipboard as attributes</translation>
     </message>
     <message>
         <source>ブックマーク用ファイルに追加</source>
-        <translation type="unfinished"></translation>
+        <translation>Add to the bookmark file</translation>
     </message>
     <message>
         <source>ブックマーク用ファイル設定</source>
-        <translation type="unfinished"></translation>
+        <translation>Bookmark file</translation>
     </message>
     <message>
         <source>編集</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit…</translation>
     </message>
     <message>
         <source>列数(&amp;C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;lumns</translation>
     </message>
     <message>
         <source>行数(&amp;R)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rows</translation>
     </message>
     <message>
         <source>固定列数</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixed columns</translation>
     </message>
     <message>
         <source>固定行数</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixed rows</translation>
     </message>
     <message>
         <source>列幅</source>
-        <translation type="unfinished"></translation>
+        <translation>Column width</translation>
     </message>
     <message>
         <source>横方向スクロールバー表示</source>
-        <translation type="unfinished"></translation>
+        <translation>Show the horizontal scroll bar</translation>
     </message>
     <message>
         <source>縦方向スクロールバー表示</source>
-        <translation type="unfinished"></translation>
+        <translation>Show the vertical scroll bar</translation>
+    </message>
+    <message>
+        <source>自動</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>言語</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>言語の変更は次の起動から有効になります。</source>
+        <translation>The language changes at the next start.</translation>
     </message>
 </context>
 <context>
@@ -1441,742 +1453,755 @@
     <name>corkle::AboutBox</name>
     <message>
         <source>バージョン情報</source>
-        <translation type="unfinished"></translation>
+        <translation>About Corkle</translation>
     </message>
     <message>
         <source>デスクトップの掲示板</source>
-        <translation type="unfinished"></translation>
+        <translation>A pin board on your desktop</translation>
     </message>
 </context>
 <context>
     <name>corkle::AlignmentDialog</name>
     <message>
         <source>クリップ位置合わせ設定画面</source>
-        <translation type="unfinished"></translation>
+        <translation>Align clips</translation>
     </message>
     <message>
         <source>左右方向の設定</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal</translation>
     </message>
     <message>
         <source>左端揃え</source>
-        <translation type="unfinished"></translation>
+        <translation>Left edges</translation>
     </message>
     <message>
         <source>中央揃え</source>
-        <translation type="unfinished"></translation>
+        <translation>Centers</translation>
     </message>
     <message>
         <source>右端揃え</source>
-        <translation type="unfinished"></translation>
+        <translation>Right edges</translation>
     </message>
     <message>
         <source>横幅揃え</source>
-        <translation type="unfinished"></translation>
+        <translation>Same width</translation>
     </message>
     <message>
         <source>上下方向の設定</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical</translation>
     </message>
     <message>
         <source>上端揃え</source>
-        <translation type="unfinished"></translation>
+        <translation>Top edges</translation>
     </message>
     <message>
         <source>下端揃え</source>
-        <translation type="unfinished"></translation>
+        <translation>Bottom edges</translation>
     </message>
     <message>
         <source>高さ揃え</source>
-        <translation type="unfinished"></translation>
+        <translation>Same height</translation>
     </message>
     <message>
         <source>ソート設定</source>
-        <translation type="unfinished"></translation>
+        <translation>Sort</translation>
     </message>
     <message>
         <source>左右方向</source>
-        <translation type="unfinished"></translation>
+        <translation>Left to right</translation>
     </message>
     <message>
         <source>上下方向</source>
-        <translation type="unfinished"></translation>
+        <translation>Top to bottom</translation>
     </message>
     <message>
         <source>クリップ間隔</source>
-        <translation type="unfinished"></translation>
+        <translation>Spacing</translation>
     </message>
     <message>
         <source>確認</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview</translation>
     </message>
     <message>
         <source>種別</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode</translation>
     </message>
     <message>
         <source>不変</source>
-        <translation type="unfinished"></translation>
+        <translation>Keep</translation>
     </message>
     <message>
         <source>整列</source>
-        <translation type="unfinished"></translation>
+        <translation>Align</translation>
     </message>
     <message>
         <source>分配</source>
-        <translation type="unfinished"></translation>
+        <translation>Spread</translation>
     </message>
     <message>
         <source>クリップ
 位置合わせ
 設定画面</source>
-        <translation type="unfinished"></translation>
+        <translation>Align
+clips</translation>
     </message>
 </context>
 <context>
     <name>corkle::AttributeCopyDialog</name>
     <message>
         <source>ファイル出力</source>
-        <translation type="unfinished"></translation>
+        <translation>To file…</translation>
     </message>
     <message>
         <source>ここに各属性の具体的な値が表示されます</source>
-        <translation type="unfinished"></translation>
+        <translation>Each attribute&apos;s value shows here</translation>
     </message>
     <message>
         <source>属性コピー
 設定画面</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy
+attributes</translation>
     </message>
 </context>
 <context>
     <name>corkle::BookmarkEditorDialog</name>
     <message>
         <source>ブックマークファイル (*.CSV *.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bookmark files (*.CSV *.csv)</translation>
     </message>
     <message>
         <source>HTMLファイル (*.HTM *.HTML *.htm *.html)</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML files (*.HTM *.HTML *.htm *.html)</translation>
     </message>
     <message>
         <source>インターネットショートカット (*.URL *.url)</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet shortcuts (*.URL *.url)</translation>
     </message>
     <message>
         <source>ブックマーク編集画面</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit bookmarks</translation>
     </message>
     <message>
         <source>追加(&amp;A)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Add</translation>
     </message>
     <message>
         <source>新たにデータを追加</source>
-        <translation type="unfinished"></translation>
+        <translation>Add a new bookmark</translation>
     </message>
     <message>
         <source>編集(&amp;E)</source>
-        <translation type="unfinished">&amp;Edit</translation>
+        <translation>&amp;Edit</translation>
     </message>
     <message>
         <source>選択しているデータを編集</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit the selected bookmark</translation>
     </message>
     <message>
         <source>削除(&amp;D)</source>
-        <translation type="unfinished">&amp;Delete</translation>
+        <translation>&amp;Delete</translation>
     </message>
     <message>
         <source>選択しているデータを削除</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete the selected bookmark</translation>
     </message>
     <message>
         <source>(&amp;U)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Up</translation>
     </message>
     <message>
         <source>１つ前に(上に)移動</source>
-        <translation type="unfinished"></translation>
+        <translation>Move up</translation>
     </message>
     <message>
         <source>(&amp;L)</source>
-        <translation type="unfinished"></translation>
+        <translation>Do&amp;wn</translation>
     </message>
     <message>
         <source>１つ後に(下に)移動</source>
-        <translation type="unfinished"></translation>
+        <translation>Move down</translation>
     </message>
     <message>
         <source>開く(&amp;O)</source>
-        <translation type="unfinished">&amp;Open…</translation>
+        <translation>&amp;Open…</translation>
     </message>
     <message>
         <source>ブックマークファイルの読み込み</source>
-        <translation type="unfinished"></translation>
+        <translation>Open a bookmark file</translation>
     </message>
     <message>
         <source>参照(&amp;R)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Merge…</translation>
     </message>
     <message>
         <source>既存ブックマークファイルの内容を追加</source>
-        <translation type="unfinished"></translation>
+        <translation>Add the bookmarks of another file</translation>
     </message>
     <message>
         <source>取込(&amp;I)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Import…</translation>
     </message>
     <message>
         <source>インターネットショートカットの取り込み</source>
-        <translation type="unfinished"></translation>
+        <translation>Import Internet shortcuts</translation>
     </message>
     <message>
         <source>保存(&amp;S)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Save</translation>
     </message>
     <message>
         <source>ブックマークファイルの保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the bookmark file</translation>
     </message>
     <message>
         <source>名前を付けて保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Save As…</translation>
     </message>
     <message>
         <source>別の名前でブックマークを保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the bookmarks under another name</translation>
     </message>
     <message>
         <source>閉じる(&amp;C)</source>
-        <translation type="unfinished">&amp;Close</translation>
+        <translation>&amp;Close</translation>
     </message>
     <message>
         <source>この画面を閉じる</source>
-        <translation type="unfinished"></translation>
+        <translation>Close this window</translation>
     </message>
     <message>
         <source>タイトル(&amp;T)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Title</translation>
     </message>
     <message>
         <source>URL(&amp;U)</source>
-        <translation type="unfinished"></translation>
+        <translation>U&amp;RL</translation>
     </message>
     <message>
         <source>起動キー(&amp;K)</source>
-        <translation type="unfinished"></translation>
+        <translation>Launch &amp;key</translation>
     </message>
     <message>
         <source>参照</source>
-        <translation type="unfinished"></translation>
+        <translation>Browse…</translation>
     </message>
     <message>
         <source>反映(&amp;Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;pply</translation>
     </message>
     <message>
         <source>破棄(&amp;N)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ca&amp;ncel</translation>
     </message>
     <message>
         <source>%1 には読み込めなかった行があります。
 保存するとその行は失われます。保存しますか?</source>
-        <translation type="unfinished"></translation>
+        <translation>Some lines of %1 could not be read.
+Saving loses them. Save anyway?</translation>
     </message>
 </context>
 <context>
     <name>corkle::BookmarkSelectionDialog</name>
     <message>
         <source>ブックマーク選択画面</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a bookmark</translation>
     </message>
 </context>
 <context>
     <name>corkle::ClipChoiceDialog</name>
     <message>
         <source>作成クリップ選択</source>
-        <translation type="unfinished"></translation>
+        <translation>New clip from</translation>
     </message>
     <message>
         <source>テキストデータ(&amp;T)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Text</translation>
     </message>
     <message>
         <source>画像１[&amp;Bitmap]</source>
-        <translation type="unfinished"></translation>
+        <translation>Picture 1 [&amp;Bitmap]</translation>
     </message>
     <message>
         <source>画像２[&amp;MetaFile]</source>
-        <translation type="unfinished"></translation>
+        <translation>Picture 2 [&amp;Metafile]</translation>
     </message>
     <message>
         <source>OLEオブジェクト(&amp;O)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OLE object</translation>
     </message>
     <message>
         <source>表形式データ(&amp;G)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab&amp;le</translation>
     </message>
     <message>
         <source>取消(&amp;N)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancel</translation>
     </message>
 </context>
 <context>
     <name>corkle::ClipListDialog</name>
     <message>
         <source>クリップ選択画面</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a clip</translation>
     </message>
     <message>
         <source>全頁表示</source>
-        <translation type="unfinished"></translation>
+        <translation>All pages</translation>
     </message>
     <message>
         <source>クリップ
 選択画面</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose
+a clip</translation>
     </message>
 </context>
 <context>
     <name>corkle::ClipPagesDialog</name>
     <message>
         <source>ページ設定</source>
-        <translation type="unfinished"></translation>
+        <translation>Pages of the clip</translation>
     </message>
     <message>
         <source>必ず１つは指定してください</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose at least one page.</translation>
     </message>
     <message>
         <source>クリップ
 表示頁
 設定画面</source>
-        <translation type="unfinished"></translation>
+        <translation>Pages
+the clip
+shows on</translation>
     </message>
 </context>
 <context>
     <name>corkle::FindBar</name>
     <message>
         <source>%1 件 (先頭の %2 件)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 found (first %2 listed)</translation>
     </message>
     <message>
         <source>%1 件</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 found</translation>
     </message>
 </context>
 <context>
     <name>corkle::FontColorDialog</name>
     <message>
         <source>フォント</source>
-        <translation type="unfinished"></translation>
+        <translation>Font</translation>
     </message>
     <message>
         <source>文字色(&amp;C)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Text &amp;color…</translation>
     </message>
     <message>
         <source>文字色</source>
-        <translation type="unfinished"></translation>
+        <translation>Text color</translation>
     </message>
 </context>
 <context>
     <name>corkle::GroupCopyDialog</name>
     <message>
         <source>Memoクリップ</source>
-        <translation type="unfinished"></translation>
+        <translation>Memo clips</translation>
     </message>
     <message>
         <source>Labelクリップ</source>
-        <translation type="unfinished"></translation>
+        <translation>Label clips</translation>
     </message>
     <message>
         <source>Imageクリップ</source>
-        <translation type="unfinished"></translation>
+        <translation>Image clips</translation>
     </message>
     <message>
         <source>OLEクリップ</source>
-        <translation type="unfinished"></translation>
+        <translation>OLE clips</translation>
     </message>
     <message>
         <source>HTMLクリップ</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML clips</translation>
     </message>
     <message>
         <source>コメント</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment</translation>
     </message>
     <message>
         <source>データ名</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>内容</source>
-        <translation type="unfinished"></translation>
+        <translation>Content</translation>
     </message>
     <message>
         <source>コピー内容選択画面</source>
-        <translation type="unfinished"></translation>
+        <translation>What to copy</translation>
     </message>
     <message>
         <source>出力項目指定</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy these</translation>
     </message>
     <message>
         <source>クリップ単位の通し番号</source>
-        <translation type="unfinished"></translation>
+        <translation>Number the clips</translation>
     </message>
     <message>
         <source>コピー内容
 選択画面</source>
-        <translation type="unfinished"></translation>
+        <translation>What to
+copy</translation>
     </message>
 </context>
 <context>
     <name>corkle::InsertObjectDialog</name>
     <message>
         <source>オブジェクトの挿入</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert object</translation>
     </message>
     <message>
         <source>新規作成(&amp;N)</source>
-        <translation type="unfinished">&amp;New</translation>
+        <translation>Create &amp;new</translation>
     </message>
     <message>
         <source>ファイルから作成(&amp;F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Create from &amp;file</translation>
     </message>
     <message>
         <source>参照(&amp;B)...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Browse…</translation>
     </message>
     <message>
         <source>リンク(&amp;L)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Link</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>キャンセル</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>ファイルから作成</source>
-        <translation type="unfinished"></translation>
+        <translation>Create from file</translation>
     </message>
     <message>
         <source>ファイルが見つかりません</source>
-        <translation type="unfinished"></translation>
+        <translation>File not found.</translation>
     </message>
 </context>
 <context>
     <name>corkle::LabelTextEditor</name>
     <message>
         <source>ラベル用データ編集画面</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit label text</translation>
     </message>
     <message>
         <source>ラベル用データ
 編集画面</source>
-        <translation type="unfinished"></translation>
+        <translation>Label text
+editor</translation>
     </message>
     <message>
         <source>閉じる(&amp;C)</source>
-        <translation type="unfinished">&amp;Close</translation>
+        <translation>&amp;Close</translation>
     </message>
 </context>
 <context>
     <name>corkle::LinkSettingsDialog</name>
     <message>
         <source>リンク設定</source>
-        <translation type="unfinished"></translation>
+        <translation>Link</translation>
     </message>
     <message>
         <source>リンクファイル／プログラム名(&amp;F)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File or program</translation>
     </message>
     <message>
         <source>初期化ディレクトリ名(&amp;D)</source>
-        <translation type="unfinished"></translation>
+        <translation>Working &amp;directory</translation>
     </message>
     <message>
         <source>引数など(&amp;C)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arguments</translation>
     </message>
     <message>
         <source>参照(&amp;R)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Browse…</translation>
     </message>
     <message>
         <source>了解(&amp;Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>取消(&amp;N)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancel</translation>
     </message>
 </context>
 <context>
     <name>corkle::MarginCheckWindow</name>
     <message>
         <source>マージン確認画面</source>
-        <translation type="unfinished"></translation>
+        <translation>Check the margins</translation>
     </message>
     <message>
         <source>了解(&amp;Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>取消(&amp;N)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancel</translation>
     </message>
 </context>
 <context>
     <name>corkle::PageJumpDialog</name>
     <message>
         <source>頁を指定して移動</source>
-        <translation type="unfinished"></translation>
+        <translation>Go to page</translation>
     </message>
     <message>
         <source>頁移動
 設定画面</source>
-        <translation type="unfinished"></translation>
+        <translation>Go to
+page</translation>
     </message>
 </context>
 <context>
     <name>corkle::PasteObjectDialog</name>
     <message>
         <source>形式を選択して貼り付け</source>
-        <translation type="unfinished"></translation>
+        <translation>Paste special</translation>
     </message>
     <message>
         <source>貼り付け元: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Source: %1</translation>
     </message>
     <message>
         <source>貼り付け(&amp;P)</source>
-        <translation type="unfinished">&amp;Paste</translation>
+        <translation>&amp;Paste</translation>
     </message>
     <message>
         <source>リンク貼り付け(&amp;L)</source>
-        <translation type="unfinished"></translation>
+        <translation>Paste &amp;link</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>キャンセル</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>ファイルが見つかりません</source>
-        <translation type="unfinished"></translation>
+        <translation>File not found.</translation>
     </message>
 </context>
 <context>
     <name>corkle::RestoreDialog</name>
     <message>
         <source>削除クリップ一覧画面</source>
-        <translation type="unfinished"></translation>
+        <translation>Closed clips</translation>
     </message>
     <message>
         <source>復活(&amp;Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restore</translation>
     </message>
     <message>
         <source>削除クリップ
 一覧画面</source>
-        <translation type="unfinished"></translation>
+        <translation>Closed
+clips</translation>
     </message>
 </context>
 <context>
     <name>corkle::SaveHistoryDialog</name>
     <message>
         <source>保存履歴</source>
-        <translation type="unfinished"></translation>
+        <translation>Save history</translation>
     </message>
     <message>
         <source>復元</source>
-        <translation type="unfinished"></translation>
+        <translation>Restore</translation>
     </message>
     <message>
         <source>閉じる</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>最初の履歴</source>
-        <translation type="unfinished"></translation>
+        <translation>First version kept</translation>
     </message>
     <message>
         <source>クリップの変更なし</source>
-        <translation type="unfinished"></translation>
+        <translation>No clip changed</translation>
     </message>
     <message>
         <source>%1  %2  クリップ %3  %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  %2  clips: %3  %4</translation>
     </message>
 </context>
 <context>
     <name>corkle::SettingsDialog</name>
     <message>
         <source>Corkle 設定画面</source>
-        <translation type="unfinished"></translation>
+        <translation>Corkle settings</translation>
     </message>
     <message>
         <source>了解(&amp;Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>取消(&amp;N)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancel</translation>
     </message>
     <message>
         <source>反映(&amp;A)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Apply</translation>
     </message>
     <message>
         <source>ﾋﾞｯﾄﾏｯﾌﾟ (*.bmp);;すべてのファイル (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmaps (*.bmp);;All files (*)</translation>
     </message>
     <message>
         <source>編集用アプリケーション設定</source>
-        <translation type="unfinished"></translation>
+        <translation>Editing program</translation>
     </message>
     <message>
         <source>実行可能ファイル (*.exe *.com *.pif);;すべてのファイル (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Programs (*.exe *.com *.pif);;All files (*)</translation>
     </message>
 </context>
 <context>
     <name>corkle::ShortcutDialog</name>
     <message>
         <source>ショートカット設定</source>
-        <translation type="unfinished"></translation>
+        <translation>Keyboard shortcut</translation>
     </message>
     <message>
         <source>設定なし</source>
-        <translation type="unfinished"></translation>
+        <translation>None</translation>
     </message>
     <message>
         <source>キーボート
 ショートカット
 設定画面</source>
-        <translation type="unfinished"></translation>
+        <translation>Keyboard
+shortcut</translation>
     </message>
 </context>
 <context>
     <name>corkle::SmallDialog</name>
     <message>
         <source>了解(&amp;Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>取消(&amp;N)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancel</translation>
     </message>
 </context>
 <context>
     <name>corkle::TableSettingsDialog</name>
     <message>
         <source>テーブル設定画面</source>
-        <translation type="unfinished"></translation>
+        <translation>Table settings</translation>
     </message>
     <message>
         <source>列数(&amp;C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Col&amp;umns</translation>
     </message>
     <message>
         <source>行数(&amp;R)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rows</translation>
     </message>
     <message>
         <source>固定列数</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixed columns</translation>
     </message>
     <message>
         <source>固定行数</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixed rows</translation>
     </message>
     <message>
         <source>横方向表示</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal scroll bar</translation>
     </message>
     <message>
         <source>縦方向表示</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical scroll bar</translation>
     </message>
     <message>
         <source>列幅</source>
-        <translation type="unfinished"></translation>
+        <translation>Column width</translation>
     </message>
     <message>
         <source>自動設定</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic</translation>
     </message>
     <message>
         <source>任意設定</source>
-        <translation type="unfinished"></translation>
+        <translation>Free</translation>
     </message>
     <message>
         <source>列幅固定</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixed width</translation>
     </message>
     <message>
         <source>リンク設定(&amp;L)</source>
-        <translation type="unfinished">&amp;Link settings…</translation>
+        <translation>&amp;Links</translation>
     </message>
     <message>
         <source>クリップ単位で指定</source>
-        <translation type="unfinished"></translation>
+        <translation>Per clip</translation>
     </message>
     <message>
         <source>行単位で指定</source>
-        <translation type="unfinished"></translation>
+        <translation>Per row</translation>
     </message>
     <message>
         <source>リンクファイル指定列</source>
-        <translation type="unfinished"></translation>
+        <translation>File column</translation>
     </message>
     <message>
         <source>ディレクトリ名指定列</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder column</translation>
     </message>
     <message>
         <source>引数指定列</source>
-        <translation type="unfinished"></translation>
+        <translation>Arguments column</translation>
     </message>
     <message>
         <source>前方一致検索列</source>
-        <translation type="unfinished"></translation>
+        <translation>Search column</translation>
     </message>
     <message>
         <source>テーブル
 設定画面</source>
-        <translation type="unfinished"></translation>
+        <translation>Table
+settings</translation>
     </message>
 </context>
 <context>
     <name>corkle::WebAddressDialog</name>
     <message>
         <source>URL指定画面</source>
-        <translation type="unfinished"></translation>
+        <translation>Open URL</translation>
     </message>
 </context>
 <context>
     <name>corkle::WebHistoryDialog</name>
     <message>
         <source>HTML履歴表示</source>
-        <translation type="unfinished"></translation>
+        <translation>Page history</translation>
     </message>
     <message>
         <source>HTML履歴
 選択画面</source>
-        <translation type="unfinished"></translation>
+        <translation>Page
+history</translation>
     </message>
 </context>
 </TS>

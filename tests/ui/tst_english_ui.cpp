@@ -1,18 +1,27 @@
 // The board's menus in English, built with the translation the program
 // carries: every menu the Japanese board has, item for item, each caption
 // translated, no two items of a menu sharing a letter, and the same
-// keyboard shortcuts as in Japanese.
+// keyboard shortcuts as in Japanese. The language the settings choose is
+// the user's own and stays out of the workspace.
+#include "BoardFixture.h"
 #include "BoardWindow.h"
 #include "ClipController.h"
 #include "InterfaceTranslation.h"
+#include "MenuNames.h"
 #include "MenuState.h"
 #include "MenuTable.h"
+#include "SettingsDialog.h"
 #include "UiFakes.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QMenu>
+#include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 using namespace corkle;
@@ -77,6 +86,7 @@ private Q_SLOTS:
   void cleanupTestCase() { installInterfaceLanguage(InterfaceLanguage::Japanese); }
   void menuReadsInEnglish_data();
   void menuReadsInEnglish();
+  void settingsKeepTheChoiceOutOfTheWorkspace();
 
 private:
   QTemporaryDir m_tmp;
@@ -132,6 +142,45 @@ void TestEnglish::menuReadsInEnglish() {
              (where + " shares its letter with " + letters.value(letter).toUtf8()).constData());
     letters.insert(letter, en.caption);
   }
+}
+
+void TestEnglish::settingsKeepTheChoiceOutOfTheWorkspace() {
+  QTemporaryDir config;
+  qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+  BoardFixture f;
+  f.open();
+  // Picks the entry with the code in the settings' language box, then OK.
+  auto choose = [&f](const QString &code, const QString &shownBefore) {
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+      auto *dialog = qobject_cast<SettingsDialog *>(QApplication::activeModalWidget());
+      QVERIFY(dialog);
+      ran = true;
+      auto *box = dialog->findChild<QComboBox *>(QStringLiteral("Language"));
+      QVERIFY(box);
+      QCOMPARE(box->currentData().toString(), shownBefore);
+      box->setCurrentIndex(box->findData(code));
+      QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+      if (dialog->isVisible()) dialog->reject();
+    });
+    TRIGGER_MENU_ACTION(f.form, menus::Main, mainitems::Settings);
+    QVERIFY(ran);
+  };
+  choose(QStringLiteral("en"), QString());
+  QCOMPARE(storedLanguageChoice(), QStringLiteral("en"));
+  QCOMPARE(
+      QSettings(config.filePath("corkle/corkle.conf"), QSettings::IniFormat).value("Language").toString(),
+      QStringLiteral("en"));
+  choose(QStringLiteral("ja"), QStringLiteral("en"));
+  QCOMPARE(storedLanguageChoice(), QStringLiteral("ja"));
+  choose(QString(), QStringLiteral("ja"));
+  QCOMPARE(storedLanguageChoice(), QString());
+  // What the board saves knows nothing of it.
+  f.form->saveNow();
+  const QByteArray saved = testfiles::readAll(f.tmp.filePath("Corkle.INI"));
+  QVERIFY(!saved.isEmpty());
+  QVERIFY(!saved.contains("Language"));
+  qunsetenv("XDG_CONFIG_HOME");
 }
 
 QTEST_MAIN(TestEnglish)

@@ -8,6 +8,7 @@
 #include "FontColorDialog.h"
 #include "Geometry.h"
 #include "Interaction.h"
+#include "InterfaceTranslation.h"
 #include "MarginCheckWindow.h"
 #include "Messages.h"
 #include "Painting.h"
@@ -16,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -58,6 +60,7 @@ SettingsDialog::SettingsDialog(BoardParts &parts, int tab) : PlacedDialog(parts.
   shown.vHeight = board.verticalBar.max;
   fillSettingsControls(m_c, shown, this);
   m_c.autostart->setChecked(autostartEnabled());
+  m_c.language->setCurrentIndex(m_c.language->findData(storedLanguageChoice()));
   const BoardSettings &s = board.settings;
   m_styles = {s.memoDefault.color,  s.labelDefault.color, s.label2Default.color, s.tableDefault.color,
               s.clipTabColor,       s.groupTabColor,      s.memoDefault.font,    s.labelDefault.font,
@@ -147,6 +150,9 @@ bool SettingsDialog::apply() {
       return false;
     }
   }
+  // Shown from the next start: every menu is built at the start.
+  if (const QString language = m_c.language->currentData().toString(); language != storedLanguageChoice())
+    storeLanguageChoice(language);
   edited.showLayer = m_c.page->value() - 1;
   edited.memoDefault.color = m_styles.memoColor;
   edited.memoDefault.font = m_styles.memoFont;

@@ -5,6 +5,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -188,6 +189,16 @@ void buildGeneral2(QTabWidget *tabs, SettingsControls &c) {
   c.hideIcon = check(flags, QT_TRANSLATE_NOOP("SettingsPages", "タスクバー上にアイコンを表示しない"));
   c.autostart = check(flags, QT_TRANSLATE_NOOP("SettingsPages", "ログイン時に起動する(&A)"));
   c.autostart->setObjectName(QStringLiteral("Autostart"));
+  // The interface language is the user's, like the login entry: it is kept
+  // in the user's configuration, never in the workspace.
+  c.language = new QComboBox;
+  c.language->setObjectName(QStringLiteral("Language"));
+  c.language->addItem(text(QT_TRANSLATE_NOOP("SettingsPages", "自動")), QString());
+  c.language->addItem(QStringLiteral("日本語"), QStringLiteral("ja"));
+  c.language->addItem(QStringLiteral("English"), QStringLiteral("en"));
+  flags->addRow(text(QT_TRANSLATE_NOOP("SettingsPages", "言語")), c.language);
+  flags->addRow(
+      new QLabel(text(QT_TRANSLATE_NOOP("SettingsPages", "言語の変更は次の起動から有効になります。"))));
   buildPageGroup(page, c);
   c.pageEdit = new QPushButton(text(QT_TRANSLATE_NOOP("SettingsPages", "頁設定編集(&E)")));
   c.pageEdit->setObjectName(QStringLiteral("PageEdit"));

@@ -6,6 +6,7 @@
 #include <array>
 
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
@@ -29,6 +30,7 @@ struct SettingsControls {
   QSpinBox *page = nullptr;
   QCheckBox *showPageTitle = nullptr, *formMin = nullptr, *hideIcon = nullptr;
   QCheckBox *autostart = nullptr; // the login entry, kept outside the workspace
+  QComboBox *language = nullptr;  // the user's interface language, kept outside the workspace
   QPushButton *clipTabColor = nullptr, *groupTabColor = nullptr;
   QGroupBox *pageGroup = nullptr;
   QLineEdit *pageTitle = nullptr, *pageWall = nullptr;
