@@ -18,9 +18,12 @@ if [ "$what" = test ]; then
   # The end-to-end tests run the board under Xvfb and drive it with xdotool,
   # xdpyinfo and xwininfo (x11-utils) and ImageMagick's import; trayer is the
   # notification area the tray test docks the icon into. localedef (locales)
-  # makes the decimal-comma locale the number tests run under. weston,
-  # xwayland and qt6-wayland make the Wayland session the board is tested
-  # in. The package check (scripts/check-package.sh) needs dpkg-shlibdeps
+  # makes the decimal-comma locale the number tests run under. sway, run
+  # headless with xwayland and qt6-wayland, is the Wayland session the board
+  # is tested in: its seat takes keys without an input device, and wtype
+  # types them there (weston's headless output has no seat); xhost
+  # (x11-xserver-utils) lets the test's user onto its XWayland. The package
+  # check (scripts/check-package.sh) needs dpkg-shlibdeps
   # (dpkg-dev), file, desktop-file-validate and appstreamcli. openbox is the
   # window manager the board is tried under; dbus-daemon gives the tray test
   # a session bus of its own for a status-notifier tray; Xephyr
@@ -29,7 +32,7 @@ if [ "$what" = test ]; then
   # (scripts/check-translations.sh).
   pkgs+=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
          xvfb xauth xdotool x11-utils imagemagick xclip trayer locales
-         weston xwayland qt6-wayland dpkg-dev file desktop-file-utils appstream
+         sway wtype xwayland qt6-wayland dpkg-dev file desktop-file-utils appstream
          openbox dbus-daemon xserver-xephyr x11-xserver-utils python3)
 fi
 missing=()

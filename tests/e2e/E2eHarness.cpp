@@ -35,7 +35,10 @@ XServer::XServer() {
   }
 }
 
+XServer::XServer(const QString &display) : m_display(display), m_external(true) {}
+
 XServer::~XServer() {
+  if (m_external) return;
   m_process.terminate();
   m_process.waitForFinished(3000);
 }
@@ -87,6 +90,12 @@ Board::~Board() {
 void Board::setEnv(const QString &name, const QString &value) {
   QProcessEnvironment env = m_process.processEnvironment();
   env.insert(name, value);
+  m_process.setProcessEnvironment(env);
+}
+
+void Board::unsetEnv(const QString &name) {
+  QProcessEnvironment env = m_process.processEnvironment();
+  env.remove(name);
   m_process.setProcessEnvironment(env);
 }
 

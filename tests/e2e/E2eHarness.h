@@ -12,8 +12,11 @@
 class XServer {
 public:
   XServer();
+  // A display another server already runs (a compositor's XWayland): it is
+  // neither started nor stopped here.
+  explicit XServer(const QString &display);
   ~XServer();
-  bool ok() const { return m_process.state() == QProcess::Running; }
+  bool ok() const { return m_external || m_process.state() == QProcess::Running; }
   QString display() const { return m_display; }
   QProcessEnvironment environment() const;
   // Runs a tool (xdotool, xwininfo, import) on this display.
@@ -24,6 +27,7 @@ public:
 private:
   QProcess m_process;
   QString m_display;
+  bool m_external = false;
 };
 
 class Board {
@@ -33,6 +37,8 @@ public:
   bool start(const QStringList &extra = {});
   // An environment variable for the next start.
   void setEnv(const QString &name, const QString &value);
+  // Leaves an environment variable out of the next start.
+  void unsetEnv(const QString &name);
   // Waits for the board window; returns its id or empty.
   QString waitForWindow(int timeoutMs = 15000);
   // Waits until the board has painted itself once, loaded and ready for
