@@ -11,6 +11,7 @@
 #include "ClosedClips.h"
 #include "FindBar.h"
 #include "Interaction.h"
+#include "InterfaceTranslation.h"
 #include "Launcher.h"
 #include "MenuState.h"
 #include "Messages.h"
@@ -146,7 +147,10 @@ void CommandDispatcher::openSettings() {
 
 void CommandDispatcher::showHelp() {
   // Shown in a web clip on the board; the workspace's own copy comes first.
-  webClips().openInNewClip(shippedFile(m_parts.paths->dir, QStringLiteral("Help/Corkle_Help.htm")));
+  const QString page = currentInterfaceLanguage() == InterfaceLanguage::English
+                           ? QStringLiteral("Help/Corkle_Help_en.htm")
+                           : QStringLiteral("Help/Corkle_Help.htm");
+  webClips().openInNewClip(shippedFile(m_parts.paths->dir, page));
 }
 
 WebController &CommandDispatcher::webClips() const {
