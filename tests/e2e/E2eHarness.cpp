@@ -101,7 +101,9 @@ void Board::unsetEnv(const QString &name) {
 
 bool Board::start(const QStringList &extra) {
   m_output.clear();
-  m_process.start(corkleBinary(), QStringList{QStringLiteral("--workspace"), m_workspace} + extra);
+  QStringList args{QStringLiteral("--workspace"), m_workspace};
+  if (m_japanese) args << QStringLiteral("--language") << QStringLiteral("ja");
+  m_process.start(corkleBinary(), args + extra);
   return m_process.waitForStarted(5000);
 }
 

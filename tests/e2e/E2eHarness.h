@@ -37,6 +37,9 @@ public:
   bool start(const QStringList &extra = {});
   // An environment variable for the next start.
   void setEnv(const QString &name, const QString &value);
+  // The board speaks Japanese, the language the tests read, whatever the
+  // machine's locale; this lets the locale and the user's choice decide.
+  void letLocaleChooseLanguage() { m_japanese = false; }
   // Leaves an environment variable out of the next start.
   void unsetEnv(const QString &name);
   // Waits for the board window; returns its id or empty.
@@ -69,6 +72,7 @@ private:
   QString m_workspace;
   QProcess m_process;
   QByteArray m_output;
+  bool m_japanese = true;
 };
 
 QString corkleBinary();
