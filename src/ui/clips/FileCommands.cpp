@@ -1,8 +1,106 @@
 #include "FileCommands.h"
 
-#include "ClipCommands.h"
+#include "BoardWindow.h"
+#include "FileDialogs.h"
+#include "Launcher.h"
+#include "MemoRules.h"
+#include "Messages.h"
+#include "ProgramFiles.h"
+#include "TrustedPrograms.h"
+#include "Workspace.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace corkle::clipcommands {
+
+QString dataFilePath(const BoardParts &parts, const ClipRecord &clip) {
+  return dataPathOf(clip, LocalDoc(parts.paths->localDocDir()));
+}
+
+bool readOpenedTextFile(BoardParts &parts, const QString &path, QString *text, TextFileFormat *format) {
+  // A LocalDoc entry that leads elsewhere is not read as the clip's data.
+  if (isForeignLocalDocPath(parts.paths->localDocDir(), path)) {
+    showError(parts.window, QStringLiteral("ファイル %1 を開けません").arg(path));
+    return false;
+  }
+  const QFileInfo fi(path);
+  if (fi.isFile() && fi.size() > kMemoFileLimit) {
+    showMessage(parts.window, QString::fromUtf8(kMsgTooLarge));
+    return false;
+  }
+  if (!readTextDataFile(path, text, format)) {
+    showError(parts.window, cannotOpenMessage(path));
+    return false;
+  }
+  parts.board->diskStamps.remember(path);
+  return true;
+}
+
+bool writeClipFile(BoardParts &parts, ClipRecord &clip, const QString &path, const QByteArray &bytes) {
+  QString error;
+  if (!releaseLocalDocPath(parts.paths->localDocDir(), path)) {
+    showError(parts.window, QStringLiteral("ファイル %1 に書き込めません").arg(path));
+    return false;
+  }
+  // Another program's version of the file is not replaced unasked.
+  if (parts.board->diskStamps.changedOnDisk(path) &&
+      !askYesNo(parts.window,
+                QStringLiteral("ファイル %1 は他のプログラムで変更されています。\r\n上書きしますか？")
+                    .arg(QDir::toNativeSeparators(path))))
+    return false;
+  if (!writeDataFile(path, bytes, &error)) {
+    showError(parts.window, error);
+    return false;
+  }
+  parts.board->diskStamps.remember(path, &bytes);
+  clip.dataUnreadable = false;
+  return true;
+}
+
+void saveClipAs(BoardParts &parts, ClipRecord &clip, int filterIndex,
+                const std::function<bool(const QString &)> &write) {
+  const QString path = fileDialog(parts.window, true, clip.isLocal() ? QString() : clip.link, filterIndex);
+  if (path.isEmpty() || !write(path)) return;
+  clip.link = path;
+  parts.board->announceChanged(&clip, ClipChange::Link);
+}
+
+void saveClipLocal(BoardParts &parts, ClipRecord &clip, const std::function<bool(const QString &)> &write) {
+  const QString link = clip.link;
+  clip.link = QStringLiteral("Local");
+  if (!write(dataFilePath(parts, clip))) {
+    clip.link = link;
+    return;
+  }
+  parts.board->announceChanged(&clip, ClipChange::Link);
+}
+
+// The editing program named in the workspace file runs only once this user
+// allowed it on this machine: a board copied from elsewhere could name any.
+bool editorAllowed(BoardParts &parts, const QString &program) {
+  if (isTrustedProgram(program)) return true;
+  if (!askYesNo(parts.window, QStringLiteral("このボードの設定は、編集にプログラム %1 "
+                                             "を使います。このプログラムを実行してよろしいですか？")
+                                  .arg(QDir::toNativeSeparators(program))))
+    return false;
+  trustProgram(program);
+  return true;
+}
+
+void openElsewhere(BoardParts &parts, const QString &path, const QString &program) {
+  if (!program.isEmpty() && QFileInfo(program).isFile() && editorAllowed(parts, program)) {
+    if (!parts.launcher->startProgram(program, {path})) showError(parts.window, cannotOpenMessage(program));
+    return;
+  }
+  // Editing hands the file to the desktop as a document: one that a handler
+  // would run is not handed over at all.
+  if (runsWhenOpened(path)) {
+    showError(parts.window, programNotOpenedMessage(path));
+    return;
+  }
+  if (!parts.launcher->openDocument(path)) showError(parts.window, cannotOpenMessage(path));
+}
 
 void reloadClip(BoardParts &parts, ClipRecord &clip, const std::function<bool(const QString &)> &open) {
   const QString link = clip.link;

@@ -1,12 +1,28 @@
 #pragma once
 // The file items the clip kinds share, written once; each kind hands in
-// how its data is read from a file.
+// how its data is read from a file and written to one.
 
 #include "BoardParts.h"
+#include "TextCodec.h"
 
 #include <functional>
 
 namespace corkle::clipcommands {
+
+QString dataFilePath(const BoardParts &parts, const ClipRecord &clip);
+// Reads a text file the user opens into a clip: refused over 32000 bytes or
+// when unreadable, with the message shown.
+bool readOpenedTextFile(BoardParts &parts, const QString &path, QString *text, TextFileFormat *format);
+// Writes a clip's data file; shows the error and returns false when it fails.
+bool writeClipFile(BoardParts &parts, ClipRecord &clip, const QString &path, const QByteArray &bytes);
+// "名前を付けて保存" and "ローカルデータとして保存" of the text kinds.
+void saveClipAs(BoardParts &parts, ClipRecord &clip, int filterIndex,
+                const std::function<bool(const QString &)> &write);
+void saveClipLocal(BoardParts &parts, ClipRecord &clip, const std::function<bool(const QString &)> &write);
+// Opens the file in the program the kind's settings name, or in the
+// desktop's handler for documents; a file that is itself a program is
+// refused with a message, and so is a failed start.
+void openElsewhere(BoardParts &parts, const QString &path, const QString &program);
 
 // "再読み込み(&R)": reads the clip's data file again through `open`, the
 // kind's own opening of a file, which shows why it cannot. The clip keeps its
