@@ -57,6 +57,10 @@ ResizeDir headerResizeDirAt(int x, int headerWidth) {
   return {};
 }
 
+ResizeDir handleResizeDir(bool shiftHeld) {
+  return shiftHeld ? ResizeDir{-1, -1} : ResizeDir{};
+}
+
 QRect boardRectFor(const BoardSettings &s, const ScreenInfo &screen) {
   return QRect(s.leftMargin, s.topMargin, screen.width - s.leftMargin - s.rightMargin,
                screen.height - s.topMargin - s.bottomMargin);

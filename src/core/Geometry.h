@@ -36,6 +36,10 @@ int resizeMarginOf(const BoardSettings &settings, ClipKind kind);
 // (14 pixels in from either end) and moves the clip elsewhere.
 ResizeDir headerResizeDirAt(int x, int headerWidth);
 
+// A web clip's grab handle at its top-left corner moves the clip, and with
+// Shift held sizes it from that corner.
+ResizeDir handleResizeDir(bool shiftHeld);
+
 // The board window's place on the screen: the screen less the margins.
 QRect boardRectFor(const BoardSettings &settings, const ScreenInfo &screen);
 

@@ -37,6 +37,8 @@ public:
   // True when this focus should make the clip current.
   bool admit(const QString &currentClip);
   void tick(const QString &currentClip);
+  // Whether focuses are being counted: only then does the tick matter.
+  bool counting() const { return m_count > 0; }
 
 private:
   int m_count = 0;

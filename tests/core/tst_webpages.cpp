@@ -289,13 +289,17 @@ void TestWebPages::slotsTaken() {
 
 void TestWebPages::focusGuard() {
   FocusGuard g;
+  QVERIFY(!g.counting()); // nothing for a tick to do
   for (int i = 0; i < 5; ++i)
     QVERIFY(g.admit(QStringLiteral("HTML1")));
   QVERIFY(!g.admit(QStringLiteral("HTML1")));
   g.tick(QStringLiteral("HTML1")); // still the same clip: still ignored
   QVERIFY(!g.admit(QStringLiteral("HTML1")));
+  QVERIFY(g.counting());
   g.tick(QStringLiteral("Memo1"));
+  QVERIFY(!g.counting());
   QVERIFY(g.admit(QStringLiteral("HTML1")));
+  QVERIFY(g.counting());
 }
 
 QTEST_GUILESS_MAIN(TestWebPages)
