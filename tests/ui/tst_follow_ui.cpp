@@ -3,11 +3,13 @@
 // show it (offscreen).
 #include "BoardAccess.h"
 #include "BoardWindow.h"
+#include "ClipEdits.h"
 #include "ClipViews.h"
 #include "Interaction.h"
 #include "Launcher.h"
 #include "MemoView.h"
 #include "NewClips.h"
+#include "TableView.h"
 #include "TestFiles.h"
 #include "UiFakes.h"
 
@@ -61,6 +63,7 @@ private Q_SLOTS:
   void viewsFollowPages();
   void lockedClipStaysUnderADrag();
   void viewsFollowTextAndComment();
+  void viewsFollowEditsMadeThroughTheBoard();
   void viewsFollowNewClosedAndRestoredClips();
   void pageChangesAreLaidOutOnce();
   void overlaysFollowGroupAndScrolling();
@@ -165,6 +168,52 @@ void TestFollowUi::viewsFollowTextAndComment() {
   b.board().announceChanged(memo2, ClipChange::Comment);
   QTRY_COMPARE(b.form->overlays().header()->text(), QStringLiteral("renamed"));
   QTRY_COMPARE(b.view("Memo2")->toolTip(), QStringLiteral("renamed"));
+}
+
+// The edits a view makes itself (typing, a cell, a column width) made
+// through the board instead: the views show them, and the header shows the
+// first line while it follows the text.
+void TestFollowUi::viewsFollowEditsMadeThroughTheBoard() {
+  Board b;
+  b.start();
+  auto *memo2 = static_cast<MemoRecord *>(b.rec("Memo2"));
+  memo2->comment.clear();
+  b.board().announceChanged(memo2, ClipChange::Comment);
+  auto *memoView = static_cast<MemoView *>(b.view("Memo2"));
+  setTypedText(b.board(), *memo2, QStringLiteral("first line\nsecond line"));
+  QTRY_COMPARE(memoView->toPlainText(), QStringLiteral("first line\nsecond line"));
+  QTRY_COMPARE(b.form->overlays().header()->text(), QStringLiteral("first line"));
+
+  // Typed in the view, the text goes the same way and comes back to a view
+  // that keeps it as it is, caret and all.
+  memoView->setFocus();
+  QTextCursor caret = memoView->textCursor();
+  caret.setPosition(10); // the end of the first line
+  memoView->setTextCursor(caret);
+  QTest::keyClicks(memoView, "!");
+  QCOMPARE(memo2->text, QStringLiteral("first line!\nsecond line"));
+  QCOMPARE(memoView->textCursor().position(), 11);
+  QTRY_COMPARE(b.form->overlays().header()->text(), QStringLiteral("first line!"));
+
+  // A table: a cell, a row moved and a column width set through the board.
+  TableRecord *table = addTableClip(b.board());
+  QVERIFY(table);
+  auto *tableView = b.form->views().viewAs<TableView>(table->name());
+  QVERIFY(tableView);
+  QSignalSpy cells(tableView->model(), &QAbstractItemModel::dataChanged);
+  const int narrow = tableView->columnWidth(1);
+  setCell(b.board(), *table, 2, 1, QStringLiteral("a cell much wider than the column was"));
+  QCOMPARE(cells.size(), 1);
+  QCOMPARE(tableView->model()->index(2, 1).data().toString(),
+           QStringLiteral("a cell much wider than the column was"));
+  QVERIFY(tableView->columnWidth(1) > narrow); // its width follows its text
+  QCOMPARE(table->colWidths.value(1), tableView->columnWidth(1));
+  moveTableRow(b.board(), *table, 2, 4);
+  QCOMPARE(cells.size(), 2);
+  QCOMPARE(tableView->model()->index(4, 1).data().toString(),
+           QStringLiteral("a cell much wider than the column was"));
+  setTableColumnWidth(b.board(), *table, 3, 123);
+  QCOMPARE(tableView->columnWidth(3), 123);
 }
 
 void TestFollowUi::viewsFollowNewClosedAndRestoredClips() {

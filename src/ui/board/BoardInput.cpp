@@ -33,7 +33,7 @@ void BoardInput::recordPopupPoint(const ClipRecord &c, QPoint pos) {
 }
 
 void BoardInput::clipPress(const QString &name, Qt::MouseButton button, Qt::KeyboardModifiers mods,
-                           QPoint pos, int w, int h) {
+                           QPoint pos, int w, int h, std::optional<ResizeDir> resize) {
   BoardModel &board = *m_parts.board;
   ClipRecord *c = board.clip(name);
   if (!c) return;
@@ -41,7 +41,9 @@ void BoardInput::clipPress(const QString &name, Qt::MouseButton button, Qt::Keyb
   activateClip(board, name, mods & Qt::ControlModifier, pos);
   if (button == Qt::LeftButton) {
     ResizeDir d;
-    if (resizableByEdges(*c))
+    if (resize)
+      d = *resize;
+    else if (resizableByEdges(*c))
       d = resizeDirAt(pos.x(), pos.y(), w, h, resizeMarginOf(board.settings, c->kind));
     board.resizeDx = d.dx;
     board.resizeDy = d.dy;
@@ -50,13 +52,17 @@ void BoardInput::clipPress(const QString &name, Qt::MouseButton button, Qt::Keyb
 }
 
 void BoardInput::clipMove(const QString &name, Qt::MouseButtons buttons, QPoint pos, int w, int h,
-                          QWidget *cursorOwner) {
+                          QWidget *cursorOwner, std::optional<ResizeDir> resize) {
   BoardModel &board = *m_parts.board;
   ClipRecord *c = board.clip(name);
   if (!c) return;
   recordPopupPoint(*c, pos);
   if (c->isLocked()) return; // not even the cursor tells of a drag
   const bool left = buttons & Qt::LeftButton;
+  if (left && resize) {
+    board.resizeDx = resize->dx;
+    board.resizeDy = resize->dy;
+  }
   if (!left) {
     const ResizeDir zone = resizableByEdges(*c)
                                ? resizeDirAt(pos.x(), pos.y(), w, h, resizeMarginOf(board.settings, c->kind))

@@ -4,9 +4,11 @@
 // commands or the clip kind's own.
 
 #include "BoardParts.h"
+#include "Geometry.h"
 
 #include <QPoint>
 #include <Qt>
+#include <optional>
 
 class QKeyEvent;
 class QMouseEvent;
@@ -19,10 +21,13 @@ public:
   explicit BoardInput(BoardParts &parts) : m_parts(parts) {}
 
   // (w, h) is the clip's size as its control has it, `pos` in its coordinates.
+  // `resize`, when given, is the edges a left drag sizes instead of those of
+  // the resize zone under the pointer. Controls reach these through their
+  // ClipInput.
   void clipPress(const QString &name, Qt::MouseButton button, Qt::KeyboardModifiers mods, QPoint pos, int w,
-                 int h);
-  void clipMove(const QString &name, Qt::MouseButtons buttons, QPoint pos, int w, int h,
-                QWidget *cursorOwner);
+                 int h, std::optional<ResizeDir> resize = std::nullopt);
+  void clipMove(const QString &name, Qt::MouseButtons buttons, QPoint pos, int w, int h, QWidget *cursorOwner,
+                std::optional<ResizeDir> resize = std::nullopt);
   void clipRelease(const QString &name, QPoint pos);
   void clipDoubleClick(const QString &name);
   void headerPress(QMouseEvent *event);

@@ -54,6 +54,10 @@ void ClipViews::followChange(ClipRecord *clip, ClipChanges changes) {
     const auto it = m_views.constFind(clip->name());
     if (it != m_views.cend()) m_controllers.of(*clip)->reloadContent(*clip, *it);
   }
+  if (changes & (ClipChange::Edited | ClipChange::ColumnWidths)) {
+    const auto it = m_views.constFind(clip->name());
+    if (it != m_views.cend()) m_controllers.of(*clip)->followEdit(*clip, *it, changes);
+  }
   if (changes & (ClipChange::Content | ClipChange::Style))
     applyRecord(*clip);
   else if (changes & ClipChange::Geometry)

@@ -44,6 +44,9 @@ public:
   virtual void applyRecord(ClipRecord &clip, const ClipViewParts &view) = 0;
   // Reads the record's text or picture into the view again.
   virtual void reloadContent(ClipRecord &, const ClipViewParts &) {}
+  // The board announced data edited in the clip (typed text, cells, column
+  // widths): the view shows it unless the edit was its own.
+  virtual void followEdit(ClipRecord &, const ClipViewParts &, ClipChanges) {}
 
   // A new clip of the kind at the last popup point; with `fromFile` the
   // user picks its data file first.

@@ -178,12 +178,7 @@ void EmbeddedDocController::buildMenus() {
 ClipViewParts EmbeddedDocController::createView(ClipRecord &clip) {
   auto *record = static_cast<EmbeddedDocRecord *>(&clip);
   auto *view = new EmbeddedDocView(m_parts.window, m_parts.input, record);
-  new ClipInput(m_parts.input, view, view, record->name());
-  view->setContextMenuPolicy(Qt::CustomContextMenu);
-  QObject::connect(view, &QWidget::customContextMenuRequested, view,
-                   [this, view, name = record->name()](QPoint p) {
-                     m_parts.input->openClipMenu(name, view->mapToGlobal(p));
-                   });
+  (new ClipInput(m_parts.input, view, view, record->name()))->openMenuOnRightClick();
   m_sessions->follow(*record);
   return {view, nullptr};
 }

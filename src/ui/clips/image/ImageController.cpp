@@ -282,12 +282,7 @@ void ImageController::buildMenus() {
 ClipViewParts ImageController::createView(ClipRecord &clip) {
   auto *image = static_cast<ImageRecord *>(&clip);
   auto *view = new ImageView(m_parts.window, m_parts.paths->dir, image);
-  new ClipInput(m_parts.input, view, view, image->name());
-  view->setContextMenuPolicy(Qt::CustomContextMenu);
-  QObject::connect(view, &QWidget::customContextMenuRequested, view,
-                   [this, view, name = image->name()](QPoint p) {
-                     m_parts.input->openClipMenu(name, view->mapToGlobal(p));
-                   });
+  (new ClipInput(m_parts.input, view, view, image->name()))->openMenuOnRightClick();
   return {view, nullptr};
 }
 

@@ -165,12 +165,8 @@ ClipViewParts LabelController::createView(ClipRecord &clip) {
   auto *frame = new LabelBevel(m_parts.window, label->name());
   // The frame lies over its label and takes its mouse.
   auto *input = new ClipInput(m_parts.input, frame, frame, label->name());
-  input->beforePress = [frame] { frame->invalidateBeneath(); };
-  frame->setContextMenuPolicy(Qt::CustomContextMenu);
-  QObject::connect(frame, &QWidget::customContextMenuRequested, frame,
-                   [this, frame, name = label->name()](QPoint p) {
-                     m_parts.input->openClipMenu(name, frame->mapToGlobal(p));
-                   });
+  input->beforePress = [frame](const QMouseEvent &) { frame->invalidateBeneath(); };
+  input->openMenuOnRightClick();
   return {view, frame};
 }
 

@@ -149,6 +149,10 @@ void MemoController::reloadContent(ClipRecord &, const ClipViewParts &view) {
   static_cast<MemoView *>(view.view)->reloadText();
 }
 
+void MemoController::followEdit(ClipRecord &, const ClipViewParts &view, ClipChanges) {
+  static_cast<MemoView *>(view.view)->followEdit();
+}
+
 void MemoController::newClip(bool fromFile) {
   MemoRecord *m = addMemoClip(board());
   showNewClip(m_parts, *m);

@@ -20,6 +20,7 @@ public:
   ClipViewParts createView(ClipRecord &clip) override;
   void applyRecord(ClipRecord &clip, const ClipViewParts &view) override;
   void reloadContent(ClipRecord &clip, const ClipViewParts &view) override;
+  void followEdit(ClipRecord &clip, const ClipViewParts &view, ClipChanges changes) override;
   void newClip(bool fromFile) override;
   bool openFile(ClipRecord &clip, const QString &path) override;
   ClipRecord *newClipFromFile(const QString &path) override;

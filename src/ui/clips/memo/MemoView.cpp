@@ -3,11 +3,13 @@
 #include "Board.h"
 #include "BoardInput.h"
 #include "ClipEdits.h"
+#include "ClipInput.h"
 #include "Painting.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTextBlock>
 
@@ -53,15 +55,39 @@ MemoView::MemoView(QWidget *parent, BoardModel *board, BoardInput *input, MemoRe
   setTabChangesFocus(false);      // tabs are typed
   setLineWrapMode(QPlainTextEdit::WidgetWidth);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  viewport()->installEventFilter(this);
-  viewport()->setMouseTracking(true);
+  // A plain press and drag moves or sizes the memo; with Shift the text
+  // takes the press, and the drag that follows selects, unless the board
+  // drags the memo already.
+  auto *mouse = new ClipInput(input, viewport(), this, memo->name());
+  mouse->route = [](const QMouseEvent &e, bool dragging) {
+    const bool shift = e.modifiers() & Qt::ShiftModifier;
+    switch (e.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+      return shift ? ClipInput::Route::Control : ClipInput::Route::Board;
+    case QEvent::MouseMove:
+      return (e.buttons() & Qt::LeftButton) && shift && !dragging ? ClipInput::Route::Control
+                                                                  : ClipInput::Route::Board;
+    default:
+      return shift && !dragging ? ClipInput::Route::Control : ClipInput::Route::Board;
+    }
+  };
+  mouse->beforePress = [this](const QMouseEvent &) { m_editingMenu = false; };
   setMouseTracking(true);
   // Font, margins and size before the text, so that it is laid out once.
   applyRecord();
   reloadText();
   connect(this, &QPlainTextEdit::textChanged, this, [this] {
-    if (!m_applying) setTypedText(*m_board, *m_memo, typedText(this));
+    if (m_applying) return;
+    const QScopedValueRollback storing(m_storing, true);
+    setTypedText(*m_board, *m_memo, typedText(this));
   });
+}
+
+void MemoView::followEdit() {
+  // The announcement of what was typed here comes back at once: the text
+  // and the caret stay as they are.
+  if (!m_storing) reloadText();
 }
 
 void MemoView::reloadText() {
@@ -90,50 +116,10 @@ void MemoView::applyRecord() {
   applyGeometry();
 }
 
-QPoint MemoView::toClip(QPoint viewportPos) const {
-  return viewport()->mapTo(this, viewportPos);
-}
-
-bool MemoView::eventFilter(QObject *watched, QEvent *event) {
-  if (watched != viewport()) return QPlainTextEdit::eventFilter(watched, event);
-  switch (event->type()) {
-  case QEvent::MouseButtonPress: {
-    auto *e = static_cast<QMouseEvent *>(event);
-    if (e->modifiers() & Qt::ShiftModifier) {
-      // Text-editing mode: the press goes to the text.
-      if (onShiftPress) onShiftPress();
-      return false;
-    }
-    m_editingMenu = false;
-    m_input->clipPress(m_memo->name(), e->button(), e->modifiers(), toClip(e->position().toPoint()), width(),
-                       height());
-    return true;
-  }
-  case QEvent::MouseMove: {
-    auto *e = static_cast<QMouseEvent *>(event);
-    if ((e->buttons() & Qt::LeftButton) && (e->modifiers() & Qt::ShiftModifier) &&
-        m_input->dragControl() != m_memo->name())
-      return false; // extending a text selection
-    m_input->clipMove(m_memo->name(), e->buttons(), toClip(e->position().toPoint()), width(), height(),
-                      viewport());
-    return true;
-  }
-  case QEvent::MouseButtonRelease: {
-    if (m_input->dragControl() == m_memo->name() ||
-        !(static_cast<QMouseEvent *>(event)->modifiers() & Qt::ShiftModifier)) {
-      m_input->clipRelease(m_memo->name(), toClip(static_cast<QMouseEvent *>(event)->position().toPoint()));
-      return true;
-    }
-    return false;
-  }
-  case QEvent::MouseButtonDblClick:
-    if (static_cast<QMouseEvent *>(event)->modifiers() & Qt::ShiftModifier) return false;
-    m_input->clipDoubleClick(m_memo->name());
-    return true;
-  default:
-    break;
-  }
-  return QPlainTextEdit::eventFilter(watched, event);
+void MemoView::mousePressEvent(QMouseEvent *event) {
+  // Only a Shift+press reaches the text itself (see the constructor).
+  if ((event->modifiers() & Qt::ShiftModifier) && onShiftPress) onShiftPress();
+  QPlainTextEdit::mousePressEvent(event);
 }
 
 void MemoView::keyPressEvent(QKeyEvent *event) {
@@ -153,10 +139,6 @@ void MemoView::keyPressEvent(QKeyEvent *event) {
 
 void MemoView::contextMenuEvent(QContextMenuEvent *event) {
   m_input->openClipMenu(m_memo->name(), event->globalPos(), m_editingMenu);
-}
-
-void MemoView::focusInEvent(QFocusEvent *event) {
-  QPlainTextEdit::focusInEvent(event);
 }
 
 } // namespace corkle

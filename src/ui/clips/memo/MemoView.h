@@ -36,23 +36,24 @@ public:
   void applyGeometry();
   // Puts the record's text into the control.
   void reloadText();
+  // The board announced an edit of the text: shown again unless typed here.
+  void followEdit();
   // Switches between the memo's own menu and the text-editing menu.
   void setEditingMenu(bool editing) { m_editingMenu = editing; }
   bool editingMenu() const { return m_editingMenu; }
 
 protected:
-  bool eventFilter(QObject *watched, QEvent *event) override;
+  void mousePressEvent(QMouseEvent *event) override;
   void keyPressEvent(QKeyEvent *event) override;
   void contextMenuEvent(QContextMenuEvent *event) override;
-  void focusInEvent(QFocusEvent *event) override;
 
 private:
-  QPoint toClip(QPoint viewportPos) const;
   BoardModel *m_board;
   BoardInput *m_input;
   MemoRecord *m_memo;
   bool m_editingMenu = false;
-  bool m_applying = false;
+  bool m_applying = false; // putting the record's text in: nothing typed
+  bool m_storing = false;  // storing what was typed: the board tells of it
 };
 
 } // namespace corkle

@@ -12,14 +12,13 @@
 #include "Interaction.h"
 #include "Messages.h"
 #include "Painting.h"
+#include "TableSettings.h"
 #include "TableSettingsDialog.h"
 #include "TableView.h"
 
-#include <QCheckBox>
 #include <QColorDialog>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
 
@@ -202,31 +201,18 @@ void TableController::buildMenus() {
                     v->applyRowHeights();
                     v->adjustTableColumns(false);
                   })),
-      shared.item(ClipCommand::Settings, cmd([&parts, reshow](TableRecord &t, TableView *v) {
+      shared.item(ClipCommand::Settings, cmd([&parts](TableRecord &t, TableView *v) {
                     leaveGroupMode(*parts.board);
                     TableSettingsDialog dialog(parts.window, t, v->defaultColumnWidth());
                     dialog.placeAt(parts.board->lastPopupPoint);
-                    if (dialog.exec() == QDialog::Accepted) {
-                      const TableSizes sizes = dialog.sizes();
-                      if (sizes.colCount != t.colCount || sizes.rowCount != t.rowCount) t.dataChanged = true;
-                      t.colCount = sizes.colCount;
-                      t.rowCount = sizes.rowCount;
-                      t.fixedCols = sizes.fixedCols;
-                      t.fixedRows = sizes.fixedRows;
-                      t.scrollH = dialog.scrollH->isChecked();
-                      t.scrollV = dialog.scrollV->isChecked();
-                      normaliseCells(t);
-                      t.rowLink = dialog.perRow->isChecked();
-                      t.fileCol = dialog.fileCol->text();
-                      t.dirCol = dialog.dirCol->text();
-                      t.docCol = dialog.docCol->text();
-                      t.accCol = dialog.accCol->text();
-                      reshow(t);
-                      if (dialog.colFixed->isChecked()) v->setDefaultColumnWidth(sizes.colWidth);
-                      if (dialog.colAuto->isChecked()) v->adjustTableColumns(true);
+                    if (dialog.exec() != QDialog::Accepted) {
+                      // The width mode follows the choice, however the dialog closed.
+                      setColumnWidthMode(*parts.board, t, dialog.colMode());
+                      return;
                     }
-                    // The width mode follows the choice, however the dialog closed.
-                    t.colMode = dialog.colMode();
+                    applyTableSettings(*parts.board, t, dialog.settings());
+                    if (dialog.colFixed->isChecked()) v->setDefaultColumnWidth(dialog.sizes().colWidth);
+                    if (dialog.colAuto->isChecked()) v->adjustTableColumns(true);
                   })),
       MenuEntry::separator(),
       shared.bringToFront(),
@@ -261,6 +247,10 @@ ClipViewParts TableController::createView(ClipRecord &clip) {
 
 void TableController::applyRecord(ClipRecord &, const ClipViewParts &view) {
   static_cast<TableView *>(view.view)->applyRecord();
+}
+
+void TableController::followEdit(ClipRecord &, const ClipViewParts &view, ClipChanges changes) {
+  static_cast<TableView *>(view.view)->followEdit(changes);
 }
 
 void TableController::newClip(bool fromFile) {

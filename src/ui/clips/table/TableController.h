@@ -21,6 +21,7 @@ public:
 
   ClipViewParts createView(ClipRecord &clip) override;
   void applyRecord(ClipRecord &clip, const ClipViewParts &view) override;
+  void followEdit(ClipRecord &clip, const ClipViewParts &view, ClipChanges changes) override;
   void newClip(bool fromFile) override;
   bool openFile(ClipRecord &clip, const QString &path) override;
   bool clipKey(ClipRecord &clip, ClipKey key) override;

@@ -79,6 +79,20 @@ ColumnWidthMode TableSettingsDialog::colMode() const {
          : colFixed->isChecked() ? ColumnWidthMode::Fixed
                                  : ColumnWidthMode::Automatic;
 }
+TableSettings TableSettingsDialog::settings() const {
+  TableSettings s;
+  s.sizes = m_sizes;
+  s.scrollH = scrollH->isChecked();
+  s.scrollV = scrollV->isChecked();
+  s.rowLink = perRow->isChecked();
+  s.fileCol = fileCol->text();
+  s.dirCol = dirCol->text();
+  s.docCol = docCol->text();
+  s.accCol = accCol->text();
+  s.colMode = colMode();
+  return s;
+}
+
 
 void TableSettingsDialog::accept() {
   // The width is read only when it is going to be applied.

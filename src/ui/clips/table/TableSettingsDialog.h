@@ -3,7 +3,7 @@
 // column widths, row links and the search column.
 
 #include "SmallDialog.h"
-#include "TableRules.h"
+#include "TableSettings.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -25,6 +25,8 @@ public:
   ColumnWidthMode colMode() const;
   // The counts and width as accepted by OK.
   TableSizes sizes() const { return m_sizes; }
+  // Everything the dialog sets, as accepted by OK.
+  TableSettings settings() const;
 
 private:
   void accept() override;

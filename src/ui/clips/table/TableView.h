@@ -1,48 +1,21 @@
 #pragma once
-// The table clip: a grid of text cells over the record's cells.
+// The table clip: a grid of text cells over the record's cells. Rows and
+// columns below and right of the fixed ones scroll by whole cells; the
+// fixed ones stay put.
 
-#include "Clip.h"
-#include "TableCodec.h"
+#include "Board.h"
+#include "TableModel.h"
 #include "TableRules.h"
 
-#include <QAbstractTableModel>
 #include <QTableView>
-
-class QLabel;
+#include <memory>
 
 namespace corkle {
 
 class BoardInput;
-class BoardModel;
+class ClipInput;
 class TableController;
-
-class TableModel : public QAbstractTableModel {
-  Q_OBJECT
-public:
-  TableModel(BoardModel *board, TableRecord *table, QObject *parent)
-      : QAbstractTableModel(parent), m_board(board), m_table(table) {}
-  int rowCount(const QModelIndex &parent = {}) const override {
-    return parent.isValid() ? 0 : m_table->rowCount;
-  }
-  int columnCount(const QModelIndex &parent = {}) const override {
-    return parent.isValid() ? 0 : m_table->colCount;
-  }
-  QVariant data(const QModelIndex &index, int role) const override;
-  bool setData(const QModelIndex &index, const QVariant &value, int role) override;
-  Qt::ItemFlags flags(const QModelIndex &index) const override;
-  void reset() {
-    beginResetModel();
-    normaliseCells(*m_table);
-    endResetModel();
-  }
-  void rowsChanged(int first, int last) {
-    Q_EMIT dataChanged(index(first, 0), index(last, m_table->colCount - 1));
-  }
-
-private:
-  BoardModel *m_board;
-  TableRecord *m_table;
-};
+class TableGestures;
 
 class TableView : public QTableView {
   Q_OBJECT
@@ -55,11 +28,13 @@ public:
   // Shows the record: bounds, colour, font, sizes, scroll bars, read-only.
   void applyRecord();
   void applyGeometry();
+  // The board announced edited cells or column widths: shown unless the
+  // edit was made here.
+  void followEdit(ClipChanges changes);
   // Column widths from the texts (only in automatic mode unless forced).
   void adjustTableColumns(bool force);
   // Row heights from the font: one line plus 2.
   void applyRowHeights();
-  void storeColumnWidths();
   QRect selectionRect() const;
   // The width columns get until they are sized; setting it sizes them all.
   int defaultColumnWidth() const { return m_defaultColWidth; }
@@ -67,17 +42,19 @@ public:
   // The first row and column shown after the fixed ones.
   int topRow() const { return m_topRow; }
   int leftColumn() const { return m_leftCol; }
-  // Sizing a column by its border in the fixed rows, moving a row by its
-  // cell in the fixed columns. True when the event was one of those.
-  bool gridGesture(QEvent *event);
+  // The height of the fixed rows and the width of the fixed columns.
+  int fixedHeight() const;
+  int fixedWidth() const;
+  // A column sized and a row moved by the mouse, stored through the board.
+  void sizeColumn(int column, int width);
+  void moveRow(int from, int to);
 
 protected:
   void keyPressEvent(QKeyEvent *event) override;
   void contextMenuEvent(QContextMenuEvent *event) override;
   void focusOutEvent(QFocusEvent *event) override;
   void mousePressEvent(QMouseEvent *event) override;
-  // The grid scrolls by whole cells below and right of the fixed rows and
-  // columns, which stay put: the rows and columns scrolled past are hidden.
+  // Scrolling by whole cells: the rows and columns scrolled past are hidden.
   void scrollContentsBy(int dx, int dy) override;
   void updateGeometries() override;
   void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
@@ -85,30 +62,28 @@ protected:
 
 private:
   bool isFixed(const QModelIndex &index) const;
-  int fixedHeight() const;
-  int fixedWidth() const;
   int rowsShown() const;
-  int lastTopRow() const;
-  int lastLeftColumn() const;
+  // The room right of the fixed columns.
+  int bodyWidth() const;
   void showFrom(int top, int left);
   // Everything applyRecord() shows but the cells, which the model gives.
   void showRecordAround(const QModelIndex &current);
+  void showColumnWidths();
   void syncScrollBars();
+  // Stores the width through the board and shows it.
   void keepColumnWidth(int col, int width);
-  int columnBorderAt(QPoint pos) const;
 
   BoardModel *m_board;
   BoardInput *m_input;
   TableController *m_controller;
   TableRecord *m_table;
-  QObject *m_gestureFilter = nullptr;
   TableModel *m_model;
+  ClipInput *m_mouse = nullptr;
+  std::unique_ptr<TableGestures> m_gestures;
   int m_defaultColWidth = kDefaultTableColumnWidth;
   int m_topRow = 0, m_leftCol = 0;
   bool m_ownScroll = false;
-  enum class Gesture { None, SizeColumn, MoveRow };
-  Gesture m_gesture = Gesture::None;
-  int m_gestureIndex = -1, m_gestureAnchor = 0, m_gestureStartWidth = 0;
+  bool m_storing = false; // an edit made here goes to the board, which tells of it
 };
 
 } // namespace corkle

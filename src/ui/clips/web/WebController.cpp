@@ -1,27 +1,19 @@
 #include "WebController.h"
 
 #include "AttributeCommands.h"
-#include "BoardInput.h"
-#include "BoardOverlays.h"
 #include "BoardWindow.h"
-#include "BookmarkOutput.h"
 #include "BookmarkSelectionDialog.h"
 #include "ClipCommands.h"
+#include "ClipInput.h"
 #include "ClipViews.h"
 #include "FileDialogs.h"
 #include "Interaction.h"
-#include "Launcher.h"
 #include "Messages.h"
-#include "Overlays.h"
 #include "PageNavigator.h"
-#include "WebAddressDialog.h"
 #include "WebAddresses.h"
 #include "WebClipView.h"
-#include "WebHistoryDialog.h"
 #include "WorkspaceLocation.h"
 
-#include <QInputDialog>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
 
@@ -29,78 +21,11 @@ namespace corkle {
 
 using namespace clipcommands;
 
-namespace {
-
-// The grab handle: a press makes the clip current; a drag moves it, or with
-// Shift sizes it from its top-left corner; the right button opens its menu.
-class HandleInput : public QObject {
-public:
-  HandleInput(BoardParts &parts, QWidget *handle, QString name)
-      : QObject(handle), m_parts(parts), m_handle(handle), m_name(std::move(name)) {
-    handle->installEventFilter(this);
-    handle->setMouseTracking(true);
-    // The menu comes from the handle's own context menu request, which
-    // would otherwise reach the board and open its menu as well.
-    handle->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(handle, &QWidget::customContextMenuRequested, this,
-            [this](QPoint p) { m_parts.input->openClipMenu(m_name, m_handle->mapToGlobal(p)); });
-  }
-
-protected:
-  bool eventFilter(QObject *watched, QEvent *event) override {
-    if (watched != m_handle) return false;
-    BoardModel &board = *m_parts.board;
-    ClipRecord *clip = board.clip(m_name);
-    if (!clip) return false;
-    switch (event->type()) {
-    case QEvent::MouseButtonPress: {
-      auto *e = static_cast<QMouseEvent *>(event);
-      const QPoint pos = e->position().toPoint();
-      m_parts.input->clipPress(m_name, e->button(), e->modifiers(), pos, clip->width, clip->height);
-      const int dir = (e->modifiers() & Qt::ShiftModifier) ? -1 : 0;
-      board.resizeDx = dir;
-      board.resizeDy = dir;
-      m_handle->setCursor(dir ? Qt::SizeFDiagCursor : Qt::SizeAllCursor);
-      return true;
-    }
-    case QEvent::MouseMove: {
-      auto *e = static_cast<QMouseEvent *>(event);
-      if (!(e->buttons() & Qt::LeftButton)) return true;
-      if (!clip->isLocked()) {
-        const int dir = (e->modifiers() & Qt::ShiftModifier) ? -1 : 0;
-        board.resizeDx = dir;
-        board.resizeDy = dir;
-      }
-      // The handle's own coordinates are the clip's: it lies at its corner.
-      m_parts.input->clipMove(m_name, e->buttons(), e->position().toPoint(), clip->width, clip->height,
-                              m_handle);
-      return true;
-    }
-    case QEvent::MouseButtonRelease:
-      m_parts.input->clipRelease(m_name, static_cast<QMouseEvent *>(event)->position().toPoint());
-      m_handle->setCursor(Qt::SizeAllCursor);
-      return true;
-    case QEvent::MouseButtonDblClick:
-      return true;
-    default:
-      return false;
-    }
-  }
-
-private:
-  BoardParts &m_parts;
-  QWidget *m_handle;
-  QString m_name;
-};
-
-} // namespace
-
 WebController::WebController(BoardParts &parts) : ClipController(parts) {
+  // Runs only while the focus guard counts (see pageTookFocus).
   m_focusTick = new QTimer(parts.window);
   m_focusTick->setInterval(1000);
-  QObject::connect(m_focusTick, &QTimer::timeout, parts.window,
-                   [this] { m_focusGuard.tick(board().currentClipName); });
-  m_focusTick->start();
+  QObject::connect(m_focusTick, &QTimer::timeout, parts.window, [this] { tickFocusGuard(); });
   QObject::connect(parts.board, &BoardModel::clipClosed, parts.window,
                    [this](ClipRecord *clip) { sendToBlankPage(clip); });
   QObject::connect(parts.board, &BoardModel::clipRestored, parts.window,
@@ -143,54 +68,27 @@ void WebController::returnToItsPage(ClipRecord *clip) {
 ClipViewParts WebController::createView(ClipRecord &clip) {
   auto *web = static_cast<WebPageRecord *>(&clip);
   auto *view = new WebClipView(m_parts.window, web, m_parts.webViews);
-  new HandleInput(m_parts, view->handle(), web->name());
+  // The grab handle: a press makes the clip current; a drag moves it, or
+  // with Shift sizes it from its top-left corner, where the handle lies, so
+  // that its coordinates are the clip's. The page takes every click of its
+  // own; the handle has no double-click and no pointer shapes of the board.
+  QWidget *handle = view->handle();
+  auto *mouse = new ClipInput(m_parts.input, handle, handle, web->name());
+  mouse->route = [](const QMouseEvent &e, bool) {
+    if (e.type() == QEvent::MouseButtonDblClick) return ClipInput::Route::Neither;
+    if (e.type() == QEvent::MouseMove && !(e.buttons() & Qt::LeftButton)) return ClipInput::Route::Neither;
+    return ClipInput::Route::Board;
+  };
+  mouse->resizeFrom = [](const QMouseEvent &e) { return handleResizeDir(e.modifiers() & Qt::ShiftModifier); };
+  mouse->beforePress = [handle](const QMouseEvent &e) {
+    const bool sizing = handleResizeDir(e.modifiers() & Qt::ShiftModifier) != ResizeDir{};
+    handle->setCursor(sizing ? Qt::SizeFDiagCursor : Qt::SizeAllCursor);
+  };
+  mouse->afterRelease = [handle] { handle->setCursor(Qt::SizeAllCursor); };
+  mouse->openMenuOnRightClick();
   QObject::connect(view, &WebClipView::pageCreated, view,
                    [this, web, view](WebView *page) { connectPage(*web, view, page); });
   return {view, nullptr};
-}
-
-void WebController::connectPage(WebPageRecord &clip, WebClipView *view, WebView *page) {
-  BoardModel &b = board();
-  QObject::connect(page, &WebView::navigationStarted, view, [&b, &clip](const QString &a) {
-    // The blank page a closed clip is sent to is not its address.
-    if (!clip.isClosed()) webNavigationStarted(b, clip, a);
-  });
-  QObject::connect(page, &WebView::navigationFinished, view,
-                   [this, &b, &clip](const QString &a, NavigationEnd end) {
-                     // A closed clip's last page is no page of its own.
-                     if (clip.isClosed()) return;
-                     webNavigationFinished(b, clip, a, end);
-                   });
-  QObject::connect(page, &WebView::titleChanged, view, [&b, &clip](const QString &t) {
-    if (!clip.isClosed()) webTitleChanged(b, clip, t);
-  });
-  QObject::connect(page, &WebView::loadingStarted, view, [view] { view->setLoading(true); });
-  QObject::connect(page, &WebView::loadingFinished, view, [view] { view->setLoading(false); });
-  QObject::connect(page, &WebView::focusTaken, view, [this, &clip] { pageTookFocus(clip); });
-  QObject::connect(page, &WebView::foreignAddressRequested, view,
-                   [this](const QString &address) { offerToOtherProgram(address); });
-}
-
-void WebController::offerToOtherProgram(const QString &address) {
-  // One question at a time: a page that keeps asking gets no pile of boxes.
-  if (m_offering) return;
-  m_offering = true;
-  const bool yes = askYesNo(m_parts.window,
-                            QStringLiteral("次のアドレスを他のプログラムで開きますか？\r\n%1").arg(address));
-  m_offering = false;
-  if (yes && m_parts.launcher) m_parts.launcher->open(address, {}, QString());
-}
-
-void WebController::pageTookFocus(WebPageRecord &clip) {
-  BoardModel &b = board();
-  if (clip.isClosed()) return;
-  makeCurrent(b, clip.name(), RememberOnPage::No);
-  if (!m_focusGuard.admit(b.currentClipName)) return;
-  // The board keeps the keyboard, so that its commands go on working.
-  if (m_parts.window->isVisible() && m_parts.overlays->clipTab()->isVisible())
-    m_parts.overlays->clipTab()->selEdit()->setFocus();
-  b.pageActiveClip[static_cast<size_t>(b.settings.showLayer)] = b.currentClipName;
-  m_parts.pages->selectClip(ClipStep::Last);
 }
 
 void WebController::applyRecord(ClipRecord &, const ClipViewParts &) {}
@@ -289,96 +187,6 @@ bool WebController::openFile(ClipRecord &clip, const QString &path) {
 
 ClipRecord *WebController::newClipFromFile(const QString &path) {
   return openInNewClip(path);
-}
-
-void WebController::askAddressForNewClip() {
-  bool ok = false;
-  const QString text = QInputDialog::getText(m_parts.window, QStringLiteral("URL指定"), QStringLiteral("URL"),
-                                             QLineEdit::Normal, QStringLiteral("http://"), &ok);
-  // Cancelling leaves the preset, as leaving it unchanged does.
-  if (!ok || isUnchangedAddressPrompt(text)) return;
-  openInNewClip(text);
-}
-
-void WebController::askAddress(WebPageRecord &clip) {
-  WebAddressDialog dialog(m_parts.window, clip.history);
-  dialog.placeAt(board().lastPopupPoint);
-  dialog.exec();
-  const QString text = dialog.address();
-  if (isUnchangedAddressPrompt(text) || !board().clip(clip.name())) return;
-  navigate(clip, text);
-}
-
-void WebController::chooseFromHistory(WebPageRecord &clip) {
-  WebHistoryDialog dialog(m_parts.window, clip.history);
-  dialog.placeAt(board().lastPopupPoint);
-  dialog.exec();
-  if (dialog.chosenEntry() < 0) return;
-  navigate(clip, clip.history.jumpTo(dialog.chosenEntry()));
-}
-
-void WebController::stepHistory(WebPageRecord &clip, int direction) {
-  QString refusal;
-  const QString address = clip.history.step(direction, &refusal);
-  if (address.isEmpty()) {
-    showMessage(m_parts.window, refusal);
-    return;
-  }
-  navigate(clip, address);
-}
-
-void WebController::buildMenus() {
-  BoardParts &parts = m_parts;
-  const SharedEntries shared(parts, clipMenuLayout(ClipKind::WebPage), [this] { return current(); });
-  auto cmd = [this](auto f) {
-    return std::function<void()>([this, f] {
-      if (WebPageRecord *w = current()) f(*w);
-    });
-  };
-  auto page = [this, cmd](auto action) {
-    return cmd([this, action](WebPageRecord &w) {
-      if (WebClipView *view = viewOf(w); view && view->page()) action(*view->page());
-    });
-  };
-  const std::vector<MenuEntry> entries = {
-      shared.title(),
-      MenuEntry::separator(),
-      shared.item(ClipCommand::Open, cmd([this, &parts](WebPageRecord &w) {
-                    const QString path = fileDialog(parts.window, false, QString(), 3);
-                    if (path.isEmpty()) return;
-                    navigate(w, path);
-                    offerCompanionAttributes(parts, w, path);
-                  })),
-      shared.item(ClipCommand::OpenAddress, cmd([this](WebPageRecord &w) { askAddress(w); })),
-      shared.item(ClipCommand::OpenFromHistory, cmd([this](WebPageRecord &w) { chooseFromHistory(w); })),
-      shared.item(ClipCommand::OpenBookmark,
-                  cmd([this](WebPageRecord &w) { chooseBookmark(m_parts, bookmarkLoaderFor(w)); })),
-      MenuEntry::separator(),
-      shared.close(),
-      MenuEntry::separator(),
-      shared.attributeLoad(),
-      shared.attributeCopy(),
-      shared.attributePaste(),
-      MenuEntry::separator(),
-      shared.bringToFront(),
-      shared.sendToBack(),
-      shared.lock(),
-      shared.pages(),
-      shared.storeDefaults(),
-      shared.loadDefaults(ClipChange::Geometry),
-      shared.shortcut(),
-      MenuEntry::separator(),
-      shared.item(ClipCommand::Forward, cmd([this](WebPageRecord &w) { stepHistory(w, +1); })),
-      shared.item(ClipCommand::Back, cmd([this](WebPageRecord &w) { stepHistory(w, -1); })),
-      shared.item(ClipCommand::Stop, page([](WebView &v) { v.stop(); })),
-      shared.item(ClipCommand::Reload, page([](WebView &v) { v.reload(); })),
-      shared.item(ClipCommand::ExportBookmark,
-                  cmd([this](WebPageRecord &w) { outputBookmark(m_parts, w.comment, w.link); })),
-      MenuEntry::separator(),
-      shared.mainMenu(),
-  };
-  m_menu = buildMenu(parts.window, clipMenuLayout(ClipKind::WebPage), entries, m_actions);
-  markCheckable(m_actions, menuStateFor(WebPageRecord(1)));
 }
 
 } // namespace corkle

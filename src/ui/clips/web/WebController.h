@@ -67,6 +67,7 @@ private:
   std::function<void(const QString &)> bookmarkLoaderFor(const WebPageRecord &clip);
   void connectPage(WebPageRecord &clip, WebClipView *view, WebView *page);
   void pageTookFocus(WebPageRecord &clip);
+  void tickFocusGuard();
   // Asks before an address of another program goes to the desktop.
   void offerToOtherProgram(const QString &address);
   void sendToBlankPage(ClipRecord *clip);
