@@ -2,6 +2,97 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>AttributePaste</name>
+    <message>
+        <source>(%1列目)</source>
+        <translation>(column %1)</translation>
+    </message>
+    <message>
+        <source>貼り付ける属性がリンクを次のように変更します。よろしいですか？<byte value="xd"/>
+%1 %2</source>
+        <translation>The pasted attributes change the link as follows. Continue?<byte value="xd"/>
+%1 %2</translation>
+    </message>
+    <message>
+        <source>リストのインデックスが範囲を超えています (%1)</source>
+        <translation>List index out of bounds (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeText</name>
+    <message>
+        <source>0 による浮動小数点除算</source>
+        <translation>Floating point division by zero</translation>
+    </message>
+</context>
+<context>
+    <name>Attributes</name>
+    <message>
+        <source>属性ファイルが見つかりました<byte value="xd"/>
+読み込みますか？</source>
+        <translation>An attribute file was found.<byte value="xd"/>
+Load it?</translation>
+    </message>
+    <message>
+        <source>属性データ読み込み</source>
+        <translation>Load attributes</translation>
+    </message>
+</context>
+<context>
+    <name>Autostart</name>
+    <message>
+        <source>ファイル %1 を削除できません</source>
+        <translation>Cannot delete the file %1</translation>
+    </message>
+    <message>
+        <source>プログラムかワークスペースのパスに改行などの制御文字が含まれているため、ログイン時の起動を設定できません</source>
+        <translation>The path of the program or the workspace holds a line break or another control character, so the board cannot be set to start at login</translation>
+    </message>
+</context>
+<context>
+    <name>Board</name>
+    <message>
+        <source>ファイルが見つかりません</source>
+        <translation>File not found</translation>
+    </message>
+    <message>
+        <source>将来装備</source>
+        <translation>Not available yet</translation>
+    </message>
+    <message>
+        <source>管理データが不完全であったため<byte value="xd"/>
+バックアップを利用しました</source>
+        <translation>The board&apos;s data file was incomplete,<byte value="xd"/>
+so its backup was used</translation>
+    </message>
+    <message>
+        <source>読み込めないデータが</source>
+        <translation>Unreadable data: </translation>
+    </message>
+    <message>
+        <source>件ありました</source>
+        <translation> file(s)</translation>
+    </message>
+    <message>
+        <source>読み込めなかったファイル一覧</source>
+        <translation>Files that could not be read</translation>
+    </message>
+    <message>
+        <source>このボードの保存履歴はありません</source>
+        <translation>This board has no save history</translation>
+    </message>
+    <message>
+        <source>保存されていない変更があります。<byte value="xd"/>
+変更を保存して履歴に残してから復元しますか？</source>
+        <translation>There are unsaved changes.<byte value="xd"/>
+Save them into the history before restoring?</translation>
+    </message>
+    <message>
+        <source>本当に保存をせずに終了してよいのですか？</source>
+        <translation>Really quit without saving?</translation>
+    </message>
+</context>
+<context>
     <name>BoardMenu</name>
     <message>
         <source>// Corkle</source>
@@ -113,6 +204,59 @@
     </message>
 </context>
 <context>
+    <name>BookmarkFile</name>
+    <message>
+        <source>ブックマークファイル %1 の %2 行目は項目が足りないため、以降を読み込めません</source>
+        <translation>Line %2 of the bookmark file %1 has too few fields; the rest of the file cannot be read</translation>
+    </message>
+</context>
+<context>
+    <name>ClosedClips</name>
+    <message>
+        <source>復活失敗</source>
+        <translation>Could not restore the clip</translation>
+    </message>
+</context>
+<context>
+    <name>EmbeddedDoc</name>
+    <message>
+        <source>ファイル %1 は %2 MiB を超えるため埋め込めません。リンクとして挿入できます</source>
+        <translation>The file %1 is larger than %2 MiB and cannot be embedded. It can be inserted as a link</translation>
+    </message>
+    <message>
+        <source>テキスト文書</source>
+        <translation>Text document</translation>
+    </message>
+    <message>
+        <source>画像 (PNG)</source>
+        <translation>Picture (PNG)</translation>
+    </message>
+    <message>
+        <source>HTML文書</source>
+        <translation>HTML document</translation>
+    </message>
+    <message>
+        <source>表 (CSV)</source>
+        <translation>Table (CSV)</translation>
+    </message>
+    <message>
+        <source>読み込めないデータです</source>
+        <translation>The data cannot be read</translation>
+    </message>
+    <message>
+        <source>ファイルが見つかりません</source>
+        <translation>File not found</translation>
+    </message>
+    <message>
+        <source>一時ファイルを作成できません</source>
+        <translation>Cannot create a temporary file</translation>
+    </message>
+    <message>
+        <source>読み込めないデータ</source>
+        <translation>Unreadable data</translation>
+    </message>
+</context>
+<context>
     <name>FileDialogs</name>
     <message>
         <source>テキストファイル (*.TXT *.txt)</source>
@@ -141,6 +285,85 @@
     <message>
         <source>画像ファイル (*.BMP *.bmp *.ICO *.ico *.JPG *.jpg *.JPEG *.jpeg *.WMF *.wmf *.EMF *.emf)</source>
         <translation>Pictures (*.BMP *.bmp *.ICO *.ico *.JPG *.jpg *.JPEG *.jpeg *.WMF *.wmf *.EMF *.emf)</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>フォルダ %1 を作成できません</source>
+        <translation>Cannot create the folder %1</translation>
+    </message>
+    <message>
+        <source>ファイル %1 は大きすぎるため読み込めません (上限 %2 MB)</source>
+        <translation>The file %1 is too large to read (limit %2 MB)</translation>
+    </message>
+    <message>
+        <source>ファイル %1 を開けません</source>
+        <translation>Cannot open the file %1</translation>
+    </message>
+    <message>
+        <source>ファイル %1 はプログラムのため開きません</source>
+        <translation>The file %1 is a program and is not opened</translation>
+    </message>
+    <message>
+        <source>ファイル %1 に書き込めません (%2)</source>
+        <translation>Cannot write the file %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>Group</name>
+    <message>
+        <source>選択中のクリップ</source>
+        <translation>Selected clips</translation>
+    </message>
+</context>
+<context>
+    <name>Label</name>
+    <message>
+        <source>テキストデータではありません</source>
+        <translation>The clipboard holds no text</translation>
+    </message>
+    <message>
+        <source>フレーム幅</source>
+        <translation>Frame width</translation>
+    </message>
+    <message>
+        <source>値を入力して下さい</source>
+        <translation>Enter a value</translation>
+    </message>
+</context>
+<context>
+    <name>Numbers</name>
+    <message>
+        <source>&apos;%1&apos; は整数ではありません</source>
+        <translation>&apos;%1&apos; is not a whole number</translation>
+    </message>
+</context>
+<context>
+    <name>Picture</name>
+    <message>
+        <source>この形式の画像データには対応していません</source>
+        <translation>This picture format is not supported</translation>
+    </message>
+    <message>
+        <source>ファイル %1 を開けません</source>
+        <translation>Cannot open the file %1</translation>
+    </message>
+    <message>
+        <source>画像データではありません</source>
+        <translation>The clipboard holds no picture</translation>
+    </message>
+    <message>
+        <source>指定の画像フォーマットには対応していません</source>
+        <translation>The chosen picture format is not supported</translation>
+    </message>
+    <message>
+        <source>任意倍率</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>値を入力して下さい(単位:％)</source>
+        <translation>Enter a value (in %)</translation>
     </message>
 </context>
 <context>
@@ -976,6 +1199,70 @@
     </message>
 </context>
 <context>
+    <name>SaveHistory</name>
+    <message>
+        <source>ファイル %1 を読み込めません (%2)</source>
+        <translation>Cannot read the file %1 (%2)</translation>
+    </message>
+    <message>
+        <source>ファイル %1 に書き込めません (%2)</source>
+        <translation>Cannot write the file %1 (%2)</translation>
+    </message>
+    <message>
+        <source>ファイル %1 を複写できません</source>
+        <translation>Cannot copy the file %1</translation>
+    </message>
+    <message>
+        <source>追加 </source>
+        <translation>added </translation>
+    </message>
+    <message>
+        <source>削除 </source>
+        <translation>removed </translation>
+    </message>
+    <message>
+        <source>変更 </source>
+        <translation>changed </translation>
+    </message>
+    <message>
+        <source>ファイル %1 はワークスペースのファイルではありません</source>
+        <translation>The file %1 is not a workspace file</translation>
+    </message>
+    <message>
+        <source>ファイル %1 を読み込めません</source>
+        <translation>Cannot read the file %1</translation>
+    </message>
+    <message>
+        <source>ファイル %1 は保存の途中です</source>
+        <translation>The file %1 is in the middle of a save</translation>
+    </message>
+    <message>
+        <source>フォルダ %1 を作成できません</source>
+        <translation>Cannot create the folder %1</translation>
+    </message>
+    <message>
+        <source>保存履歴 %1 は使用中です</source>
+        <translation>The save history %1 is in use</translation>
+    </message>
+    <message>
+        <source>保存履歴 %1 に書き込めません</source>
+        <translation>Cannot write the save history %1</translation>
+    </message>
+    <message>
+        <source>保存履歴 %1 はありません</source>
+        <translation>There is no saved generation %1</translation>
+    </message>
+</context>
+<context>
+    <name>SessionPlatform</name>
+    <message>
+        <source>Wayland のセッションで XWayland が使えないため、ボードを他のウィンドウの下に置いておけません。
+ボードは通常のウィンドウとして開きます。</source>
+        <translation>XWayland is not available in this Wayland session, so the board cannot stay beneath the other windows.
+The board opens as an ordinary window.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPages</name>
     <message>
         <source>全般１</source>
@@ -1439,6 +1726,94 @@
     </message>
 </context>
 <context>
+    <name>SettingsRules</name>
+    <message>
+        <source>%1 から %2 までの値を指定してください</source>
+        <translation>Enter a value from %1 to %2</translation>
+    </message>
+    <message>
+        <source>画面マージンが大きすぎます<byte value="xd"/>
+表示範囲は %1x%2 以上必要です</source>
+        <translation>The screen margins are too large<byte value="xd"/>
+The board needs at least %1x%2</translation>
+    </message>
+    <message>
+        <source>固定列数は列数より少なくしてください</source>
+        <translation>Fixed columns must be fewer than the columns</translation>
+    </message>
+    <message>
+        <source>固定行数は行数より少なくしてください</source>
+        <translation>Fixed rows must be fewer than the rows</translation>
+    </message>
+    <message>
+        <source>左余白 = %1</source>
+        <translation>Left margin = %1</translation>
+    </message>
+    <message>
+        <source>上余白 = %1</source>
+        <translation>Top margin = %1</translation>
+    </message>
+    <message>
+        <source>右余白 = %1</source>
+        <translation>Right margin = %1</translation>
+    </message>
+    <message>
+        <source>下余白 = %1</source>
+        <translation>Bottom margin = %1</translation>
+    </message>
+    <message>
+        <source>表示範囲 = %1x%2</source>
+        <translation>Board area = %1x%2</translation>
+    </message>
+</context>
+<context>
+    <name>Splash</name>
+    <message>
+        <source>デスクトップの掲示板</source>
+        <translation>A pin board on the desktop</translation>
+    </message>
+    <message>
+        <source>設定データ読込中</source>
+        <translation>Reading the settings</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>このワークスペースでは別の Corkle が動いていますが、応答がありません。
+%1</source>
+        <translation>Another Corkle runs on this workspace but does not answer.
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>TableRules</name>
+    <message>
+        <source>列数</source>
+        <translation>Columns</translation>
+    </message>
+    <message>
+        <source>行数</source>
+        <translation>Rows</translation>
+    </message>
+    <message>
+        <source>固定列数</source>
+        <translation>Fixed columns</translation>
+    </message>
+    <message>
+        <source>固定行数</source>
+        <translation>Fixed rows</translation>
+    </message>
+    <message>
+        <source>列幅</source>
+        <translation>Column width</translation>
+    </message>
+    <message>
+        <source>%1は %2 から %3 までの整数で指定してください</source>
+        <translation>%1 must be a whole number from %2 to %3</translation>
+    </message>
+</context>
+<context>
     <name>TrayMenu</name>
     <message>
         <source>Corkle を元のサイズに戻す(&amp;R)</source>
@@ -1447,6 +1822,44 @@
     <message>
         <source>Corkle を終了する(&amp;X)</source>
         <translation>&amp;Quit Corkle</translation>
+    </message>
+</context>
+<context>
+    <name>WebHistory</name>
+    <message>
+        <source>これ以上後にデータはありません</source>
+        <translation>There is nothing further back</translation>
+    </message>
+    <message>
+        <source>これ以上先にデータはありません</source>
+        <translation>There is nothing further forward</translation>
+    </message>
+</context>
+<context>
+    <name>Workspace</name>
+    <message>
+        <source> 読込中</source>
+        <translation> loading</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+ボードを起動できません</source>
+        <translation><byte value="xd"/>
+The board cannot start</translation>
+    </message>
+    <message>
+        <source>ファイル %1 に書き込めません</source>
+        <translation>Cannot write the file %1</translation>
+    </message>
+    <message>
+        <source>ファイルが他のプログラムで変更されているため保存しませんでした<byte value="xd"/>
+</source>
+        <translation>Not saved: another program changed the file<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>ファイル %1 を読み込めません (%2)</source>
+        <translation>Cannot read the file %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1472,7 +1885,7 @@
     </message>
     <message>
         <source>左端揃え</source>
-        <translation>Left edges</translation>
+        <translation>Left</translation>
     </message>
     <message>
         <source>中央揃え</source>
@@ -1480,11 +1893,11 @@
     </message>
     <message>
         <source>右端揃え</source>
-        <translation>Right edges</translation>
+        <translation>Right</translation>
     </message>
     <message>
         <source>横幅揃え</source>
-        <translation>Same width</translation>
+        <translation>Widths</translation>
     </message>
     <message>
         <source>上下方向の設定</source>
@@ -1492,15 +1905,15 @@
     </message>
     <message>
         <source>上端揃え</source>
-        <translation>Top edges</translation>
+        <translation>Top</translation>
     </message>
     <message>
         <source>下端揃え</source>
-        <translation>Bottom edges</translation>
+        <translation>Bottom</translation>
     </message>
     <message>
         <source>高さ揃え</source>
-        <translation>Same height</translation>
+        <translation>Heights</translation>
     </message>
     <message>
         <source>ソート設定</source>
@@ -1536,7 +1949,7 @@
     </message>
     <message>
         <source>分配</source>
-        <translation>Spread</translation>
+        <translation>Even</translation>
     </message>
     <message>
         <source>クリップ
@@ -2171,7 +2584,7 @@ shortcut</translation>
     </message>
     <message>
         <source>引数指定列</source>
-        <translation>Arguments column</translation>
+        <translation>Argument column</translation>
     </message>
     <message>
         <source>前方一致検索列</source>

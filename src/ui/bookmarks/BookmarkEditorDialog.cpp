@@ -4,6 +4,7 @@
 #include "FileDialogs.h"
 #include "Messages.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
@@ -20,11 +21,16 @@ namespace corkle {
 
 namespace {
 
-const QStringList &openFilters() {
-  static const QStringList filters = {QStringLiteral("ブックマークファイル (*.CSV *.csv)"),
-                                      QStringLiteral("HTMLファイル (*.HTM *.HTML *.htm *.html)"),
-                                      QStringLiteral("インターネットショートカット (*.URL *.url)")};
-  return filters;
+QString filter(const char *text) {
+  return QCoreApplication::translate("corkle::BookmarkEditorDialog", text);
+}
+
+QStringList openFilters() {
+  return {
+      filter(QT_TRANSLATE_NOOP("corkle::BookmarkEditorDialog", "ブックマークファイル (*.CSV *.csv)")),
+      filter(QT_TRANSLATE_NOOP("corkle::BookmarkEditorDialog", "HTMLファイル (*.HTM *.HTML *.htm *.html)")),
+      filter(
+          QT_TRANSLATE_NOOP("corkle::BookmarkEditorDialog", "インターネットショートカット (*.URL *.url)"))};
 }
 enum OpenFilter { BookmarkFilter = 1, PageFilter = 2, ShortcutFilter = 3 };
 
@@ -33,7 +39,7 @@ enum OpenFilter { BookmarkFilter = 1, PageFilter = 2, ShortcutFilter = 3 };
 BookmarkEditorDialog::BookmarkEditorDialog(QWidget *parent, const QString &file)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_file(file) {
   setObjectName(QStringLiteral("Form20"));
-  setWindowTitle(QStringLiteral("ブックマーク編集画面"));
+  setWindowTitle(tr("ブックマーク編集画面"));
   buildControls();
   setEditing(false);
   showFile();
@@ -41,9 +47,9 @@ BookmarkEditorDialog::BookmarkEditorDialog(QWidget *parent, const QString &file)
 }
 
 QPushButton *BookmarkEditorDialog::addButton(const char *name, const char *caption, const char *hint) {
-  auto *b = new QPushButton(QString::fromUtf8(caption), this);
+  auto *b = new QPushButton(tr(caption), this);
   b->setObjectName(QString::fromLatin1(name));
-  if (hint) b->setToolTip(QString::fromUtf8(hint));
+  if (hint) b->setToolTip(tr(hint));
   b->setAutoDefault(false);
   return b;
 }
@@ -58,7 +64,7 @@ void BookmarkEditorDialog::buildControls() {
   panel->setEnabled(false);
   m_panel = panel;
 
-  auto *heading = new QLabel(QStringLiteral("ブックマーク編集画面"), this);
+  auto *heading = new QLabel(tr("ブックマーク編集画面"), this);
   heading->setObjectName(QStringLiteral("Label5"));
   QFont bold = heading->font();
   bold.setBold(true);
@@ -74,25 +80,30 @@ void BookmarkEditorDialog::buildControls() {
   m_list->setObjectName(QStringLiteral("ListBox1"));
   m_list->setMinimumSize(260, 220);
 
-  QPushButton *add = addButton("Button1", "追加(&A)", "新たにデータを追加");
-  m_editButton = addButton("Button2", "編集(&E)", "選択しているデータを編集");
-  QPushButton *remove = addButton("Button3", "削除(&D)", "選択しているデータを削除");
-  QPushButton *up = addButton("BitBtn1", "(&U)", "１つ前に(上に)移動");
+  QPushButton *add = addButton("Button1", QT_TR_NOOP("追加(&A)"), QT_TR_NOOP("新たにデータを追加"));
+  m_editButton = addButton("Button2", QT_TR_NOOP("編集(&E)"), QT_TR_NOOP("選択しているデータを編集"));
+  QPushButton *remove = addButton("Button3", QT_TR_NOOP("削除(&D)"), QT_TR_NOOP("選択しているデータを削除"));
+  QPushButton *up = addButton("BitBtn1", QT_TR_NOOP("(&U)"), QT_TR_NOOP("１つ前に(上に)移動"));
   up->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
-  QPushButton *down = addButton("BitBtn2", "(&L)", "１つ後に(下に)移動");
+  QPushButton *down = addButton("BitBtn2", QT_TR_NOOP("(&L)"), QT_TR_NOOP("１つ後に(下に)移動"));
   down->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
-  QPushButton *open = addButton("Button12", "開く(&O)", "ブックマークファイルの読み込み");
-  QPushButton *merge = addButton("Button8", "参照(&R)", "既存ブックマークファイルの内容を追加");
-  QPushButton *import = addButton("Button10", "取込(&I)", "インターネットショートカットの取り込み");
-  QPushButton *saveButton = addButton("Button4", "保存(&S)", "ブックマークファイルの保存");
-  QPushButton *saveAsButton = addButton("Button11", "名前を付けて保存", "別の名前でブックマークを保存");
-  QPushButton *close = addButton("Button5", "閉じる(&C)", "この画面を閉じる");
+  QPushButton *open =
+      addButton("Button12", QT_TR_NOOP("開く(&O)"), QT_TR_NOOP("ブックマークファイルの読み込み"));
+  QPushButton *merge =
+      addButton("Button8", QT_TR_NOOP("参照(&R)"), QT_TR_NOOP("既存ブックマークファイルの内容を追加"));
+  QPushButton *import =
+      addButton("Button10", QT_TR_NOOP("取込(&I)"), QT_TR_NOOP("インターネットショートカットの取り込み"));
+  QPushButton *saveButton =
+      addButton("Button4", QT_TR_NOOP("保存(&S)"), QT_TR_NOOP("ブックマークファイルの保存"));
+  QPushButton *saveAsButton =
+      addButton("Button11", QT_TR_NOOP("名前を付けて保存"), QT_TR_NOOP("別の名前でブックマークを保存"));
+  QPushButton *close = addButton("Button5", QT_TR_NOOP("閉じる(&C)"), QT_TR_NOOP("この画面を閉じる"));
 
-  auto *titleLabel = new QLabel(QStringLiteral("タイトル(&T)"), this);
+  auto *titleLabel = new QLabel(tr("タイトル(&T)"), this);
   titleLabel->setObjectName(QStringLiteral("Label1"));
-  auto *addressLabel = new QLabel(QStringLiteral("URL(&U)"), this);
+  auto *addressLabel = new QLabel(tr("URL(&U)"), this);
   addressLabel->setObjectName(QStringLiteral("Label2"));
-  auto *keyLabel = new QLabel(QStringLiteral("起動キー(&K)"), this);
+  auto *keyLabel = new QLabel(tr("起動キー(&K)"), this);
   keyLabel->setObjectName(QStringLiteral("Label4"));
   m_title = new QLineEdit(this);
   m_title->setObjectName(QStringLiteral("Edit1"));
@@ -103,9 +114,9 @@ void BookmarkEditorDialog::buildControls() {
   titleLabel->setBuddy(m_title);
   addressLabel->setBuddy(m_address);
   keyLabel->setBuddy(m_launchKey);
-  QPushButton *browse = addButton("Button9", "参照", nullptr);
-  m_applyButton = addButton("Button6", "反映(&Y)", nullptr);
-  QPushButton *discard = addButton("Button7", "破棄(&N)", nullptr);
+  QPushButton *browse = addButton("Button9", QT_TR_NOOP("参照"), nullptr);
+  m_applyButton = addButton("Button6", QT_TR_NOOP("反映(&Y)"), nullptr);
+  QPushButton *discard = addButton("Button7", QT_TR_NOOP("破棄(&N)"), nullptr);
 
   auto *top = new QVBoxLayout(this);
   top->addWidget(heading);
@@ -304,8 +315,8 @@ bool BookmarkEditorDialog::writeTo(const QString &path) {
 
 bool BookmarkEditorDialog::save() {
   if (m_readStopped &&
-      !askYesNo(this, QStringLiteral("%1 には読み込めなかった行があります。\r\n保存するとその行は失われます。"
-                                     "保存しますか?")
+      !askYesNo(this, tr("%1 には読み込めなかった行があります。\n保存するとその行は失われます。"
+                         "保存しますか?")
                           .arg(m_file)))
     return false;
   if (!writeTo(m_file)) return false;

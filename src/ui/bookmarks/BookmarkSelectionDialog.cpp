@@ -14,8 +14,7 @@ namespace corkle {
 
 BookmarkSelectionDialog::BookmarkSelectionDialog(QWidget *parent, const QString &bookmarkFile,
                                                  AddressLoader load, const QString &fileFolder)
-    : SmallDialog(parent, QStringLiteral("ブックマーク選択画面"), QStringLiteral("ブックマーク選択画面"),
-                  QSize(440, 300)),
+    : SmallDialog(parent, tr("ブックマーク選択画面"), tr("ブックマーク選択画面"), QSize(440, 300)),
       m_load(std::move(load)), m_fileFolder(fileFolder) {
   setObjectName(QStringLiteral("Form19"));
   heading()->setWordWrap(true);

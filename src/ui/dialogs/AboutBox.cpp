@@ -12,7 +12,7 @@ namespace corkle {
 
 AboutBox::AboutBox(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
   setObjectName(QStringLiteral("AboutBox"));
-  setWindowTitle(QStringLiteral("バージョン情報"));
+  setWindowTitle(tr("バージョン情報"));
   setFixedSize(310, 37);
   auto *panel = new QFrame(this);
   panel->setObjectName(QStringLiteral("Panel1"));
@@ -24,7 +24,7 @@ AboutBox::AboutBox(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::Frameless
       new QLabel(QStringLiteral("Corkle  Version") + QStringLiteral(" ") + QStringLiteral("0.96"), this);
   version->setObjectName(QStringLiteral("Version"));
   version->setGeometry(8, 3, 220, 16);
-  auto *second = new QLabel(QStringLiteral("デスクトップの掲示板"), this);
+  auto *second = new QLabel(tr("デスクトップの掲示板"), this);
   second->setGeometry(8, 19, 220, 16);
 
   auto *ok = new QPushButton(QStringLiteral("OK"), this);

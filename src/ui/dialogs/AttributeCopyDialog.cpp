@@ -11,8 +11,8 @@
 namespace corkle {
 
 AttributeCopyDialog::AttributeCopyDialog(QWidget *parent, const ClipRecord &clip, const QString &localDocDir)
-    : SmallDialog(parent, attributeKindWord(clip.kind) + QStringLiteral("Copy"),
-                  QStringLiteral("属性コピー\r\n設定画面"), QSize(312, 173)),
+    : SmallDialog(parent, attributeKindWord(clip.kind) + QStringLiteral("Copy"), tr("属性コピー\n設定画面"),
+                  QSize(312, 173)),
       m_clip(clip), m_localDocDir(localDocDir) {
   setObjectName(QStringLiteral("Form6"));
   heading()->setObjectName(QStringLiteral("Label2"));
@@ -20,7 +20,7 @@ AttributeCopyDialog::AttributeCopyDialog(QWidget *parent, const ClipRecord &clip
   heading()->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   okButton()->setObjectName(QStringLiteral("Button1"));
   cancelButton()->setObjectName(QStringLiteral("Button2"));
-  m_fileButton = new QPushButton(QStringLiteral("ファイル出力"), this);
+  m_fileButton = new QPushButton(tr("ファイル出力"), this);
   m_fileButton->setObjectName(QStringLiteral("Button3"));
   m_fileButton->setGeometry(4, 56, 76, 26);
   okButton()->setGeometry(4, 108, 76, 26);
@@ -34,7 +34,7 @@ AttributeCopyDialog::AttributeCopyDialog(QWidget *parent, const ClipRecord &clip
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     item->setCheckState(Qt::Unchecked);
   }
-  m_value = new QLabel(QStringLiteral("ここに各属性の具体的な値が表示されます"), this);
+  m_value = new QLabel(tr("ここに各属性の具体的な値が表示されます"), this);
   m_value->setObjectName(QStringLiteral("Label1"));
   m_value->setGeometry(84, 156, 223, 16);
 

@@ -11,7 +11,7 @@ namespace corkle {
 ClipChoiceDialog::ClipChoiceDialog(QWidget *parent, const QList<ClipboardOffer> &offers)
     : PlacedDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
   setObjectName(QStringLiteral("Form10"));
-  setWindowTitle(QStringLiteral("作成クリップ選択"));
+  setWindowTitle(tr("作成クリップ選択"));
   setFixedSize(176, 250);
   auto *panel = new QFrame(this);
   panel->setObjectName(QStringLiteral("Panel1"));
@@ -19,7 +19,7 @@ ClipChoiceDialog::ClipChoiceDialog(QWidget *parent, const QList<ClipboardOffer> 
   panel->setFrameShadow(QFrame::Raised);
   panel->setGeometry(rect());
   panel->setEnabled(false);
-  auto *title = new QLabel(QStringLiteral("作成クリップ選択"), this);
+  auto *title = new QLabel(tr("作成クリップ選択"), this);
   title->setObjectName(QStringLiteral("Label1"));
   QFont f = title->font();
   f.setBold(true);
@@ -31,12 +31,13 @@ ClipChoiceDialog::ClipChoiceDialog(QWidget *parent, const QList<ClipboardOffer> 
     const char *caption;
     int tag;
   };
-  const Row rows[] = {{"Button1", "テキストデータ(&T)", 1}, {"Button2", "画像１[&Bitmap]", 2},
-                      {"Button3", "画像２[&MetaFile]", 3},  {"Button4", "OLEオブジェクト(&O)", 4},
-                      {"Button6", "表形式データ(&G)", 5},   {"Button5", "取消(&N)", 0}};
+  const Row rows[] = {
+      {"Button1", QT_TR_NOOP("テキストデータ(&T)"), 1}, {"Button2", QT_TR_NOOP("画像１[&Bitmap]"), 2},
+      {"Button3", QT_TR_NOOP("画像２[&MetaFile]"), 3},  {"Button4", QT_TR_NOOP("OLEオブジェクト(&O)"), 4},
+      {"Button6", QT_TR_NOOP("表形式データ(&G)"), 5},   {"Button5", QT_TR_NOOP("取消(&N)"), 0}};
   int y = 36;
   for (const Row &row : rows) {
-    auto *b = new QPushButton(QString::fromUtf8(row.caption), this);
+    auto *b = new QPushButton(tr(row.caption), this);
     b->setObjectName(QString::fromLatin1(row.name));
     b->setGeometry(10, y, 156, 28);
     y += 34;

@@ -8,9 +8,7 @@
 namespace corkle {
 
 ClipListDialog::ClipListDialog(QWidget *parent, const BoardModel &board)
-    : SmallDialog(parent, QStringLiteral("クリップ選択画面"), QStringLiteral("クリップ\r\n選択画面"),
-                  QSize(400, 300)),
-      m_board(board) {
+    : SmallDialog(parent, tr("クリップ選択画面"), tr("クリップ\n選択画面"), QSize(400, 300)), m_board(board) {
   setObjectName(QStringLiteral("Form7"));
   m_list = new QListWidget(this);
   m_list->setObjectName(QStringLiteral("ListBox1"));
@@ -18,7 +16,7 @@ ClipListDialog::ClipListDialog(QWidget *parent, const BoardModel &board)
   m_detail = new QLabel(this);
   m_detail->setObjectName(QStringLiteral("Label2"));
   m_detail->setGeometry(104, 242, 288, 22);
-  m_allPages = new QCheckBox(QStringLiteral("全頁表示"), this);
+  m_allPages = new QCheckBox(tr("全頁表示"), this);
   m_allPages->setObjectName(QStringLiteral("CheckBox1"));
   m_allPages->setGeometry(104, 268, 200, 22);
   connect(m_list, &QListWidget::currentRowChanged, this, [this](int row) {

@@ -12,8 +12,7 @@
 namespace corkle {
 
 ClipPagesDialog::ClipPagesDialog(QWidget *parent, const BoardModel &board, int mask)
-    : SmallDialog(parent, QStringLiteral("ページ設定"), QStringLiteral("クリップ\r\n表示頁\r\n設定画面"),
-                  QSize(330, 300)),
+    : SmallDialog(parent, tr("ページ設定"), tr("クリップ\n表示頁\n設定画面"), QSize(330, 300)),
       m_board(board), m_mask(mask) {
   setObjectName(QStringLiteral("Form4"));
   m_list = new QListWidget(this);
@@ -47,7 +46,7 @@ int ClipPagesDialog::tickedMask() const {
 void ClipPagesDialog::accept() {
   const int mask = tickedMask();
   if (mask == 0) {
-    showMessage(this, QStringLiteral("必ず１つは指定してください"));
+    showMessage(this, tr("必ず１つは指定してください"));
     return;
   }
   m_mask = mask;

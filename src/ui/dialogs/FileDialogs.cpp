@@ -1,16 +1,21 @@
 #include "FileDialogs.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 
 namespace corkle {
 
 namespace {
-const QStringList &boardFilters() {
-  static const QStringList filters = {
-      QStringLiteral("テキストファイル (*.TXT *.txt)"), QStringLiteral("すべてのファイル (*)"),
-      QStringLiteral("HTMLファイル (*.HTM *.HTML *.htm *.html)"), QStringLiteral("CSVファイル (*.CSV *.csv)"),
-      QStringLiteral("属性ファイル(*.CKA) (*.CKA *.cka)")};
-  return filters;
+QString filter(const char *text) {
+  return QCoreApplication::translate("FileDialogs", text);
+}
+
+QStringList boardFilters() {
+  return {filter(QT_TRANSLATE_NOOP("FileDialogs", "テキストファイル (*.TXT *.txt)")),
+          filter(QT_TRANSLATE_NOOP("FileDialogs", "すべてのファイル (*)")),
+          filter(QT_TRANSLATE_NOOP("FileDialogs", "HTMLファイル (*.HTM *.HTML *.htm *.html)")),
+          filter(QT_TRANSLATE_NOOP("FileDialogs", "CSVファイル (*.CSV *.csv)")),
+          filter(QT_TRANSLATE_NOOP("FileDialogs", "属性ファイル(*.CKA) (*.CKA *.cka)"))};
 }
 
 QStringList runFor(QWidget *parent, bool save, const QString &preset, const QStringList &filters, int index,
@@ -45,15 +50,16 @@ QStringList fileDialogWithFilters(QWidget *parent, bool save, const QString &pre
 
 QString attributeFileSaveDialog(QWidget *parent, const QString &preset) {
   // Both spellings: the board proposes ".CKA", boards from Windows hold either.
-  return run(parent, true, preset, {QStringLiteral("属性ファイル (*.cka *.CKA)")}, 1, QString(),
-             QFileDialog::DontConfirmOverwrite);
+  return run(parent, true, preset, {filter(QT_TRANSLATE_NOOP("FileDialogs", "属性ファイル (*.cka *.CKA)"))},
+             1, QString(), QFileDialog::DontConfirmOverwrite);
 }
 
 QString pictureDialog(QWidget *parent, bool save, const QString &preset) {
   const QStringList filters = {
-      QStringLiteral(
-          "画像ファイル (*.BMP *.bmp *.ICO *.ico *.JPG *.jpg *.JPEG *.jpeg *.WMF *.wmf *.EMF *.emf)"),
-      QStringLiteral("すべてのファイル (*)")};
+      filter(QT_TRANSLATE_NOOP(
+          "FileDialogs",
+          "画像ファイル (*.BMP *.bmp *.ICO *.ico *.JPG *.jpg *.JPEG *.jpeg *.WMF *.wmf *.EMF *.emf)")),
+      filter(QT_TRANSLATE_NOOP("FileDialogs", "すべてのファイル (*)"))};
   return run(parent, save, preset, filters, 1);
 }
 

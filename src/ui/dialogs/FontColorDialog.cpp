@@ -15,7 +15,7 @@ namespace corkle {
 FontColorDialog::FontColorDialog(const ClipFont &font, QWidget *parent)
     : QDialog(parent), m_font(font), m_color(corkle::fontColor(font)) {
   setObjectName(QStringLiteral("FontDialog1"));
-  setWindowTitle(QStringLiteral("フォント"));
+  setWindowTitle(tr("フォント"));
   m_fonts = new QFontDialog(this);
   m_fonts->setObjectName(QStringLiteral("FontChooser"));
   m_fonts->setWindowFlags(Qt::Widget);
@@ -24,7 +24,7 @@ FontColorDialog::FontColorDialog(const ClipFont &font, QWidget *parent)
   // Enter or Esc inside the chooser end this dialog, not just the chooser.
   connect(m_fonts, &QDialog::finished, this,
           [this](int result) { result == QDialog::Accepted ? accept() : reject(); });
-  m_colorButton = new QPushButton(QStringLiteral("文字色(&C)..."), this);
+  m_colorButton = new QPushButton(tr("文字色(&C)..."), this);
   m_colorButton->setObjectName(QStringLiteral("FontColorButton"));
   connect(m_colorButton, &QPushButton::clicked, this, &FontColorDialog::pickColor);
   auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -51,7 +51,7 @@ void FontColorDialog::setFontColor(const QColor &color) {
 }
 
 void FontColorDialog::pickColor() {
-  const QColor c = QColorDialog::getColor(m_color, this, QStringLiteral("文字色"));
+  const QColor c = QColorDialog::getColor(m_color, this, tr("文字色"));
   if (c.isValid()) setFontColor(c);
 }
 

@@ -11,7 +11,7 @@ namespace corkle {
 MarginCheckWindow::MarginCheckWindow(QWidget *parent, const QRect &board, const ScreenInfo &screen)
     : QDialog(parent), m_screen(screen) {
   setObjectName(QStringLiteral("Form13"));
-  setWindowTitle(QStringLiteral("マージン確認画面"));
+  setWindowTitle(tr("マージン確認画面"));
   auto *layout = new QVBoxLayout(this);
   for (int i = 0; i < 5; ++i) {
     m_lines[i] = new QLabel(this);
@@ -19,8 +19,8 @@ MarginCheckWindow::MarginCheckWindow(QWidget *parent, const QRect &board, const 
     layout->addWidget(m_lines[i]);
   }
   layout->addStretch();
-  auto *ok = new QPushButton(QStringLiteral("了解(&Y)"), this);
-  auto *cancel = new QPushButton(QStringLiteral("取消(&N)"), this);
+  auto *ok = new QPushButton(tr("了解(&Y)"), this);
+  auto *cancel = new QPushButton(tr("取消(&N)"), this);
   ok->setObjectName(QStringLiteral("BitBtn1"));
   cancel->setObjectName(QStringLiteral("BitBtn2"));
   layout->addWidget(ok);

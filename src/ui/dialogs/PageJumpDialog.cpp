@@ -14,9 +14,7 @@ QString pageKeyChar(int page) {
 }
 
 PageJumpDialog::PageJumpDialog(QWidget *parent, const BoardModel &board)
-    : SmallDialog(parent, QStringLiteral("頁を指定して移動"), QStringLiteral("頁移動\r\n設定画面"),
-                  QSize(330, 300)),
-      m_board(board) {
+    : SmallDialog(parent, tr("頁を指定して移動"), tr("頁移動\n設定画面"), QSize(330, 300)), m_board(board) {
   setObjectName(QStringLiteral("Form5"));
   m_list = new QListWidget(this);
   m_list->setObjectName(QStringLiteral("ListBox1"));

@@ -7,11 +7,10 @@
 namespace corkle {
 
 RestoreDialog::RestoreDialog(QWidget *parent, const QList<ClosedClipRow> &rows, const QString &preselected)
-    : SmallDialog(parent, QStringLiteral("削除クリップ一覧画面"), QStringLiteral("削除クリップ\r\n一覧画面"),
-                  QSize(360, 300)),
+    : SmallDialog(parent, tr("削除クリップ一覧画面"), tr("削除クリップ\n一覧画面"), QSize(360, 300)),
       m_rows(rows) {
   setObjectName(QStringLiteral("Form11"));
-  okButton()->setText(QStringLiteral("復活(&Y)"));
+  okButton()->setText(tr("復活(&Y)"));
   m_list = new QListWidget(this);
   m_list->setObjectName(QStringLiteral("ListBox1"));
   m_list->setGeometry(104, 8, 248, 250);

@@ -46,14 +46,14 @@ bool copyGeneration(const Generation &g, const QString &to) {
 SaveHistoryDialog::SaveHistoryDialog(QWidget *parent, const SaveHistory &history, const ScreenInfo &screen)
     : PlacedDialog(parent), m_history(history), m_screen(screen) {
   setObjectName(QStringLiteral("SaveHistoryForm"));
-  setWindowTitle(QStringLiteral("保存履歴"));
+  setWindowTitle(tr("保存履歴"));
   m_list = new QListWidget(this);
   m_list->setObjectName(QStringLiteral("HistoryList"));
   m_preview = new HistoryPreview(this);
   m_preview->setObjectName(QStringLiteral("HistoryPreview"));
-  m_restore = new QPushButton(QStringLiteral("復元"), this);
+  m_restore = new QPushButton(tr("復元"), this);
   m_restore->setObjectName(QStringLiteral("RestoreButton"));
-  auto *close = new QPushButton(QStringLiteral("閉じる"), this);
+  auto *close = new QPushButton(tr("閉じる"), this);
   close->setObjectName(QStringLiteral("CloseButton"));
 
   auto *buttons = new QHBoxLayout;
@@ -71,11 +71,11 @@ SaveHistoryDialog::SaveHistoryDialog(QWidget *parent, const SaveHistory &history
   const QList<Generation> oldestFirst = history.list();
   for (qsizetype i = oldestFirst.size() - 1; i >= 0; --i) {
     const Generation &g = oldestFirst[i];
-    QString changes = i > 0 ? history.describeChanges(oldestFirst[i - 1].number, g.number).summary()
-                            : QStringLiteral("最初の履歴");
-    if (changes.isEmpty()) changes = QStringLiteral("クリップの変更なし");
+    QString changes =
+        i > 0 ? history.describeChanges(oldestFirst[i - 1].number, g.number).summary() : tr("最初の履歴");
+    if (changes.isEmpty()) changes = tr("クリップの変更なし");
     m_generations << g;
-    m_list->addItem(QStringLiteral("%1  %2  クリップ %3  %4")
+    m_list->addItem(tr("%1  %2  クリップ %3  %4")
                         .arg(g.number)
                         .arg(g.time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
                         .arg(g.clipCount)

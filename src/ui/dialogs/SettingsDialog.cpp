@@ -36,15 +36,15 @@ namespace corkle {
 
 SettingsDialog::SettingsDialog(BoardParts &parts, int tab) : PlacedDialog(parts.window), m_parts(parts) {
   setObjectName(QStringLiteral("Form2"));
-  setWindowTitle(QStringLiteral("Corkle 設定画面"));
+  setWindowTitle(tr("Corkle 設定画面"));
   auto *layout = new QVBoxLayout(this);
   m_c = buildSettingsTabs(this);
   layout->addWidget(m_c.tabs);
   auto *buttons = new QHBoxLayout;
   buttons->addStretch();
-  m_ok = new QPushButton(QStringLiteral("了解(&Y)"), this);
-  m_cancel = new QPushButton(QStringLiteral("取消(&N)"), this);
-  m_apply = new QPushButton(QStringLiteral("反映(&A)"), this);
+  m_ok = new QPushButton(tr("了解(&Y)"), this);
+  m_cancel = new QPushButton(tr("取消(&N)"), this);
+  m_apply = new QPushButton(tr("反映(&A)"), this);
   m_ok->setObjectName(QStringLiteral("BitBtn1"));
   m_cancel->setObjectName(QStringLiteral("BitBtn2"));
   m_apply->setObjectName(QStringLiteral("BitBtn3"));
@@ -100,7 +100,7 @@ void SettingsDialog::connectButtons() {
   connect(m_c.imageAppBrowse, &QPushButton::clicked, this, [this] { chooseProgram(m_c.imageApp); });
   connect(m_c.pageWallBrowse, &QPushButton::clicked, this, [this] {
     const QString f = QFileDialog::getOpenFileName(this, QString(), m_c.pageWall->text(),
-                                                   QStringLiteral("ﾋﾞｯﾄﾏｯﾌﾟ (*.bmp);;すべてのファイル (*)"));
+                                                   tr("ﾋﾞｯﾄﾏｯﾌﾟ (*.bmp);;すべてのファイル (*)"));
     if (!f.isEmpty()) m_c.pageWall->setText(f);
   });
   connect(m_c.bookmarkEdit, &QPushButton::clicked, this, &SettingsDialog::editBookmarks);
@@ -273,9 +273,9 @@ void SettingsDialog::chooseColor(ColorRef &color) {
 
 void SettingsDialog::chooseProgram(QLineEdit *field) {
   const QString preset = QFileInfo(field->text()).isFile() ? field->text() : QString();
-  const QString f = QFileDialog::getOpenFileName(
-      this, QStringLiteral("編集用アプリケーション設定"), preset,
-      QStringLiteral("実行可能ファイル (*.exe *.com *.pif);;すべてのファイル (*)"));
+  const QString f =
+      QFileDialog::getOpenFileName(this, tr("編集用アプリケーション設定"), preset,
+                                   tr("実行可能ファイル (*.exe *.com *.pif);;すべてのファイル (*)"));
   if (!f.isEmpty()) field->setText(f);
 }
 

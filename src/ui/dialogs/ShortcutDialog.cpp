@@ -10,8 +10,8 @@
 namespace corkle {
 
 ShortcutDialog::ShortcutDialog(QWidget *parent, const BoardModel &board, const QString &clip)
-    : SmallDialog(parent, QStringLiteral("ショートカット設定"),
-                  QStringLiteral("キーボート\r\nショートカット\r\n設定画面"), QSize(300, 240)) {
+    : SmallDialog(parent, tr("ショートカット設定"), tr("キーボート\nショートカット\n設定画面"),
+                  QSize(300, 240)) {
   setObjectName(QStringLiteral("Form18"));
   auto *name = new QLabel(clip, this);
   name->setObjectName(QStringLiteral("Label3"));
@@ -19,7 +19,7 @@ ShortcutDialog::ShortcutDialog(QWidget *parent, const BoardModel &board, const Q
   m_list = new QListWidget(this);
   m_list->setObjectName(QStringLiteral("ListBox1"));
   m_list->setGeometry(108, 8, 184, 196);
-  m_list->addItem(QStringLiteral("設定なし"));
+  m_list->addItem(tr("設定なし"));
   for (int i = 1; i <= 10; ++i)
     m_list->addItem(QStringLiteral("ALT + %1").arg(i % 10));
   m_content = new QLabel(this);

@@ -26,10 +26,10 @@ SmallDialog::SmallDialog(QWidget *parent, const QString &caption, const QString 
   title->setFont(f);
   title->setGeometry(10, 8, 90, 60);
   title->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  m_ok = new QPushButton(QStringLiteral("了解(&Y)"), this);
+  m_ok = new QPushButton(tr("了解(&Y)"), this);
   m_ok->setObjectName(QStringLiteral("BitBtn1"));
   m_ok->setDefault(true);
-  m_cancel = new QPushButton(QStringLiteral("取消(&N)"), this);
+  m_cancel = new QPushButton(tr("取消(&N)"), this);
   m_cancel->setObjectName(QStringLiteral("BitBtn2"));
   m_ok->setGeometry(10, size.height() - 70, 84, 26);
   m_cancel->setGeometry(10, size.height() - 38, 84, 26);

@@ -105,9 +105,9 @@ void FindBar::showResult(SearchResult result) {
   if (m_edit->text().isEmpty())
     m_count->clear();
   else if (m_result.total > m_result.matches.size())
-    m_count->setText(QStringLiteral("%1 件 (先頭の %2 件)").arg(m_result.total).arg(m_result.matches.size()));
+    m_count->setText(tr("%1 件 (先頭の %2 件)").arg(m_result.total).arg(m_result.matches.size()));
   else
-    m_count->setText(QStringLiteral("%1 件").arg(m_result.total));
+    m_count->setText(tr("%1 件").arg(m_result.total));
 }
 
 QString FindBar::rowText(const SearchMatch &m) const {

@@ -47,35 +47,37 @@ void AlignmentPreviewArea::paintEvent(QPaintEvent *) {
 }
 
 AlignmentDialog::AlignmentDialog(QWidget *parent, BoardModel &board)
-    : SmallDialog(parent, QStringLiteral("クリップ位置合わせ設定画面"),
-                  QStringLiteral("クリップ\r\n位置合わせ\r\n設定画面"), QSize(470, 292)),
+    : SmallDialog(parent, tr("クリップ位置合わせ設定画面"), tr("クリップ\n位置合わせ\n設定画面"),
+                  QSize(470, 292)),
       m_board(board), m_saved(saveGroupPositions(board)) {
   setObjectName(QStringLiteral("Form14"));
 
-  auto *horizontal = new QGroupBox(QStringLiteral("左右方向の設定"), this);
+  auto *horizontal = new QGroupBox(tr("左右方向の設定"), this);
   horizontal->setGeometry(104, 4, 176, 152);
   m_horizontal = buildAxis(horizontal, 1);
   m_horizontal.modes->button(0)->parentWidget()->setObjectName(QStringLiteral("RadioGroup1"));
-  const char *horizontalEdges[] = {"左端揃え", "中央揃え", "右端揃え", "横幅揃え"};
-  auto *vertical = new QGroupBox(QStringLiteral("上下方向の設定"), this);
+  const char *horizontalEdges[] = {QT_TR_NOOP("左端揃え"), QT_TR_NOOP("中央揃え"), QT_TR_NOOP("右端揃え"),
+                                   QT_TR_NOOP("横幅揃え")};
+  auto *vertical = new QGroupBox(tr("上下方向の設定"), this);
   vertical->setGeometry(286, 4, 176, 152);
   m_vertical = buildAxis(vertical, 5);
   m_vertical.modes->button(0)->parentWidget()->setObjectName(QStringLiteral("RadioGroup3"));
-  const char *verticalEdges[] = {"上端揃え", "中央揃え", "下端揃え", "高さ揃え"};
+  const char *verticalEdges[] = {QT_TR_NOOP("上端揃え"), QT_TR_NOOP("中央揃え"), QT_TR_NOOP("下端揃え"),
+                                 QT_TR_NOOP("高さ揃え")};
   for (int i = 0; i < 4; ++i) {
-    m_horizontal.edges->button(i)->setText(QString::fromUtf8(horizontalEdges[i]));
-    m_vertical.edges->button(i)->setText(QString::fromUtf8(verticalEdges[i]));
+    m_horizontal.edges->button(i)->setText(tr(horizontalEdges[i]));
+    m_vertical.edges->button(i)->setText(tr(verticalEdges[i]));
   }
 
-  auto *sorting = new QGroupBox(QStringLiteral("ソート設定"), this);
+  auto *sorting = new QGroupBox(tr("ソート設定"), this);
   sorting->setGeometry(104, 162, 176, 122);
-  m_horizontal.lineUp = new QCheckBox(QStringLiteral("左右方向"), sorting);
+  m_horizontal.lineUp = new QCheckBox(tr("左右方向"), sorting);
   m_horizontal.lineUp->setObjectName(QStringLiteral("CheckBox1"));
   m_horizontal.lineUp->setGeometry(10, 22, 150, 20);
-  m_vertical.lineUp = new QCheckBox(QStringLiteral("上下方向"), sorting);
+  m_vertical.lineUp = new QCheckBox(tr("上下方向"), sorting);
   m_vertical.lineUp->setObjectName(QStringLiteral("CheckBox2"));
   m_vertical.lineUp->setGeometry(10, 46, 150, 20);
-  auto *spacingLabel = new QLabel(QStringLiteral("クリップ間隔"), sorting);
+  auto *spacingLabel = new QLabel(tr("クリップ間隔"), sorting);
   spacingLabel->setGeometry(10, 78, 90, 22);
   m_spacing = new QLineEdit(m_settings.spacing, sorting);
   m_spacing->setObjectName(QStringLiteral("Edit1"));
@@ -88,7 +90,7 @@ AlignmentDialog::AlignmentDialog(QWidget *parent, BoardModel &board)
   wireAxis(m_horizontal, m_settings.horizontal);
   wireAxis(m_vertical, m_settings.vertical);
 
-  m_check = new QPushButton(QStringLiteral("確認"), this);
+  m_check = new QPushButton(tr("確認"), this);
   m_check->setObjectName(QStringLiteral("Button1"));
   m_check->setGeometry(10, height() - 110, 84, 26);
   m_check->setAutoDefault(false);
@@ -102,12 +104,12 @@ AlignmentDialog::AlignmentDialog(QWidget *parent, BoardModel &board)
 
 AlignmentDialog::AxisControls AlignmentDialog::buildAxis(QWidget *box, int firstButton) {
   AxisControls controls;
-  auto *kind = new QGroupBox(QStringLiteral("種別"), box);
+  auto *kind = new QGroupBox(tr("種別"), box);
   kind->setGeometry(8, 20, 66, 96);
   controls.modes = new QButtonGroup(this);
-  const char *modes[] = {"不変", "整列", "分配"};
+  const char *modes[] = {QT_TR_NOOP("不変"), QT_TR_NOOP("整列"), QT_TR_NOOP("分配")};
   for (int i = 0; i < 3; ++i) {
-    auto *b = new QRadioButton(QString::fromUtf8(modes[i]), kind);
+    auto *b = new QRadioButton(tr(modes[i]), kind);
     b->setGeometry(6, 20 + i * 24, 56, 20);
     controls.modes->addButton(b, i);
   }

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 namespace corkle {
 
@@ -13,19 +14,24 @@ struct Row {
   int boxes; // 2 or 3
 };
 constexpr Row kRows[] = {
-    {"Memoクリップ", 3}, {"Labelクリップ", 3}, {"Imageクリップ", 2}, {"OLEクリップ", 2}, {"HTMLクリップ", 2},
+    {QT_TRANSLATE_NOOP("corkle::GroupCopyDialog", "Memoクリップ"), 3},
+    {QT_TRANSLATE_NOOP("corkle::GroupCopyDialog", "Labelクリップ"), 3},
+    {QT_TRANSLATE_NOOP("corkle::GroupCopyDialog", "Imageクリップ"), 2},
+    {QT_TRANSLATE_NOOP("corkle::GroupCopyDialog", "OLEクリップ"), 2},
+    {QT_TRANSLATE_NOOP("corkle::GroupCopyDialog", "HTMLクリップ"), 2},
 };
-constexpr const char *kColumns[] = {"コメント", "データ名", "内容"};
+constexpr const char *kColumns[] = {QT_TRANSLATE_NOOP("corkle::GroupCopyDialog", "コメント"),
+                                    QT_TRANSLATE_NOOP("corkle::GroupCopyDialog", "データ名"),
+                                    QT_TRANSLATE_NOOP("corkle::GroupCopyDialog", "内容")};
 constexpr int kRowLeft = 6, kFirstColumn = 86, kColumnWidth = 35, kFirstRow = 32, kRowHeight = 18;
 } // namespace
 
 GroupCopyDialog::GroupCopyDialog(QWidget *parent)
-    : SmallDialog(parent, QStringLiteral("コピー内容選択画面"), QStringLiteral("コピー内容\r\n選択画面"),
-                  QSize(296, 185)) {
+    : SmallDialog(parent, tr("コピー内容選択画面"), tr("コピー内容\n選択画面"), QSize(296, 185)) {
   setObjectName(QStringLiteral("Form16"));
   okButton()->setObjectName(QStringLiteral("Button1"));
   cancelButton()->setObjectName(QStringLiteral("Button2"));
-  auto *box = new QGroupBox(QStringLiteral("出力項目指定"), this);
+  auto *box = new QGroupBox(tr("出力項目指定"), this);
   box->setObjectName(QStringLiteral("GroupBox1"));
   box->setGeometry(98, 4, 194, 176);
 
@@ -35,15 +41,18 @@ GroupCopyDialog::GroupCopyDialog(QWidget *parent)
   QFont rowFont = box->font();
   rowFont.setPointSizeF(rowFont.pointSizeF() * 0.85);
   for (int c = 0; c < 3; ++c) {
-    auto *head = new QLabel(QString::fromUtf8(kColumns[c]), box);
+    auto *head = new QLabel(tr(kColumns[c]), box);
     head->setFont(small);
     head->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-    head->setGeometry(kFirstColumn + c * kColumnWidth - 2, 14, kColumnWidth + 4, 16);
+    // Centred over its column; a heading wider than the column reaches over
+    // the gaps beside it.
+    const int width = std::max(kColumnWidth + 4, head->sizeHint().width());
+    head->setGeometry(kFirstColumn + c * kColumnWidth + kColumnWidth / 2 - width / 2, 14, width, 16);
   }
   int number = 1;
   for (int r = 0; r < 5; ++r) {
     const int top = kFirstRow + r * kRowHeight;
-    auto *caption = new QLabel(QString::fromUtf8(kRows[r].caption), box);
+    auto *caption = new QLabel(tr(kRows[r].caption), box);
     caption->setFont(rowFont);
     caption->setGeometry(kRowLeft, top, kFirstColumn - kRowLeft, kRowHeight);
     for (int c = 0; c < kRows[r].boxes; ++c) {
@@ -53,7 +62,7 @@ GroupCopyDialog::GroupCopyDialog(QWidget *parent)
       m_boxes[static_cast<size_t>(r)][static_cast<size_t>(c)] = check;
     }
   }
-  m_serial = new QCheckBox(QStringLiteral("クリップ単位の通し番号"), box);
+  m_serial = new QCheckBox(tr("クリップ単位の通し番号"), box);
   m_serial->setObjectName(QStringLiteral("CheckBox13"));
   m_serial->setGeometry(kRowLeft, kFirstRow + 5 * kRowHeight + 14, 178, 20);
 

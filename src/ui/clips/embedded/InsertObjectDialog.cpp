@@ -18,10 +18,10 @@ namespace corkle {
 
 InsertObjectDialog::InsertObjectDialog(QWidget *parent) : QDialog(parent) {
   setObjectName(QStringLiteral("InsertObjectDialog"));
-  setWindowTitle(QStringLiteral("オブジェクトの挿入"));
+  setWindowTitle(tr("オブジェクトの挿入"));
   auto *layout = new QGridLayout(this);
 
-  m_new = new QRadioButton(QStringLiteral("新規作成(&N)"), this);
+  m_new = new QRadioButton(tr("新規作成(&N)"), this);
   m_new->setObjectName(QStringLiteral("NewObject"));
   m_types = new QListWidget(this);
   m_types->setObjectName(QStringLiteral("ObjectTypes"));
@@ -29,18 +29,18 @@ InsertObjectDialog::InsertObjectDialog(QWidget *parent) : QDialog(parent) {
     m_types->addItem(t.caption);
   m_types->setCurrentRow(0);
 
-  m_fromFile = new QRadioButton(QStringLiteral("ファイルから作成(&F)"), this);
+  m_fromFile = new QRadioButton(tr("ファイルから作成(&F)"), this);
   m_fromFile->setObjectName(QStringLiteral("FromFile"));
   m_file = new QLineEdit(this);
   m_file->setObjectName(QStringLiteral("ObjectFile"));
-  auto *browse = new QPushButton(QStringLiteral("参照(&B)..."), this);
+  auto *browse = new QPushButton(tr("参照(&B)..."), this);
   m_browse = browse;
-  m_link = new QCheckBox(QStringLiteral("リンク(&L)"), this);
+  m_link = new QCheckBox(tr("リンク(&L)"), this);
   m_link->setObjectName(QStringLiteral("LinkToFile"));
 
   auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("キャンセル"));
+  buttons->button(QDialogButtonBox::Ok)->setText(tr("OK"));
+  buttons->button(QDialogButtonBox::Cancel)->setText(tr("キャンセル"));
 
   layout->addWidget(m_new, 0, 0, 1, 2);
   layout->addWidget(m_types, 1, 0, 1, 2);
@@ -53,8 +53,7 @@ InsertObjectDialog::InsertObjectDialog(QWidget *parent) : QDialog(parent) {
 
   connect(m_new, &QRadioButton::toggled, this, &InsertObjectDialog::updateEnabled);
   connect(browse, &QPushButton::clicked, this, [this] {
-    const QString path =
-        QFileDialog::getOpenFileName(this, QStringLiteral("ファイルから作成"), m_file->text());
+    const QString path = QFileDialog::getOpenFileName(this, tr("ファイルから作成"), m_file->text());
     if (!path.isEmpty()) m_file->setText(path);
   });
   connect(m_types, &QListWidget::itemDoubleClicked, this, &InsertObjectDialog::accept);
@@ -82,7 +81,7 @@ void InsertObjectDialog::accept() {
   } else {
     const QString path = m_file->text().trimmed();
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
-      showMessage(this, QStringLiteral("ファイルが見つかりません"));
+      showMessage(this, tr("ファイルが見つかりません"));
       return;
     }
     // Too large a file to embed says so; the dialog stays for a link.

@@ -30,16 +30,16 @@ ClipboardObject clipboardObject(const Clipboard &clipboard) {
 PasteObjectDialog::PasteObjectDialog(QWidget *parent, ClipboardObject offer)
     : QDialog(parent), m_offer(std::move(offer)) {
   setObjectName(QStringLiteral("PasteObjectDialog"));
-  setWindowTitle(QStringLiteral("形式を選択して貼り付け"));
+  setWindowTitle(tr("形式を選択して貼り付け"));
   auto *layout = new QVBoxLayout(this);
   const QString source =
       m_offer.file.isEmpty() ? (m_offer.object ? m_offer.object->name : QString()) : m_offer.file;
-  auto *what = new QLabel(QStringLiteral("貼り付け元: %1").arg(source), this);
+  auto *what = new QLabel(tr("貼り付け元: %1").arg(source), this);
   what->setObjectName(QStringLiteral("PasteSource"));
   what->setTextFormat(Qt::PlainText); // a name from another program
-  m_embed = new QRadioButton(QStringLiteral("貼り付け(&P)"), this);
+  m_embed = new QRadioButton(tr("貼り付け(&P)"), this);
   m_embed->setObjectName(QStringLiteral("PasteEmbedded"));
-  m_link = new QRadioButton(QStringLiteral("リンク貼り付け(&L)"), this);
+  m_link = new QRadioButton(tr("リンク貼り付け(&L)"), this);
   m_link->setObjectName(QStringLiteral("PasteLinked"));
   // Only a file that stays where it is can be linked to: not the temporary
   // copy another board put on the clipboard with its object.
@@ -48,8 +48,8 @@ PasteObjectDialog::PasteObjectDialog(QWidget *parent, ClipboardObject offer)
                      !(m_offer.object && QFileInfo(m_offer.file).canonicalFilePath().startsWith(temp)));
   m_embed->setChecked(true);
   auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("キャンセル"));
+  buttons->button(QDialogButtonBox::Ok)->setText(tr("OK"));
+  buttons->button(QDialogButtonBox::Cancel)->setText(tr("キャンセル"));
   layout->addWidget(what);
   layout->addWidget(m_embed);
   layout->addWidget(m_link);
@@ -63,7 +63,7 @@ void PasteObjectDialog::accept() {
   const bool link = m_link->isEnabled() && m_link->isChecked();
   if (!m_offer.file.isEmpty() && (link || !m_offer.object)) {
     if (!QFileInfo(m_offer.file).isFile()) {
-      showMessage(this, QStringLiteral("ファイルが見つかりません"));
+      showMessage(this, tr("ファイルが見つかりません"));
       return;
     }
     QString error;

@@ -14,14 +14,14 @@ namespace corkle {
 
 LabelTextEditor::LabelTextEditor(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
   setObjectName(QStringLiteral("Form12"));
-  setWindowTitle(QStringLiteral("ラベル用データ編集画面"));
+  setWindowTitle(tr("ラベル用データ編集画面"));
   auto *panel = new QFrame(this);
   panel->setObjectName(QStringLiteral("Panel1"));
   panel->setFrameShape(QFrame::Panel);
   panel->setFrameShadow(QFrame::Raised);
   panel->setEnabled(false);
   panel->setGeometry(0, 0, 4000, 4000);
-  auto *title = new QLabel(QStringLiteral("ラベル用データ\n編集画面"), panel);
+  auto *title = new QLabel(tr("ラベル用データ\n編集画面"), panel);
   QFont f = title->font();
   f.setBold(true);
   f.setPixelSize(10);
@@ -32,7 +32,7 @@ LabelTextEditor::LabelTextEditor(QWidget *parent) : QDialog(parent, Qt::Dialog |
   m_memo->setObjectName(QStringLiteral("Memo1"));
   m_memo->setFrameShape(QFrame::NoFrame);
   breakLinesOnShiftEnter(m_memo);
-  m_close = new QPushButton(QStringLiteral("閉じる(&C)"), this);
+  m_close = new QPushButton(tr("閉じる(&C)"), this);
   m_close->setObjectName(QStringLiteral("Button1"));
   connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
   // A sizing border of its own: the grip in the corner.

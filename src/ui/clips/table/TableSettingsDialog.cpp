@@ -25,23 +25,22 @@ QLineEdit *field(QWidget *parent, const QString &caption, const QString &value, 
 } // namespace
 
 TableSettingsDialog::TableSettingsDialog(QWidget *parent, const TableRecord &t, int defaultColWidth)
-    : SmallDialog(parent, QStringLiteral("テーブル設定画面"), QStringLiteral("テーブル\r\n設定画面"),
-                  QSize(470, 330)) {
+    : SmallDialog(parent, tr("テーブル設定画面"), tr("テーブル\n設定画面"), QSize(470, 330)) {
   setObjectName(QStringLiteral("Form17"));
-  colCount = field(this, QStringLiteral("列数(&C)"), QString::number(t.colCount), 104, 10);
-  rowCount = field(this, QStringLiteral("行数(&R)"), QString::number(t.rowCount), 104, 34);
-  fixedCols = field(this, QStringLiteral("固定列数"), QString::number(t.fixedCols), 104, 58);
-  fixedRows = field(this, QStringLiteral("固定行数"), QString::number(t.fixedRows), 104, 82);
-  scrollH = new QCheckBox(QStringLiteral("横方向表示"), this);
+  colCount = field(this, tr("列数(&C)"), QString::number(t.colCount), 104, 10);
+  rowCount = field(this, tr("行数(&R)"), QString::number(t.rowCount), 104, 34);
+  fixedCols = field(this, tr("固定列数"), QString::number(t.fixedCols), 104, 58);
+  fixedRows = field(this, tr("固定行数"), QString::number(t.fixedRows), 104, 82);
+  scrollH = new QCheckBox(tr("横方向表示"), this);
   scrollH->setGeometry(290, 10, 160, 20);
   scrollH->setChecked(t.scrollH);
-  scrollV = new QCheckBox(QStringLiteral("縦方向表示"), this);
+  scrollV = new QCheckBox(tr("縦方向表示"), this);
   scrollV->setGeometry(290, 34, 160, 20);
   scrollV->setChecked(t.scrollV);
-  colWidth = field(this, QStringLiteral("列幅"), QString::number(defaultColWidth), 104, 110);
-  colAuto = new QRadioButton(QStringLiteral("自動設定"), this);
-  colFree = new QRadioButton(QStringLiteral("任意設定"), this);
-  colFixed = new QRadioButton(QStringLiteral("列幅固定"), this);
+  colWidth = field(this, tr("列幅"), QString::number(defaultColWidth), 104, 110);
+  colAuto = new QRadioButton(tr("自動設定"), this);
+  colFree = new QRadioButton(tr("任意設定"), this);
+  colFixed = new QRadioButton(tr("列幅固定"), this);
   colAuto->setGeometry(290, 82, 160, 20);
   colFree->setGeometry(290, 104, 160, 20);
   colFixed->setGeometry(290, 126, 160, 20);
@@ -53,23 +52,23 @@ TableSettingsDialog::TableSettingsDialog(QWidget *parent, const TableRecord &t, 
                                          : colAuto)
       ->setChecked(true);
 
-  auto *links = new QGroupBox(QStringLiteral("リンク設定(&L)"), this);
+  auto *links = new QGroupBox(tr("リンク設定(&L)"), this);
   links->setGeometry(104, 150, 356, 130);
-  perClip = new QRadioButton(QStringLiteral("クリップ単位で指定"), links);
-  perRow = new QRadioButton(QStringLiteral("行単位で指定"), links);
+  perClip = new QRadioButton(tr("クリップ単位で指定"), links);
+  perRow = new QRadioButton(tr("行単位で指定"), links);
   perClip->setGeometry(8, 20, 160, 20);
   perRow->setGeometry(180, 20, 160, 20);
   (t.rowLink ? perRow : perClip)->setChecked(true);
-  fileCol = field(links, QStringLiteral("リンクファイル指定列"), t.fileCol, 8, 46);
-  dirCol = field(links, QStringLiteral("ディレクトリ名指定列"), t.dirCol, 8, 70);
-  docCol = field(links, QStringLiteral("引数指定列"), t.docCol, 8, 94);
+  fileCol = field(links, tr("リンクファイル指定列"), t.fileCol, 8, 46);
+  dirCol = field(links, tr("ディレクトリ名指定列"), t.dirCol, 8, 70);
+  docCol = field(links, tr("引数指定列"), t.docCol, 8, 94);
   auto enableColumns = [this] {
     for (QLineEdit *e : {fileCol, dirCol, docCol})
       e->setEnabled(perRow->isChecked());
   };
   connect(perRow, &QRadioButton::toggled, this, enableColumns);
   enableColumns();
-  accCol = field(this, QStringLiteral("前方一致検索列"), t.accCol, 104, 290);
+  accCol = field(this, tr("前方一致検索列"), t.accCol, 104, 290);
   connect(okButton(), &QPushButton::clicked, this, &TableSettingsDialog::accept);
   finish();
 }

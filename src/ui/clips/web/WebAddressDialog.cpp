@@ -9,7 +9,7 @@
 namespace corkle {
 
 WebAddressDialog::WebAddressDialog(QWidget *parent, const WebHistory &history)
-    : SmallDialog(parent, QStringLiteral("URL指定画面"), QStringLiteral("URL指定画面"), QSize(490, 96)) {
+    : SmallDialog(parent, tr("URL指定画面"), tr("URL指定画面"), QSize(490, 96)) {
   setObjectName(QStringLiteral("Form15"));
   m_combo = new QComboBox(this);
   m_combo->setObjectName(QStringLiteral("ComboBox1"));

@@ -9,9 +9,8 @@
 namespace corkle {
 
 WebHistoryDialog::WebHistoryDialog(QWidget *parent, const WebHistory &history)
-    : SmallDialog(parent, QStringLiteral("HTML履歴表示"), QStringLiteral("HTML履歴\r\n選択画面"),
-                  QSize(420, 260)),
-      m_history(history), m_entries(history.titledEntries()) {
+    : SmallDialog(parent, tr("HTML履歴表示"), tr("HTML履歴\n選択画面"), QSize(420, 260)), m_history(history),
+      m_entries(history.titledEntries()) {
   setObjectName(QStringLiteral("Form8"));
   m_list = new QListWidget(this);
   m_list->setObjectName(QStringLiteral("ListBox1"));
