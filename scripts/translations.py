@@ -15,7 +15,30 @@ import xml.etree.ElementTree as ET
 
 
 def unescape(text):
-    return re.sub(r'\\(.)', lambda m: {'n': '\n', 't': '\t'}.get(m.group(1), m.group(1)), text)
+    return re.sub(r'\\(.)', lambda m: {'n': '\n', 'r': '\r', 't': '\t'}.get(m.group(1), m.group(1)), text)
+
+
+# lupdate writes the characters XML cannot hold as they are (a carriage
+# return) as <byte value="xd"/> elements inside the text.
+def text_of(element):
+    if element is None:
+        return None
+    parts = [element.text or '']
+    for child in element:
+        if child.tag == 'byte':
+            parts.append(chr(int(child.get('value').lstrip('x'), 16)))
+        parts.append(child.tail or '')
+    return ''.join(parts)
+
+
+def set_text(element, text):
+    for child in list(element):
+        element.remove(child)
+    pieces = text.split('\r')
+    element.text = pieces[0]
+    for piece in pieces[1:]:
+        byte = ET.SubElement(element, 'byte', value='xd')
+        byte.tail = piece
 
 
 def messages(root):
@@ -47,7 +70,7 @@ def apply(ts_path, tsv_paths):
         table.update(read_tsv(path))
     used = set()
     for context, message in messages(tree.getroot()):
-        source = message.findtext('source')
+        source = text_of(message.find('source'))
         key = (context, source) if (context, source) in table else ('*', source)
         if key not in table:
             continue
@@ -55,7 +78,7 @@ def apply(ts_path, tsv_paths):
         translation = message.find('translation')
         if translation is None:
             translation = ET.SubElement(message, 'translation')
-        translation.text = table[key]
+        set_text(translation, table[key])
         translation.attrib.pop('type', None)
     tree.write(ts_path, encoding='utf-8', xml_declaration=True)
     for context, source in sorted(set(table) - used):
@@ -69,9 +92,9 @@ MNEMONIC = re.compile(r'&([^&\s])')
 def check(ts_path):
     faults = []
     for context, message in messages(ET.parse(ts_path).getroot()):
-        source = message.findtext('source') or ''
+        source = text_of(message.find('source')) or ''
         translation = message.find('translation')
-        text = translation.text if translation is not None else None
+        text = text_of(translation)
         where = f'{context}\t{source!r}'
         if translation is None or translation.get('type') in ('unfinished', 'vanished', 'obsolete') \
                 or not text:

@@ -1975,6 +1975,114 @@ clips</translation>
         <translation>Copy
 attributes</translation>
     </message>
+    <message>
+        <source>コメント</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>左端</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>上端</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>横幅</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>高さ</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>枠属性</source>
+        <translation>Border</translation>
+    </message>
+    <message>
+        <source>スクロールバー属性</source>
+        <translation>Scroll bar</translation>
+    </message>
+    <message>
+        <source>編集禁止属性</source>
+        <translation>Read only</translation>
+    </message>
+    <message>
+        <source>背景色</source>
+        <translation>Background color</translation>
+    </message>
+    <message>
+        <source>フォント</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>表示頁</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <source>リンク/プログラム名</source>
+        <translation>Link/program</translation>
+    </message>
+    <message>
+        <source>リンク/初期化ディレクトリ名</source>
+        <translation>Link/working directory</translation>
+    </message>
+    <message>
+        <source>リンク/引数など</source>
+        <translation>Link/arguments</translation>
+    </message>
+    <message>
+        <source>表示倍率(X)</source>
+        <translation>Scale (X)</translation>
+    </message>
+    <message>
+        <source>表示倍率(Y)</source>
+        <translation>Scale (Y)</translation>
+    </message>
+    <message>
+        <source>縦横比</source>
+        <translation>Aspect ratio</translation>
+    </message>
+    <message>
+        <source>アドレス</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>透過表示</source>
+        <translation>Transparent</translation>
+    </message>
+    <message>
+        <source>書式設定</source>
+        <translation>Text layout</translation>
+    </message>
+    <message>
+        <source>データ</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>保存禁止</source>
+        <translation>Not saved</translation>
+    </message>
+    <message>
+        <source>位置・サイズロック</source>
+        <translation>Position and size locked</translation>
+    </message>
+    <message>
+        <source>列・行数設定</source>
+        <translation>Columns and rows</translation>
+    </message>
+    <message>
+        <source>列幅設定</source>
+        <translation>Column widths</translation>
+    </message>
+    <message>
+        <source>スクロールバー</source>
+        <translation>Scroll bars</translation>
+    </message>
+    <message>
+        <source>リンク/検索設定</source>
+        <translation>Link/lookup</translation>
+    </message>
 </context>
 <context>
     <name>corkle::BookmarkEditorDialog</name>

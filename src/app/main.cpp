@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -61,7 +62,8 @@ int main(int argc, char *argv[]) {
     // whether it answers.
     if (instance.handOver(files)) return 0;
     const QString why =
-        QStringLiteral("このワークスペースでは別の Corkle が動いていますが、応答がありません。\n%1")
+        QCoreApplication::translate(
+            "Startup", "このワークスペースでは別の Corkle が動いていますが、応答がありません。\n%1")
             .arg(QDir::toNativeSeparators(dir));
     qWarning("Corkle: another board runs on %s but does not answer; this start ends.", qPrintable(dir));
     corkle::showError(nullptr, why);

@@ -8,6 +8,8 @@
 #include "TableRules.h"
 #include "WholeNumbers.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace corkle {
@@ -401,10 +403,13 @@ std::optional<LinkSettings> linkChangeOfPaste(const ClipRecord &clip, const QStr
 
 QString linkChangeQuestion(const LinkSettings &link) {
   // A table that takes its link from the rows runs what those cells hold.
-  const auto column = [](const QString &col) { return QStringLiteral("(%1列目)").arg(col); };
+  const auto column = [](const QString &col) {
+    return QCoreApplication::translate("AttributePaste", "(%1列目)").arg(col);
+  };
   const QString program = link.rowLink ? column(link.fileCol) : link.program;
   const QString arguments = link.rowLink ? column(link.docCol) : link.arguments;
-  return QStringLiteral("貼り付ける属性がリンクを次のように変更します。よろしいですか？\r\n%1 %2")
+  return QCoreApplication::translate(
+             "AttributePaste", "貼り付ける属性がリンクを次のように変更します。よろしいですか？\r\n%1 %2")
       .arg(program, arguments);
 }
 
@@ -418,7 +423,8 @@ std::optional<LinkSettings> linkOfNewClipPaste(const ClipRecord &newClip, const 
 }
 
 QString missingFieldMessage(int index) {
-  return QStringLiteral("リストのインデックスが範囲を超えています (%1)").arg(index);
+  return QCoreApplication::translate("AttributePaste", "リストのインデックスが範囲を超えています (%1)")
+      .arg(index);
 }
 
 PasteOutcome pasteAttributes(BoardModel &board, ClipRecord &clip, const QString &text, PasteOptions options) {

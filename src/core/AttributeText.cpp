@@ -6,6 +6,7 @@
 #include "TableRules.h"
 #include "TextCodec.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <array>
 #include <cmath>
@@ -87,7 +88,7 @@ QString oneLine(const QString &s) {
 
 QString scaleValue(int shown, int unscaled, QString *error) {
   if (unscaled == 0) {
-    if (error) *error = QStringLiteral("0 による浮動小数点除算");
+    if (error) *error = QCoreApplication::translate("AttributeText", "0 による浮動小数点除算");
     return {};
   }
   return scaleAttributeText(100.0 * shown / unscaled);

@@ -8,6 +8,7 @@
 #include "TextCodec.h"
 #include "Workspace.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -83,7 +84,8 @@ BookmarkReading readBookmarkText(const QString &text) {
 }
 
 QString bookmarkLineError(const QString &path, int line) {
-  return QStringLiteral("ブックマークファイル %1 の %2 行目は項目が足りないため、以降を読み込めません")
+  return QCoreApplication::translate(
+             "BookmarkFile", "ブックマークファイル %1 の %2 行目は項目が足りないため、以降を読み込めません")
       .arg(path)
       .arg(line);
 }

@@ -4,6 +4,7 @@
 #include "TableCodec.h"
 #include "WholeFileWrite.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -30,7 +31,7 @@ bool writeDataFile(const QString &path, const QByteArray &bytes, QString *error)
   // until a clip's data is written into it.
   const QString folder = QFileInfo(path).absolutePath();
   if (!QDir().mkpath(folder)) {
-    if (error) *error = QStringLiteral("フォルダ %1 を作成できません").arg(folder);
+    if (error) *error = QCoreApplication::translate("Files", "フォルダ %1 を作成できません").arg(folder);
     return false;
   }
   return writeFileWhole(path, bytes, error);

@@ -3,6 +3,7 @@
 #include "FileLimits.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -221,9 +222,11 @@ bool objectFromFile(const QString &path, bool linked, EmbeddedObject *object, QS
   const FileRead result = readFileUpTo(path, kEmbedFileLimit, &bytes);
   if (result == FileRead::TooLarge) {
     if (error)
-      *error = QStringLiteral("ファイル %1 は %2 MiB を超えるため埋め込めません。リンクとして挿入できます")
-                   .arg(path)
-                   .arg(kEmbedFileLimit >> 20);
+      *error =
+          QCoreApplication::translate(
+              "EmbeddedDoc", "ファイル %1 は %2 MiB を超えるため埋め込めません。リンクとして挿入できます")
+              .arg(path)
+              .arg(kEmbedFileLimit >> 20);
     return false;
   }
   if (result != FileRead::Read) {
@@ -237,10 +240,10 @@ bool objectFromFile(const QString &path, bool linked, EmbeddedObject *object, QS
 
 const QList<NewDocumentType> &newDocumentTypes() {
   static const QList<NewDocumentType> types = {
-      {QStringLiteral("テキスト文書"), QStringLiteral("文書.txt")},
-      {QStringLiteral("画像 (PNG)"), QStringLiteral("画像.png")},
-      {QStringLiteral("HTML文書"), QStringLiteral("文書.html")},
-      {QStringLiteral("表 (CSV)"), QStringLiteral("表.csv")},
+      {QCoreApplication::translate("EmbeddedDoc", "テキスト文書"), QStringLiteral("文書.txt")},
+      {QCoreApplication::translate("EmbeddedDoc", "画像 (PNG)"), QStringLiteral("画像.png")},
+      {QCoreApplication::translate("EmbeddedDoc", "HTML文書"), QStringLiteral("文書.html")},
+      {QCoreApplication::translate("EmbeddedDoc", "表 (CSV)"), QStringLiteral("表.csv")},
   };
   return types;
 }

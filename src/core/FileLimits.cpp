@@ -1,5 +1,6 @@
 #include "FileLimits.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -31,13 +32,13 @@ FileRead readFileUpTo(const QString &path, qint64 limit, QByteArray *bytes) {
 }
 
 QString fileTooLargeMessage(const QString &path, qint64 limit) {
-  return QStringLiteral("ファイル %1 は大きすぎるため読み込めません (上限 %2 MB)")
+  return QCoreApplication::translate("Files", "ファイル %1 は大きすぎるため読み込めません (上限 %2 MB)")
       .arg(path, QString::number(limit >> 20));
 }
 
 QString fileReadMessage(FileRead result, const QString &path, qint64 limit) {
   if (result == FileRead::TooLarge) return fileTooLargeMessage(path, limit);
-  return QStringLiteral("ファイル %1 を開けません").arg(path);
+  return QCoreApplication::translate("Files", "ファイル %1 を開けません").arg(path);
 }
 
 } // namespace corkle

@@ -2,6 +2,8 @@
 
 #include "Interaction.h"
 
+#include <QCoreApplication>
+
 namespace corkle {
 
 QList<ClipRecord *> groupMemberClips(const BoardModel &b) {
@@ -16,7 +18,7 @@ bool canAlignGroup(const BoardModel &b) {
 }
 
 QString groupMembersMessage(const BoardModel &b) {
-  QString text = QStringLiteral("選択中のクリップ");
+  QString text = QCoreApplication::translate("Group", "選択中のクリップ");
   for (qsizetype i = 0; i < b.groupMembers.size(); ++i)
     text += QStringLiteral("\r\n  %1 : %2").arg(i + 1).arg(b.groupMembers.at(i));
   return text;

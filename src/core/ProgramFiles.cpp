@@ -1,5 +1,6 @@
 #include "ProgramFiles.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -94,11 +95,11 @@ bool runsWhenOpened(const QString &path) {
 }
 
 QString cannotOpenMessage(const QString &file) {
-  return QStringLiteral("ファイル %1 を開けません").arg(file);
+  return QCoreApplication::translate("Files", "ファイル %1 を開けません").arg(file);
 }
 
 QString programNotOpenedMessage(const QString &file) {
-  return QStringLiteral("ファイル %1 はプログラムのため開きません").arg(file);
+  return QCoreApplication::translate("Files", "ファイル %1 はプログラムのため開きません").arg(file);
 }
 
 } // namespace corkle

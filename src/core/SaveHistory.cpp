@@ -1,5 +1,6 @@
 #include "SaveHistory.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -134,18 +135,23 @@ bool copyFile(const QString &from, const QString &to, QString *error) {
   QFile in(from);
   QFile out(to);
   if (!in.open(QIODevice::ReadOnly)) {
-    if (error) *error = QStringLiteral("ファイル %1 を読み込めません (%2)").arg(from, in.errorString());
+    if (error)
+      *error = QCoreApplication::translate("SaveHistory", "ファイル %1 を読み込めません (%2)")
+                   .arg(from, in.errorString());
     return false;
   }
   if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-    if (error) *error = QStringLiteral("ファイル %1 に書き込めません (%2)").arg(to, out.errorString());
+    if (error)
+      *error = QCoreApplication::translate("SaveHistory", "ファイル %1 に書き込めません (%2)")
+                   .arg(to, out.errorString());
     return false;
   }
   char buffer[65536];
   for (;;) {
     const qint64 n = in.read(buffer, sizeof buffer);
     if (n < 0 || (n > 0 && out.write(buffer, n) != n)) {
-      if (error) *error = QStringLiteral("ファイル %1 を複写できません").arg(from);
+      if (error)
+        *error = QCoreApplication::translate("SaveHistory", "ファイル %1 を複写できません").arg(from);
       return false;
     }
     if (n == 0) break;
@@ -157,7 +163,9 @@ bool writeNewFile(const QString &to, const QByteArray &bytes, QString *error) {
   QFile out(to);
   if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly) || out.write(bytes) != bytes.size() ||
       !out.flush()) {
-    if (error) *error = QStringLiteral("ファイル %1 に書き込めません (%2)").arg(to, out.errorString());
+    if (error)
+      *error = QCoreApplication::translate("SaveHistory", "ファイル %1 に書き込めません (%2)")
+                   .arg(to, out.errorString());
     return false;
   }
   return true;
@@ -274,9 +282,12 @@ QString Generation::localDocDir() const {
 
 QString GenerationChanges::summary() const {
   QStringList parts;
-  if (!added.isEmpty()) parts << QStringLiteral("追加 ") + added.join(QStringLiteral(", "));
-  if (!removed.isEmpty()) parts << QStringLiteral("削除 ") + removed.join(QStringLiteral(", "));
-  if (!changed.isEmpty()) parts << QStringLiteral("変更 ") + changed.join(QStringLiteral(", "));
+  if (!added.isEmpty())
+    parts << QCoreApplication::translate("SaveHistory", "追加 ") + added.join(QStringLiteral(", "));
+  if (!removed.isEmpty())
+    parts << QCoreApplication::translate("SaveHistory", "削除 ") + removed.join(QStringLiteral(", "));
+  if (!changed.isEmpty())
+    parts << QCoreApplication::translate("SaveHistory", "変更 ") + changed.join(QStringLiteral(", "));
   return parts.join(QStringLiteral(" / "));
 }
 
@@ -387,7 +398,10 @@ int SaveHistory::keepGeneration(const QString &reason,
     else if (info.absolutePath() == QFileInfo(localDocDir).absoluteFilePath())
       name = kLocalDoc + QLatin1Char('/') + info.fileName();
     if (name.isEmpty() || !isStoredName(name)) {
-      if (error) *error = QStringLiteral("ファイル %1 はワークスペースのファイルではありません").arg(path);
+      if (error)
+        *error =
+            QCoreApplication::translate("SaveHistory", "ファイル %1 はワークスペースのファイルではありません")
+                .arg(path);
       return 0;
     }
     replaced.insert(name, bytes);
@@ -398,32 +412,38 @@ int SaveHistory::keepGeneration(const QString &reason,
   if (const auto it = replaced.constFind(kIniName); it != replaced.cend()) {
     facts = factsOf(*it);
     if (facts.version == QLatin1String("----")) {
-      if (error) *error = QStringLiteral("ファイル %1 は保存の途中です").arg(iniPath);
+      if (error)
+        *error = QCoreApplication::translate("SaveHistory", "ファイル %1 は保存の途中です").arg(iniPath);
       return 0;
     }
   } else {
     QFile ini(iniPath);
     if (!ini.open(QIODevice::ReadOnly)) {
-      if (error) *error = QStringLiteral("ファイル %1 を読み込めません").arg(iniPath);
+      if (error)
+        *error = QCoreApplication::translate("SaveHistory", "ファイル %1 を読み込めません").arg(iniPath);
       return 0;
     }
     facts = factsOf(ini.readAll());
     if (ini.error() != QFileDevice::NoError) {
-      if (error) *error = QStringLiteral("ファイル %1 を読み込めません").arg(iniPath);
+      if (error)
+        *error = QCoreApplication::translate("SaveHistory", "ファイル %1 を読み込めません").arg(iniPath);
       return 0;
     }
     if (facts.version == QLatin1String("----")) {
-      if (error) *error = QStringLiteral("ファイル %1 は保存の途中です").arg(iniPath);
+      if (error)
+        *error = QCoreApplication::translate("SaveHistory", "ファイル %1 は保存の途中です").arg(iniPath);
       return 0;
     }
   }
   if (!QDir().mkpath(m_storeDir)) {
-    if (error) *error = QStringLiteral("フォルダ %1 を作成できません").arg(m_storeDir);
+    if (error)
+      *error = QCoreApplication::translate("SaveHistory", "フォルダ %1 を作成できません").arg(m_storeDir);
     return 0;
   }
   QLockFile lock(m_storeDir + QStringLiteral("/.lock"));
   if (!lock.tryLock(10000)) {
-    if (error) *error = QStringLiteral("保存履歴 %1 は使用中です").arg(m_storeDir);
+    if (error)
+      *error = QCoreApplication::translate("SaveHistory", "保存履歴 %1 は使用中です").arg(m_storeDir);
     return 0;
   }
   const QString note = m_storeDir + QLatin1Char('/') + kWorkspaceNote;
@@ -449,7 +469,8 @@ int SaveHistory::keepGeneration(const QString &reason,
   const QString building = m_storeDir + QStringLiteral("/.new-%1").arg(::getpid());
   QDir(building).removeRecursively();
   if (!QDir().mkpath(building + QLatin1Char('/') + kLocalDoc)) {
-    if (error) *error = QStringLiteral("フォルダ %1 を作成できません").arg(building);
+    if (error)
+      *error = QCoreApplication::translate("SaveHistory", "フォルダ %1 を作成できません").arg(building);
     return 0;
   }
   const auto fail = [&](const QString &why) {
@@ -529,12 +550,12 @@ int SaveHistory::keepGeneration(const QString &reason,
   {
     QFile f(building + QLatin1Char('/') + kManifest);
     if (!f.open(QIODevice::WriteOnly) || f.write(serializeManifest(manifest)) < 0 || !f.flush())
-      return fail(QStringLiteral("保存履歴 %1 に書き込めません").arg(building));
+      return fail(QCoreApplication::translate("SaveHistory", "保存履歴 %1 に書き込めません").arg(building));
   }
   const int number = existing.isEmpty() ? 1 : existing.last().number + 1;
   const QString finalDir = m_storeDir + QLatin1Char('/') + generationDirName(number);
   if (!QDir().rename(building, finalDir))
-    return fail(QStringLiteral("保存履歴 %1 に書き込めません").arg(finalDir));
+    return fail(QCoreApplication::translate("SaveHistory", "保存履歴 %1 に書き込めません").arg(finalDir));
   prune();
   return number;
 }
@@ -553,12 +574,13 @@ bool SaveHistory::restore(int number, QString *error) {
   const auto gen = generation(number);
   const auto manifest = gen ? readManifest(gen->dir) : std::nullopt;
   if (!manifest || !manifest->find(kIniName)) {
-    if (error) *error = QStringLiteral("保存履歴 %1 はありません").arg(number);
+    if (error) *error = QCoreApplication::translate("SaveHistory", "保存履歴 %1 はありません").arg(number);
     return false;
   }
   QLockFile lock(m_storeDir + QStringLiteral("/.lock"));
   if (!lock.tryLock(10000)) {
-    if (error) *error = QStringLiteral("保存履歴 %1 は使用中です").arg(m_storeDir);
+    if (error)
+      *error = QCoreApplication::translate("SaveHistory", "保存履歴 %1 は使用中です").arg(m_storeDir);
     return false;
   }
   const QString localDocDir = m_workspace.localDocDir();
@@ -589,7 +611,8 @@ bool SaveHistory::restore(int number, QString *error) {
       target = localDoc.pathFor(fileName);
       if (identityOf(target) && sameBytes(stored, target)) continue;
       if (!QDir().mkpath(localDocDir))
-        return cleanUp(QStringLiteral("フォルダ %1 を作成できません").arg(localDocDir));
+        return cleanUp(
+            QCoreApplication::translate("SaveHistory", "フォルダ %1 を作成できません").arg(localDocDir));
     }
     const QString temp = target + kRestoreSuffix;
     QFile::remove(temp);
@@ -602,7 +625,10 @@ bool SaveHistory::restore(int number, QString *error) {
     QFile old(iniPath);
     QString why;
     if (!old.open(QIODevice::ReadOnly) || !writeDataFile(m_workspace.backupPath(), old.readAll(), &why))
-      return cleanUp(why.isEmpty() ? QStringLiteral("ファイル %1 を読み込めません").arg(iniPath) : why);
+      return cleanUp(
+          why.isEmpty()
+              ? QCoreApplication::translate("SaveHistory", "ファイル %1 を読み込めません").arg(iniPath)
+              : why);
   }
   // The workspace file last: until it is in place, the board on disk is
   // the old one with some data files already back.
@@ -610,7 +636,7 @@ bool SaveHistory::restore(int number, QString *error) {
                         [&](const Pending &p) { return p.target != iniPath; });
   for (const Pending &p : pending) {
     if (::rename(QFile::encodeName(p.temp).constData(), QFile::encodeName(p.target).constData()) != 0)
-      return cleanUp(QStringLiteral("ファイル %1 に書き込めません (%2)")
+      return cleanUp(QCoreApplication::translate("SaveHistory", "ファイル %1 に書き込めません (%2)")
                          .arg(p.target, QString::fromLocal8Bit(strerror(errno))));
   }
   // Clip files the generation lacks go, but only those the newest

@@ -5,6 +5,7 @@
 #include "PageWallpaper.h"
 #include "WholeNumbers.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -70,22 +71,28 @@ std::optional<SettingsFieldError> readSettingsNumbers(const QHash<QString, QStri
     if (!value) return SettingsFieldError{name, notAnIntegerMessage(*it)};
     if (*value < f.min || *value > f.max)
       return SettingsFieldError{
-          name, QStringLiteral("%1 から %2 までの値を指定してください").arg(f.min).arg(f.max)};
+          name, QCoreApplication::translate("SettingsRules", "%1 から %2 までの値を指定してください")
+                    .arg(f.min)
+                    .arg(f.max)};
     f.setting(read) = *value;
   }
   const QRect board = boardRectFor(read, screen);
   if (board.width() < kMinimumBoardWidth || board.height() < kMinimumBoardHeight)
-    return SettingsFieldError{QStringLiteral("LeftMargin"),
-                              QStringLiteral("画面マージンが大きすぎます\r\n表示範囲は %1x%2 以上必要です")
-                                  .arg(kMinimumBoardWidth)
-                                  .arg(kMinimumBoardHeight)};
+    return SettingsFieldError{
+        QStringLiteral("LeftMargin"),
+        QCoreApplication::translate("SettingsRules",
+                                    "画面マージンが大きすぎます\r\n表示範囲は %1x%2 以上必要です")
+            .arg(kMinimumBoardWidth)
+            .arg(kMinimumBoardHeight)};
   // The fixed rows and columns of a new table leave one to scroll.
   if (read.tableDefault.fixedCols >= read.tableDefault.colCount)
-    return SettingsFieldError{QStringLiteral("FixedCols"),
-                              QStringLiteral("固定列数は列数より少なくしてください")};
+    return SettingsFieldError{
+        QStringLiteral("FixedCols"),
+        QCoreApplication::translate("SettingsRules", "固定列数は列数より少なくしてください")};
   if (read.tableDefault.fixedRows >= read.tableDefault.rowCount)
-    return SettingsFieldError{QStringLiteral("FixedRows"),
-                              QStringLiteral("固定行数は行数より少なくしてください")};
+    return SettingsFieldError{
+        QStringLiteral("FixedRows"),
+        QCoreApplication::translate("SettingsRules", "固定行数は行数より少なくしてください")};
   settings = read;
   return std::nullopt;
 }
@@ -172,9 +179,11 @@ MarginCheck marginCheckFor(const QRect &window, const ScreenInfo &screen) {
   m.top = w.top();
   m.right = screen.width - w.width() - w.left();
   m.bottom = screen.height - w.height() - w.top();
-  m.lines = {QStringLiteral("左余白 = %1").arg(m.left), QStringLiteral("上余白 = %1").arg(m.top),
-             QStringLiteral("右余白 = %1").arg(m.right), QStringLiteral("下余白 = %1").arg(m.bottom),
-             QStringLiteral("表示範囲 = %1x%2").arg(w.width()).arg(w.height())};
+  m.lines = {QCoreApplication::translate("SettingsRules", "左余白 = %1").arg(m.left),
+             QCoreApplication::translate("SettingsRules", "上余白 = %1").arg(m.top),
+             QCoreApplication::translate("SettingsRules", "右余白 = %1").arg(m.right),
+             QCoreApplication::translate("SettingsRules", "下余白 = %1").arg(m.bottom),
+             QCoreApplication::translate("SettingsRules", "表示範囲 = %1x%2").arg(w.width()).arg(w.height())};
   return m;
 }
 

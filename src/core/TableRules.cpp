@@ -2,6 +2,7 @@
 
 #include "TableCodec.h"
 
+#include <QCoreApplication>
 #include <Qt>
 
 namespace corkle {
@@ -24,16 +25,16 @@ QString readTableSizes(const TableSizeFields &f, bool withWidth, TableSizes &s, 
   struct Field {
     const QString *text;
     int *value;
-    const char16_t *caption;
+    const char *caption;
     int low, high;
   };
   // The fixed counts are checked against the counts read before them.
   const Field fields[] = {
-      {&f.colCount, &s.colCount, u"列数", 1, kMaxTableCols},
-      {&f.rowCount, &s.rowCount, u"行数", 1, kMaxTableRows},
-      {&f.fixedCols, &s.fixedCols, u"固定列数", 0, -1},
-      {&f.fixedRows, &s.fixedRows, u"固定行数", 0, -1},
-      {&f.colWidth, &s.colWidth, u"列幅", 1, kMaxTableColumnWidth},
+      {&f.colCount, &s.colCount, QT_TRANSLATE_NOOP("TableRules", "列数"), 1, kMaxTableCols},
+      {&f.rowCount, &s.rowCount, QT_TRANSLATE_NOOP("TableRules", "行数"), 1, kMaxTableRows},
+      {&f.fixedCols, &s.fixedCols, QT_TRANSLATE_NOOP("TableRules", "固定列数"), 0, -1},
+      {&f.fixedRows, &s.fixedRows, QT_TRANSLATE_NOOP("TableRules", "固定行数"), 0, -1},
+      {&f.colWidth, &s.colWidth, QT_TRANSLATE_NOOP("TableRules", "列幅"), 1, kMaxTableColumnWidth},
   };
   for (int i = 0; i < 5; ++i) {
     if (i == 4 && !withWidth) break;
@@ -45,8 +46,8 @@ QString readTableSizes(const TableSizeFields &f, bool withWidth, TableSizes &s, 
     if (!number)
       message = notAnIntegerMessage(*field.text);
     else if (value < field.low || value > high)
-      message = QStringLiteral("%1は %2 から %3 までの整数で指定してください")
-                    .arg(QString::fromUtf16(field.caption))
+      message = QCoreApplication::translate("TableRules", "%1は %2 から %3 までの整数で指定してください")
+                    .arg(QCoreApplication::translate("TableRules", field.caption))
                     .arg(field.low)
                     .arg(high);
     if (!message.isEmpty()) {

@@ -1,5 +1,7 @@
 #include "WebHistory.h"
 
+#include <QCoreApplication>
+
 namespace corkle {
 
 namespace {
@@ -54,8 +56,9 @@ void WebHistory::titleChanged(const QString &title) {
 
 QString WebHistory::step(int direction, QString *refusal) {
   m_historyJump = true;
-  const QString message = direction < 0 ? QStringLiteral("これ以上後にデータはありません")
-                                        : QStringLiteral("これ以上先にデータはありません");
+  const QString message = direction < 0
+                              ? QCoreApplication::translate("WebHistory", "これ以上後にデータはありません")
+                              : QCoreApplication::translate("WebHistory", "これ以上先にデータはありません");
   const bool atEnd = direction < 0 ? m_pos < 1 : m_pos >= m_top;
   if (atEnd || m_urls[static_cast<size_t>(m_pos + direction)].isEmpty()) {
     if (refusal) *refusal = message;

@@ -1,5 +1,6 @@
 #include "WholeFileWrite.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,7 +25,8 @@ bool writeFileWhole(const QString &givenPath, const QByteArray &bytes, QString *
       given.isSymLink() && !given.canonicalFilePath().isEmpty() ? given.canonicalFilePath() : givenPath;
   auto fail = [&](const QString &why) {
     if (error)
-      *error = QStringLiteral("ファイル %1 に書き込めません (%2)").arg(QDir::toNativeSeparators(path), why);
+      *error = QCoreApplication::translate("Files", "ファイル %1 に書き込めません (%2)")
+                   .arg(QDir::toNativeSeparators(path), why);
     return false;
   };
   QTemporaryFile tmp(temporaryNamePatternFor(path));

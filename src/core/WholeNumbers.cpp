@@ -1,5 +1,7 @@
 #include "WholeNumbers.h"
 
+#include <QCoreApplication>
+
 namespace corkle {
 
 std::optional<int> wholeNumberOf(const QString &answer) {
@@ -10,7 +12,7 @@ std::optional<int> wholeNumberOf(const QString &answer) {
 }
 
 QString notAnIntegerMessage(const QString &text) {
-  return QStringLiteral("'%1' は整数ではありません").arg(text);
+  return QCoreApplication::translate("Numbers", "'%1' は整数ではありません").arg(text);
 }
 
 } // namespace corkle

@@ -12,6 +12,7 @@
 #include "StoredPaths.h"
 #include "TableCodec.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
 #include <cmath>
@@ -162,7 +163,7 @@ struct Loader {
       ++k;
       ClipRecord *c = board.appendClip(kind);
       const QString newName = c->name();
-      status(newName + QStringLiteral(" 読込中"));
+      status(newName + QCoreApplication::translate("Workspace", " 読込中"));
       stacking.rename(s, newName);
       replaceFirst(board.shortcuts, s, newName);
       c->link = link;
@@ -354,7 +355,7 @@ struct Loader {
     n = std::min(n, kHtmlSlots);
     for (int i = 1; i <= n; ++i) {
       const QString s = QStringLiteral("HTML") + QString::number(i);
-      status(s + QStringLiteral(" 読込中"));
+      status(s + QCoreApplication::translate("Workspace", " 読込中"));
       int l, t, w, h;
       readBounds(ini, s, ctx, d.width, d.height, &l, &t, &w, &h);
       int layer = ini.readInteger(s, QStringLiteral("Layer"), 1);
@@ -442,7 +443,7 @@ LoadReport loadWorkspace(BoardModel &board, const WorkspacePaths &paths, LoadOpt
   if (tooLarge) {
     report.refusal =
         fileTooLargeMessage(report.backupUsed ? paths.backupPath() : paths.iniPath(), kWorkspaceFileLimit) +
-        QStringLiteral("\r\nボードを起動できません");
+        QCoreApplication::translate("Workspace", "\r\nボードを起動できません");
     return report;
   }
   report.version =

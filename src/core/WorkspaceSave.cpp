@@ -3,6 +3,7 @@
 #include "ImageRules.h"
 #include "OutsideReload.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -59,7 +60,8 @@ bool writeClipData(BoardModel &board, const LocalDoc &localDoc, const std::vecto
   for (const PlannedWrite &w : plan) {
     // A symbolic link put in LocalDoc is replaced, never written through.
     if (w.local && !releaseLocalDocPath(localDoc.dir(), w.path)) {
-      if (error) *error = QStringLiteral("ファイル %1 に書き込めません").arg(w.path);
+      if (error)
+        *error = QCoreApplication::translate("Workspace", "ファイル %1 に書き込めません").arg(w.path);
       return false;
     }
     // A file that already holds these bytes is left as it is: no rewrite,
@@ -113,7 +115,8 @@ SaveReport saveWorkspace(BoardModel &board, const WorkspacePaths &paths, SaveOpt
     report.changedOnDisk = board.diskStamps.changedAmong(targets);
     if (!report.changedOnDisk.isEmpty()) {
       report.ok = false;
-      report.error = QStringLiteral("ファイルが他のプログラムで変更されているため保存しませんでした\r\n") +
+      report.error = QCoreApplication::translate(
+                         "Workspace", "ファイルが他のプログラムで変更されているため保存しませんでした\r\n") +
                      report.changedOnDisk.join(QStringLiteral("\r\n"));
       return report;
     }
@@ -127,7 +130,8 @@ SaveReport saveWorkspace(BoardModel &board, const WorkspacePaths &paths, SaveOpt
     if (old.open(QIODevice::ReadOnly)) previous = old.readAll();
     if (!old.isOpen() || old.error() != QFileDevice::NoError) {
       report.ok = false;
-      report.error = QStringLiteral("ファイル %1 を読み込めません (%2)").arg(iniPath, old.errorString());
+      report.error = QCoreApplication::translate("Workspace", "ファイル %1 を読み込めません (%2)")
+                         .arg(iniPath, old.errorString());
       return report;
     }
     old.close();

@@ -24,15 +24,16 @@ bool setAutostart(bool on, const QString &workspaceDir, QString *error) {
   const QString path = autostartEntryPath();
   if (!on) {
     if (!QFileInfo::exists(path) || QFile::remove(path)) return true;
-    if (error) *error = QStringLiteral("ファイル %1 を削除できません").arg(path);
+    if (error) *error = QCoreApplication::translate("Autostart", "ファイル %1 を削除できません").arg(path);
     return false;
   }
   const std::optional<QString> entry =
       autostartEntry(QCoreApplication::applicationFilePath(), QFileInfo(workspaceDir).absoluteFilePath());
   if (!entry) {
     if (error)
-      *error = QStringLiteral("プログラムかワークスペースのパスに改行などの制御文字が含まれているため、"
-                              "ログイン時の起動を設定できません");
+      *error = QCoreApplication::translate(
+          "Autostart", "プログラムかワークスペースのパスに改行などの制御文字が含まれているため、"
+                       "ログイン時の起動を設定できません");
     return false;
   }
   return writeDataFile(path, entry->toUtf8(), error);

@@ -1,6 +1,7 @@
 #include "SessionPlatform.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace corkle {
@@ -17,9 +18,10 @@ bool platformOnCommandLine(const QStringList &arguments) {
 
 void showNativeWaylandNotice() {
   auto *box = new QMessageBox(QMessageBox::Information, QStringLiteral("Corkle"),
-                              QStringLiteral("Wayland のセッションで XWayland が使えないため、"
-                                             "ボードを他のウィンドウの下に置いておけません。\n"
-                                             "ボードは通常のウィンドウとして開きます。"));
+                              QCoreApplication::translate("SessionPlatform",
+                                                          "Wayland のセッションで XWayland が使えないため、"
+                                                          "ボードを他のウィンドウの下に置いておけません。\n"
+                                                          "ボードは通常のウィンドウとして開きます。"));
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->show();
 }

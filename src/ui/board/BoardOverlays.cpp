@@ -11,6 +11,7 @@
 #include "Painting.h"
 #include "ShownPlace.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
 
@@ -264,10 +265,10 @@ void BoardOverlays::commitHeaderFileName(ClipRecord &c, const QString &s) {
     m_parts.board->announceChanged(&c, ClipChange::Link);
     break;
   case HeaderFileAction::FileNotFound:
-    showMessage(m_parts.window, QStringLiteral("ファイルが見つかりません"));
+    showMessage(m_parts.window, QCoreApplication::translate("Board", "ファイルが見つかりません"));
     break;
   case HeaderFileAction::NotYetOffered:
-    showMessage(m_parts.window, QStringLiteral("将来装備"));
+    showMessage(m_parts.window, QCoreApplication::translate("Board", "将来装備"));
     return;
   case HeaderFileAction::InsertObject:
     if (ClipController *controller = m_parts.controllers->of(c)) controller->chooseContent(c);

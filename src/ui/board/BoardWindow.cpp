@@ -36,6 +36,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -342,14 +343,16 @@ void BoardWindow::applyAutoSaveTimer() {
 void BoardWindow::showStartReports(const LoadReport &report) {
   if (report.backupUsed) {
     saveWorkspace();
-    showMessage(this, QStringLiteral("管理データが不完全であったため\r\nバックアップを利用しました"));
+    showMessage(this, QCoreApplication::translate(
+                          "Board", "管理データが不完全であったため\r\nバックアップを利用しました"));
     if (m_boardClosing) return; // closed while the message was up
   }
   if (!report.unreadableFiles.isEmpty()) {
-    showMessage(this, QStringLiteral("読み込めないデータが") +
-                          QString::number(report.unreadableFiles.size()) + QStringLiteral("件ありました"));
+    showMessage(this, QCoreApplication::translate("Board", "読み込めないデータが") +
+                          QString::number(report.unreadableFiles.size()) +
+                          QCoreApplication::translate("Board", "件ありました"));
     if (m_boardClosing) return;
-    QStringList lines{QStringLiteral("読み込めなかったファイル一覧")};
+    QStringList lines{QCoreApplication::translate("Board", "読み込めなかったファイル一覧")};
     lines += report.unreadableFiles;
     m_services.clipboard->setText(lines.join(QStringLiteral("\r\n")));
   }
@@ -376,7 +379,7 @@ void BoardWindow::keepGeneration(const QString &reason) {
 
 void BoardWindow::showSaveHistory() {
   if (!m_history) {
-    showMessage(this, QStringLiteral("このボードの保存履歴はありません"));
+    showMessage(this, QCoreApplication::translate("Board", "このボードの保存履歴はありません"));
     return;
   }
   SaveHistoryDialog dialog(this, *m_history, m_board.screen);
@@ -388,9 +391,10 @@ void BoardWindow::showSaveHistory() {
   // What the board holds now stays restorable: saved first when it has
   // changes, and kept as a generation either way.
   if (changedSinceLastReadOrWrite(m_board)) {
-    if (!askYesNo(this,
-                  QStringLiteral(
-                      "保存されていない変更があります。\r\n変更を保存して履歴に残してから復元しますか？")))
+    if (!askYesNo(
+            this,
+            QCoreApplication::translate(
+                "Board", "保存されていない変更があります。\r\n変更を保存して履歴に残してから復元しますか？")))
       return;
     leaveGroupMode(m_board);
     if (!saveWorkspace()) return;
@@ -433,7 +437,8 @@ void BoardWindow::saveNow() {
 }
 
 void BoardWindow::quitWithoutSaving() {
-  if (!askYesNo(this, QStringLiteral("本当に保存をせずに終了してよいのですか？"))) return;
+  if (!askYesNo(this, QCoreApplication::translate("Board", "本当に保存をせずに終了してよいのですか？")))
+    return;
   m_quitWithoutSaving = true;
   close();
 }

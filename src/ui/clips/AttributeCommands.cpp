@@ -11,6 +11,8 @@
 #include "Messages.h"
 #include "PageNavigator.h"
 
+#include <QCoreApplication>
+
 namespace corkle::clipcommands {
 
 QString clipboardText(const BoardParts &parts) {
@@ -77,7 +79,9 @@ void offerCompanionAttributes(BoardParts &parts, ClipRecord &clip, const QString
   if (dataFile.isEmpty()) return;
   const std::optional<QString> companion = companionAttributeFile(dataFile);
   if (!companion) return;
-  if (!askYesNo(parts.window, QStringLiteral("属性ファイルが見つかりました\r\n読み込みますか？"))) return;
+  if (!askYesNo(parts.window, QCoreApplication::translate(
+                                  "Attributes", "属性ファイルが見つかりました\r\n読み込みますか？")))
+    return;
   loadAttributeFile(parts, clip, *companion);
 }
 
@@ -123,7 +127,8 @@ MenuEntry SharedEntries::attributeLoad() const {
   BoardParts &parts = m_parts;
   return item(ClipCommand::LoadAttributes, onCurrent([&parts](ClipRecord &c) {
                 const QString path =
-                    fileDialog(parts.window, false, QString(), 5, QStringLiteral("属性データ読み込み"));
+                    fileDialog(parts.window, false, QString(), 5,
+                               QCoreApplication::translate("Attributes", "属性データ読み込み"));
                 if (!path.isEmpty()) loadAttributeFile(parts, c, path);
               }));
 }

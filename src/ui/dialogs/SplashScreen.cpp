@@ -1,5 +1,6 @@
 #include "SplashScreen.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -25,11 +26,11 @@ SplashScreen::SplashScreen(QWidget *parent) : QWidget(parent, Qt::SplashScreen |
   product->move(16, 6);
   product->adjustSize();
 
-  auto *second = new QLabel(QStringLiteral("デスクトップの掲示板"), panel);
+  auto *second = new QLabel(QCoreApplication::translate("Splash", "デスクトップの掲示板"), panel);
   second->move(20, 38);
   second->adjustSize();
 
-  m_status = new QLabel(QStringLiteral("設定データ読込中"), panel);
+  m_status = new QLabel(QCoreApplication::translate("Splash", "設定データ読込中"), panel);
   m_status->setObjectName(QStringLiteral("Label3"));
   m_status->setGeometry(20, 66, 200, 16);
 

@@ -7,6 +7,8 @@
 #include "PageNavigator.h"
 #include "RestoreDialog.h"
 
+#include <QCoreApplication>
+
 namespace corkle {
 
 void ClosedClips::chooseAndRestore() {
@@ -17,7 +19,7 @@ void ClosedClips::chooseAndRestore() {
   const QString name = dialog.chosen();
   if (name.isEmpty()) return;
   if (!restoreClosedClip(board, name)) {
-    showMessage(m_parts.window, QStringLiteral("復活失敗"));
+    showMessage(m_parts.window, QCoreApplication::translate("ClosedClips", "復活失敗"));
     showPageAgain(board);
     return;
   }

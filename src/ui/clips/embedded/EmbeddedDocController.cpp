@@ -16,6 +16,7 @@
 #include "PasteObjectDialog.h"
 #include "ProgramFiles.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMenu>
 #include <QUrl>
@@ -64,12 +65,12 @@ void EmbeddedDocController::chooseContent(ClipRecord &clip) {
 
 void EmbeddedDocController::activate(EmbeddedDocRecord &record) {
   if (record.dataUnreadable) {
-    showMessage(m_parts.window, QStringLiteral("読み込めないデータです"));
+    showMessage(m_parts.window, QCoreApplication::translate("EmbeddedDoc", "読み込めないデータです"));
     return;
   }
   if (!record.holdsObject()) return;
   if (!record.isLocal() && !QFileInfo(record.link).isFile()) {
-    showMessage(m_parts.window, QStringLiteral("ファイルが見つかりません"));
+    showMessage(m_parts.window, QCoreApplication::translate("EmbeddedDoc", "ファイルが見つかりません"));
     return;
   }
   QString file;
@@ -77,7 +78,7 @@ void EmbeddedDocController::activate(EmbeddedDocRecord &record) {
   case ObjectEditSessions::OpenResult::Opened:
     break;
   case ObjectEditSessions::OpenResult::NoFile:
-    showMessage(m_parts.window, QStringLiteral("一時ファイルを作成できません"));
+    showMessage(m_parts.window, QCoreApplication::translate("EmbeddedDoc", "一時ファイルを作成できません"));
     break;
   case ObjectEditSessions::OpenResult::Program:
     showError(m_parts.window, programNotOpenedMessage(file));

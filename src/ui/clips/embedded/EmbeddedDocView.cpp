@@ -3,6 +3,7 @@
 #include "BoardInput.h"
 #include "EmbeddedObject.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMimeDatabase>
 #include <QPainter>
@@ -72,7 +73,8 @@ EmbeddedDocView::EmbeddedDocView(QWidget *board, BoardInput *input, EmbeddedDocR
 QImage EmbeddedDocView::renderPreview() const {
   const EmbeddedObject &o = m_record->object;
   if (m_record->dataUnreadable)
-    return iconPreview(QStringLiteral("読み込めないデータ"), QString(), font(), palette(), style());
+    return iconPreview(QCoreApplication::translate("EmbeddedDoc", "読み込めないデータ"), QString(), font(),
+                       palette(), style());
   if (!m_record->holdsObject()) return QImage();
   switch (previewKindOf(o)) {
   case ObjectPreview::Picture: {

@@ -22,6 +22,7 @@
 #include "WholeNumbers.h"
 #include "WorkspaceLocation.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -56,7 +57,8 @@ bool ImageController::openFile(ClipRecord &clip, const QString &path) {
   auto &image = static_cast<ImageRecord &>(clip);
   const QString ext = QFileInfo(path).suffix().toUpper();
   if (!pictureExtensions().contains(ext)) {
-    showMessage(m_parts.window, QStringLiteral("この形式の画像データには対応していません"));
+    showMessage(m_parts.window,
+                QCoreApplication::translate("Picture", "この形式の画像データには対応していません"));
     return false;
   }
   bool ok = false;
@@ -87,7 +89,7 @@ ClipRecord *ImageController::newClipFromFile(const QString &path) {
   bool ok = false;
   const QByteArray bytes = pictureExtensions().contains(ext) ? readFile(path, &ok) : QByteArray();
   if (!ok || decodePicture(bytes, ext).isNull()) {
-    showMessage(m_parts.window, QStringLiteral("ファイル %1 を開けません").arg(path));
+    showMessage(m_parts.window, QCoreApplication::translate("Picture", "ファイル %1 を開けません").arg(path));
     return nullptr;
   }
   newClip(false);
@@ -159,7 +161,7 @@ void ImageController::paste(ImageRecord &img, bool metafileFirst) {
   }
   const Picture pic = bytes.isEmpty() ? Picture() : decodePicture(bytes, type);
   if (pic.isNull()) {
-    showMessage(m_parts.window, QStringLiteral("画像データではありません"));
+    showMessage(m_parts.window, QCoreApplication::translate("Picture", "画像データではありません"));
     return;
   }
   img.pictureBytes = bytes;
@@ -204,7 +206,8 @@ void ImageController::buildMenus() {
                     if (path.isEmpty()) return;
                     const QString ext = QFileInfo(path).suffix().toUpper();
                     if (!pictureExtensions().contains(ext)) {
-                      showMessage(parts.window, QStringLiteral("指定の画像フォーマットには対応していません"));
+                      showMessage(parts.window, QCoreApplication::translate(
+                                                    "Picture", "指定の画像フォーマットには対応していません"));
                       return;
                     }
                     // The picture is written in its own format; it keeps its bytes.
@@ -248,10 +251,10 @@ void ImageController::buildMenus() {
       shared.item(ClipCommand::Zoom, cmd([&parts](ImageRecord &i) {
                     if (i.isLocked()) return;
                     bool ok = false;
-                    const QString answer =
-                        QInputDialog::getText(parts.window, QStringLiteral("任意倍率"),
-                                              QStringLiteral("値を入力して下さい(単位:％)"),
-                                              QLineEdit::Normal, QString::number(currentZoomPercent(i)), &ok);
+                    const QString answer = QInputDialog::getText(
+                        parts.window, QCoreApplication::translate("Picture", "任意倍率"),
+                        QCoreApplication::translate("Picture", "値を入力して下さい(単位:％)"),
+                        QLineEdit::Normal, QString::number(currentZoomPercent(i)), &ok);
                     if (!ok) return;
                     const std::optional<int> percent = wholeNumberOf(answer);
                     if (!percent) {

@@ -20,6 +20,7 @@
 #include "WholeNumbers.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QInputDialog>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -89,7 +90,8 @@ void LabelController::buildMenus() {
       shared.item(ClipCommand::Copy, cmd([&parts](LabelRecord &l) { parts.clipboard->setText(l.text); })),
       shared.item(ClipCommand::Paste, cmd([&parts](LabelRecord &l) {
                     if (!parts.clipboard->hasText()) {
-                      showMessage(parts.window, QStringLiteral("テキストデータではありません"));
+                      showMessage(parts.window,
+                                  QCoreApplication::translate("Label", "テキストデータではありません"));
                       return;
                     }
                     l.text = parts.clipboard->text();
@@ -134,8 +136,9 @@ void LabelController::buildMenus() {
       shared.item(ClipCommand::FrameWidth, cmd([&parts, restyled](LabelRecord &l) {
                     bool ok = false;
                     const QString answer = QInputDialog::getText(
-                        parts.window, QStringLiteral("フレーム幅"), QStringLiteral("値を入力して下さい"),
-                        QLineEdit::Normal, QString::number(l.bevelWidth), &ok);
+                        parts.window, QCoreApplication::translate("Label", "フレーム幅"),
+                        QCoreApplication::translate("Label", "値を入力して下さい"), QLineEdit::Normal,
+                        QString::number(l.bevelWidth), &ok);
                     if (!ok) return;
                     const std::optional<int> w = wholeNumberOf(answer);
                     if (!w) {
