@@ -40,6 +40,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -91,7 +92,7 @@ QString nameOf(const QWidget *w) {
   return QStringLiteral("%1 %2").arg(QString::fromLatin1(w->metaObject()->className()), w->objectName());
 }
 
-// Every text the dialog shows of its own.
+// Every text the dialog shows of its own, and the lines of its lists.
 QStringList untranslated(QWidget *dialog) {
   QStringList found;
   const auto check = [&found](const QWidget *w, const QString &text) {
@@ -104,6 +105,9 @@ QStringList untranslated(QWidget *dialog) {
     if (auto *b = qobject_cast<QAbstractButton *>(w)) check(w, b->text());
     if (auto *l = qobject_cast<QLabel *>(w)) check(w, l->text());
     if (auto *g = qobject_cast<QGroupBox *>(w)) check(w, g->title());
+    if (auto *list = qobject_cast<QListWidget *>(w))
+      for (int i = 0; i < list->count(); ++i)
+        check(w, list->item(i)->text());
     if (auto *t = qobject_cast<QTabWidget *>(w))
       for (int i = 0; i < t->count(); ++i)
         check(w, t->tabText(i));

@@ -4,11 +4,79 @@
 #include "FileDialogs.h"
 #include "Messages.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 
 namespace corkle {
+
+namespace {
+// The name the list gives an attribute: its key in the attribute text, in
+// the interface's language. The text copied keeps the keys.
+QString captionOf(Attribute attribute) {
+  const char *caption = [attribute] {
+    switch (attribute) {
+    case Attribute::Comment:
+      return QT_TRANSLATE_NOOP("corkle::AttributeCopyDialog", "コメント");
+    case Attribute::Left:
+      return QT_TRANSLATE_NOOP("corkle::AttributeCopyDialog", "左端");
+    case Attribute::Top:
+      return QT_TRANSLATE_NOOP("corkle::AttributeCopyDialog", "上端");
+    case Attribute::Width:
+      return QT_TRANSLATE_NOOP("corkle::AttributeCopyDialog", "横幅");
+    case Attribute::Height:
+      return QT_TRANSLATE_NOOP("corkle::AttributeCopyDialog", "高さ");
+    case Attribute::Border:
+      return QT_TRANSLATE_NOOP("corkle::AttributeCopyDialog", "枠属性");
+    case Attribute::ScrollBar:
+      return QT_TRANSLATE_NOOP("corkle::AttributeCopyDialog", "スクロールバー属性");
+    case Attribute::ReadOnly:
+      return QT_TRANSLATE_NOOP("corkle::AttributeCopyDialog", "編集禁止属性");
+    case Attribute::Color:
+      return QT_TRANSLATE_NOOP("corkle::AttributeCopyDialog", "背景色");
+    case Attribute::Font:
+      return QT_TRANSLATE_NOOP("corkle::AttributeCopyDialog", "フォント");
+    case Attribute::Pages:
+      return QT_TRANSLATE_NOOP("corkle::AttributeCopyDialog", "表示頁");
+    case Attribute::LinkProgram:
+      return QT_TRANSLATE_NOOP("corkle::AttributeCopyDialog", "リンク/プログラム名");
+    case Attribute::LinkDirectory:
+      return QT_TRANSLATE_NOOP("corkle::AttributeCopyDialog", "リンク/初期化ディレクトリ名");
+    case Attribute::LinkArguments:
+      return QT_TRANSLATE_NOOP("corkle::AttributeCopyDialog", "リンク/引数など");
+    case Attribute::ScaleX:
+      return QT_TRANSLATE_NOOP("corkle::AttributeCopyDialog", "表示倍率(X)");
+    case Attribute::ScaleY:
+      return QT_TRANSLATE_NOOP("corkle::AttributeCopyDialog", "表示倍率(Y)");
+    case Attribute::Aspect:
+      return QT_TRANSLATE_NOOP("corkle::AttributeCopyDialog", "縦横比");
+    case Attribute::Address:
+      return QT_TRANSLATE_NOOP("corkle::AttributeCopyDialog", "アドレス");
+    case Attribute::Transparent:
+      return QT_TRANSLATE_NOOP("corkle::AttributeCopyDialog", "透過表示");
+    case Attribute::TextLayout:
+      return QT_TRANSLATE_NOOP("corkle::AttributeCopyDialog", "書式設定");
+    case Attribute::Data:
+      return QT_TRANSLATE_NOOP("corkle::AttributeCopyDialog", "データ");
+    case Attribute::SaveProhibited:
+      return QT_TRANSLATE_NOOP("corkle::AttributeCopyDialog", "保存禁止");
+    case Attribute::PositionLock:
+      return QT_TRANSLATE_NOOP("corkle::AttributeCopyDialog", "位置・サイズロック");
+    case Attribute::GridCounts:
+      return QT_TRANSLATE_NOOP("corkle::AttributeCopyDialog", "列・行数設定");
+    case Attribute::ColumnWidths:
+      return QT_TRANSLATE_NOOP("corkle::AttributeCopyDialog", "列幅設定");
+    case Attribute::GridScrollBars:
+      return QT_TRANSLATE_NOOP("corkle::AttributeCopyDialog", "スクロールバー");
+    case Attribute::LinkLookup:
+      return QT_TRANSLATE_NOOP("corkle::AttributeCopyDialog", "リンク/検索設定");
+    }
+    return "";
+  }();
+  return QCoreApplication::translate("corkle::AttributeCopyDialog", caption);
+}
+} // namespace
 
 AttributeCopyDialog::AttributeCopyDialog(QWidget *parent, const ClipRecord &clip, const QString &localDocDir)
     : SmallDialog(parent, attributeKindWord(clip.kind) + QStringLiteral("Copy"), tr("属性コピー\n設定画面"),
@@ -29,8 +97,8 @@ AttributeCopyDialog::AttributeCopyDialog(QWidget *parent, const ClipRecord &clip
   m_list = new QListWidget(this);
   m_list->setObjectName(QStringLiteral("CheckListBox1"));
   m_list->setGeometry(84, 4, 223, 151);
-  for (const QString &key : attributeKeysOf(clip.kind)) {
-    auto *item = new QListWidgetItem(key, m_list);
+  for (const Attribute attribute : attributesOf(clip.kind)) {
+    auto *item = new QListWidgetItem(captionOf(attribute), m_list);
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     item->setCheckState(Qt::Unchecked);
   }
