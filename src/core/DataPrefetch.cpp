@@ -3,10 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <algorithm>
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace corkle {
 
@@ -19,31 +15,6 @@ int loadingRank(const QString &fileName) {
   for (int i = 0; i < 5; ++i)
     if (fileName.startsWith(QLatin1String(prefixes[i]), Qt::CaseInsensitive)) return i;
   return 5;
-}
-
-// The whole of a regular file of at most `maxBytes`, read in one go;
-// nothing when it is larger, not a regular file, or unreadable.
-std::optional<QByteArray> readSmallFile(const QByteArray &path, qint64 maxBytes) {
-  // Not blocking: a pipe put in place of a listed file must not stop us.
-  // Not following a symbolic link: what it leads to is no file of ours.
-  const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
-  if (fd < 0) return std::nullopt;
-  std::optional<QByteArray> result;
-  struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= maxBytes) {
-    QByteArray bytes(static_cast<qsizetype>(st.st_size), Qt::Uninitialized);
-    qsizetype got = 0;
-    while (got < bytes.size()) {
-      const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) break;
-      got += n;
-    }
-    // A file cut short meanwhile is read again by the caller.
-    if (got == bytes.size()) result = std::move(bytes);
-  }
-  ::close(fd);
-  return result;
 }
 
 } // namespace
@@ -79,10 +50,11 @@ void DataPrefetch::run() {
   }
   m_changed.notify_all();
   for (const QString &path : std::as_const(paths)) {
-    std::optional<QByteArray> bytes = readSmallFile(QFile::encodeName(path), m_maxBytes);
+    // Not following a symbolic link: what it leads to is no file of ours.
+    StampedRead read = readFileStamped(path, m_maxBytes, FollowLinks::No);
     {
       std::lock_guard lock(m_mutex);
-      if (bytes && m_pending.contains(path)) m_files.insert(path, std::move(*bytes));
+      if (read.result == FileRead::Read && m_pending.contains(path)) m_files.insert(path, std::move(read));
       m_pending.remove(path);
       if (m_stop) {
         m_pending.clear();
@@ -94,14 +66,14 @@ void DataPrefetch::run() {
   }
 }
 
-std::optional<QByteArray> DataPrefetch::take(const QString &path) {
+std::optional<StampedRead> DataPrefetch::take(const QString &path) {
   std::unique_lock lock(m_mutex);
   m_changed.wait(lock, [&] { return m_listed && !m_pending.contains(path); });
   const auto it = m_files.find(path);
   if (it == m_files.end()) return std::nullopt;
-  QByteArray bytes = std::move(*it);
+  StampedRead read = std::move(*it);
   m_files.erase(it);
-  return bytes;
+  return read;
 }
 
 QStringList DataPrefetch::fileNames() {

@@ -2,7 +2,11 @@
 // Reads the small files of a workspace's data folder on a thread of its own,
 // while the start-up parses the workspace file, so that loading the clips
 // finds their data in memory instead of waiting for the disk one file at a
-// time.
+// time. Each file comes with the stamp of the bytes read, so that what the
+// board believes it read is what it shows, even when another program writes
+// the file between the read-ahead and the load.
+
+#include "DiskStamps.h"
 
 #include <QHash>
 #include <QSet>
@@ -24,10 +28,10 @@ public:
   DataPrefetch &operator=(const DataPrefetch &) = delete;
 
   // The bytes read ahead for `path`, a file of the folder named as
-  // QDir(dir).filePath() names it; handed out once. Waits while that file
-  // is still being read. Nothing when it was not read ahead (another
-  // folder, too large, unreadable): the caller reads it itself.
-  std::optional<QByteArray> take(const QString &path);
+  // QDir(dir).filePath() names it, with their stamp; handed out once. Waits
+  // while that file is still being read. Nothing when it was not read ahead
+  // (another folder, too large, unreadable): the caller reads it itself.
+  std::optional<StampedRead> take(const QString &path);
   // The names of the folder's files (every one, read ahead or not) as they
   // were listed at the start; waits for the listing.
   QStringList fileNames();
@@ -47,7 +51,7 @@ private:
   bool m_stop = false;
   QStringList m_names;
   QSet<QString> m_pending;
-  QHash<QString, QByteArray> m_files;
+  QHash<QString, StampedRead> m_files;
   std::thread m_thread;
 };
 

@@ -34,6 +34,8 @@ struct Loader {
   SectionContext ctx;
   // The clip being read has a LocalDoc file that is not the folder's own.
   bool dataRefused = false;
+  // What the clip being read was read from.
+  std::optional<DiskStamp> readStamp;
 
   void status(const QString &text) const {
     if (options.status) options.status(text);
@@ -139,8 +141,10 @@ struct Loader {
     int k = 0;
     for (int i : candidates(kind, ext)) {
       const QString s = prefix + QString::number(i);
-      const QString link = ini.readString(s, QStringLiteral("Link"), QStringLiteral("Local"));
-      const bool local = link == QLatin1String("Local");
+      const QString stored = ini.readString(s, QStringLiteral("Link"), QStringLiteral("Local"));
+      const bool local = stored == QLatin1String("Local");
+      // A linked file inside the workspace folder is stored relative to it.
+      const QString link = local ? stored : resolveStoredPath(board.workspaceDir, stored);
       const QString type = ini.readString(s, QStringLiteral("Type"), QStringLiteral("BMP"));
       const QString oldFile = kind == ClipKind::Image ? s + QLatin1Char('.') + type : s + ext;
       const QString dataPath = local ? localDoc.pathFor(oldFile) : link;
@@ -168,6 +172,7 @@ struct Loader {
       replaceFirst(board.shortcuts, s, newName);
       c->link = link;
       dataRefused = refused;
+      readStamp.reset();
       readClip(*c, s, dataPath, type);
       dataRefused = false;
       c->dataChanged = false;
@@ -186,6 +191,9 @@ struct Loader {
           }
         }
       }
+      // Renamed or not, the file holds the bytes the clip was read from.
+      if (readStamp && !c->dataChanged && !c->dataUnreadable)
+        board.diskStamps.rememberRead(dataPathOf(*c, localDoc), *readStamp);
     }
   }
 
@@ -267,17 +275,23 @@ struct Loader {
   // A data file's bytes: as the start-up read them ahead, else from the disk.
   // A file beyond its kind's limit is not read; the start-up report lists
   // it, and the save leaves it alone.
+  // The stamp of the bytes read goes with them: the file may change before
+  // the load ends, and the board must then know it holds another version.
   bool readBytes(const QString &path, QByteArray *bytes, qint64 limit) {
     if (dataRefused) return false;
     if (options.prefetch) {
-      if (std::optional<QByteArray> ahead = options.prefetch->take(path)) {
-        *bytes = std::move(*ahead);
+      if (std::optional<StampedRead> ahead = options.prefetch->take(path)) {
+        *bytes = std::move(ahead->bytes);
+        readStamp = ahead->stamp;
         return true;
       }
     }
-    const FileRead result = readFileUpTo(path, limit, bytes);
-    if (result == FileRead::TooLarge) report.unreadableFiles << path;
-    return result == FileRead::Read;
+    StampedRead read = readFileStamped(path, limit);
+    if (read.result == FileRead::TooLarge) report.unreadableFiles << path;
+    if (read.result != FileRead::Read) return false;
+    *bytes = std::move(read.bytes);
+    readStamp = read.stamp;
+    return true;
   }
 
   bool readText(const QString &path, QString *text, TextFileFormat *format) {
@@ -404,13 +418,16 @@ bool isAcceptedPageAddress(const QString &link) {
 }
 
 namespace {
-// The data files the load read, as they are now.
+// The data files the load read without stamping them as it read (a linked
+// document, read only as far as its preview needs), as they are now.
 void rememberDataFiles(BoardModel &board, const LocalDoc &localDoc) {
   for (ClipKind kind : kSaveOrder) {
     if (kind == ClipKind::WebPage) continue;
     for (int n = 1; n <= board.slotCount(kind); ++n) {
       const ClipRecord *c = board.clipAt(kind, n);
-      if (c && !c->dataChanged && !c->dataUnreadable) board.diskStamps.remember(dataPathOf(*c, localDoc));
+      if (!c || c->dataChanged || c->dataUnreadable) continue;
+      const QString path = dataPathOf(*c, localDoc);
+      if (!board.diskStamps.knows(path)) board.diskStamps.remember(path);
     }
   }
 }
@@ -456,6 +473,8 @@ LoadReport loadWorkspace(BoardModel &board, const WorkspacePaths &paths, LoadOpt
     board.pageActiveClip[static_cast<size_t>(i)] =
         ini.readString(kWindowSection, QStringLiteral("ActiveClip_") + QString::number(i + 1), QString());
   readWindowSection(ini, s, board.screen);
+  for (PageInfo &page : s.pages)
+    page.wall = resolveStoredPath(paths.dir, page.wall);
   board.window = boardRectFor(s, board.screen);
   board.horizontalBar = ScrollState{1, std::max(1, s.vWidth), 0, 1};
   board.verticalBar = ScrollState{1, std::max(1, s.vHeight), 0, 1};
@@ -474,7 +493,7 @@ LoadReport loadWorkspace(BoardModel &board, const WorkspacePaths &paths, LoadOpt
   LocalDoc localDoc = options.prefetch && options.prefetch->dir() == paths.localDocDir()
                           ? LocalDoc(paths.localDocDir(), options.prefetch->fileNames())
                           : LocalDoc(paths.localDocDir());
-  Loader loader{board, ini, localDoc, options, report, stacking, {}, {}, {}};
+  Loader loader{board, ini, localDoc, options, report, stacking, {}, {}, {}, {}};
   loader.ctx.settings = &s;
   loader.ctx.centreLeft = roundHalfEven(board.screen.width * 0.5 - 100) - board.window.left();
   loader.ctx.centreTop = roundHalfEven(board.screen.height * 0.5 - 100);

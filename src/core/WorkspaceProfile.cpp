@@ -15,6 +15,8 @@ IniFile buildWorkspaceProfile(const BoardModel &board) {
   s.bar1Position = board.verticalBar.position;
   s.launcherFile = storedPathFor(board.workspaceDir, s.launcherFile);
   s.htmlDefault.bookmarkFile = storedPathFor(board.workspaceDir, s.htmlDefault.bookmarkFile);
+  for (PageInfo &page : s.pages)
+    page.wall = storedPathFor(board.workspaceDir, page.wall);
 
   ini.writeString(kGeneralSection, QStringLiteral("Version"), QStringLiteral("----"));
   writeWindowSection(ini, s);
@@ -89,6 +91,15 @@ IniFile buildWorkspaceProfile(const BoardModel &board) {
     if (auto *c = saved(ClipKind::Table, n)) writeTableSection(ini, static_cast<const TableRecord &>(*c));
   count(ClipKind::Table);
   writeTableDefault(ini, s.tableDefault);
+
+  // A clip linked to a file inside the workspace folder names it relative
+  // to the folder.
+  for (ClipKind kind : kSaveOrder) {
+    if (kind == ClipKind::WebPage) continue;
+    for (int n = 1; n <= board.slotCount(kind); ++n)
+      if (const ClipRecord *c = saved(kind, n); c && !c->isLocal())
+        ini.writeString(c->name(), QStringLiteral("Link"), storedPathFor(board.workspaceDir, c->link));
+  }
 
   ini.writeString(kWindowSection, QStringLiteral("ActiveClip"), board.currentClipName);
   for (int i = 0; i < kPageCount; ++i)

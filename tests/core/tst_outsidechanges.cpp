@@ -5,6 +5,7 @@
 #include "Board.h"
 #include "ClipEdits.h"
 #include "ConflictCopies.h"
+#include "DataPrefetch.h"
 #include "DiskStamps.h"
 #include "GenerationKeeper.h"
 #include "Interaction.h"
@@ -83,6 +84,8 @@ private Q_SLOTS:
   void stampsTellWhatChanged();
   void wholeWritesLeaveNoTemporaryFile();
   void saveRefusesFilesChangedOutside();
+  void dataFilesAreStampedWithTheBytesRead_data();
+  void dataFilesAreStampedWithTheBytesRead();
   void saveOfItsOwnWritesGoesThrough();
   void unsavedMeansMoreThanWhereTheUserLooks();
   void reloadKeepsRecordsPageAndCurrentClip();
@@ -93,6 +96,7 @@ private Q_SLOTS:
   void storedPaths_data();
   void storedPaths();
   void launcherAndBookmarkFilesAreStoredRelative();
+  void wallpapersAndLinkedFilesAreStoredRelative();
   void keptVersionGoesToHistoryAndFolderStaysAsItWas();
 };
 
@@ -199,6 +203,45 @@ void TestOutsideChanges::saveRefusesFilesChangedOutside() {
     setTypedText(*board, *board->clipAs<MemoRecord>("Memo1"), QStringLiteral("again"));
     QVERIFY2(saveWorkspace(*board, ws.paths).ok, c.name);
   }
+}
+
+void TestOutsideChanges::dataFilesAreStampedWithTheBytesRead_data() {
+  QTest::addColumn<bool>("readAhead");
+  QTest::newRow("read while loading") << false;
+  QTest::newRow("read ahead at start") << true;
+}
+
+void TestOutsideChanges::dataFilesAreStampedWithTheBytesRead() {
+  // Another program writes Memo1's file after the board read it but while
+  // the load still runs: the board shows what it read, and must know the
+  // file on disk is another version.
+  QFETCH(bool, readAhead);
+  Workspace ws;
+  ws.makeBoard();
+  const QString memo1 = ws.local("Memo1.TXT");
+  setTime(memo1, 100);
+  const QByteArray before = testfiles::readAll(memo1);
+  QByteArray theirs = before;
+  theirs.replace("first", "FIRST"); // the same size
+  std::optional<DataPrefetch> prefetch;
+  LoadOptions options;
+  if (readAhead) options.prefetch = &prefetch.emplace(ws.paths.localDocDir());
+  options.status = [&](const QString &text) {
+    if (text.startsWith("Memo2")) writeBytes(memo1, theirs);
+  };
+  BoardModel board;
+  board.screen = {1280, 800};
+  loadWorkspace(board, ws.paths, std::move(options));
+  QCOMPARE(testfiles::readAll(memo1), theirs);
+  QCOMPARE(board.clipAs<MemoRecord>("Memo1")->text, QString("first"));
+  QVERIFY(board.diskStamps.changedOnDisk(memo1));
+  QVERIFY(!board.diskStamps.changedOnDisk(ws.local("Memo2.TXT")));
+
+  setTypedText(board, *board.clipAs<MemoRecord>("Memo1"), QStringLiteral("typed here"));
+  const SaveReport r = saveWorkspace(board, ws.paths);
+  QVERIFY(!r.ok);
+  QCOMPARE(r.changedOnDisk, QStringList{QDir::cleanPath(memo1)});
+  QCOMPARE(testfiles::readAll(memo1), theirs);
 }
 
 void TestOutsideChanges::saveOfItsOwnWritesGoesThrough() {
@@ -394,6 +437,54 @@ void TestOutsideChanges::launcherAndBookmarkFilesAreStoredRelative() {
   QCOMPARE(again->settings.launcherFile, QString("C:\\Corkle\\Launcher.CSV"));
   QVERIFY(saveWorkspace(*again, ws.paths).ok);
   QCOMPARE(IniFile::load(ws.ini()).readString("Launcher", "File", {}), QString("C:\\Corkle\\Launcher.CSV"));
+}
+
+void TestOutsideChanges::wallpapersAndLinkedFilesAreStoredRelative() {
+  Workspace ws;
+  ws.makeBoard();
+  QTemporaryDir elsewhere;
+  writeBytes(ws.tmp.filePath("pictures/wall.png"), "png");
+  writeBytes(ws.tmp.filePath("notes/todo.txt"), "to do");
+  writeBytes(elsewhere.filePath("outside.txt"), "outside");
+  {
+    auto b = ws.load();
+    b->settings.pages[0].wall = ws.tmp.filePath("pictures/wall.png");
+    b->settings.pages[1].wall = QStringLiteral("C:\\Windows\\wall.bmp");
+    b->settings.pages[2].wall = elsewhere.filePath("wall.png");
+    b->clip("Memo1")->link = ws.tmp.filePath("notes/todo.txt");
+    b->clip("Memo2")->link = elsewhere.filePath("outside.txt");
+    QVERIFY(saveWorkspace(*b, ws.paths).ok);
+  }
+  const IniFile saved = IniFile::load(ws.ini());
+  QCOMPARE(saved.readString("Window", "LayerWall1", {}), QString("pictures/wall.png"));
+  QCOMPARE(saved.readString("Window", "LayerWall2", {}), QString("C:\\Windows\\wall.bmp"));
+  QCOMPARE(saved.readString("Window", "LayerWall3", {}), elsewhere.filePath("wall.png"));
+  QCOMPARE(saved.readString("Memo1", "Link", {}), QString("notes/todo.txt"));
+  QCOMPARE(saved.readString("Memo2", "Link", {}), elsewhere.filePath("outside.txt"));
+
+  // The folder copied to another place: what lies in it is found there.
+  QTemporaryDir moved;
+  for (const char *name : {"Corkle.INI", "pictures/wall.png", "notes/todo.txt"})
+    writeBytes(moved.filePath(name), testfiles::readAll(ws.tmp.filePath(name)));
+  BoardModel b;
+  b.screen = {1280, 800};
+  loadWorkspace(b, WorkspacePaths{moved.path()});
+  QCOMPARE(b.settings.pages[0].wall, moved.filePath("pictures/wall.png"));
+  QCOMPARE(b.settings.pages[1].wall, QString("C:\\Windows\\wall.bmp"));
+  QCOMPARE(b.clip("Memo1")->link, moved.filePath("notes/todo.txt"));
+  QCOMPARE(b.clipAs<MemoRecord>("Memo1")->text, QString("to do"));
+  QCOMPARE(b.clip("Memo2")->link, elsewhere.filePath("outside.txt"));
+
+  // Absolute paths into the folder, as older boards wrote them, are read as
+  // before and stored relative from the next save on.
+  ws.editIni("LayerWall1=pictures/wall.png", "LayerWall1=" + ws.tmp.filePath("pictures/wall.png"));
+  ws.editIni("Link=notes/todo.txt", "Link=" + ws.tmp.filePath("notes/todo.txt"));
+  auto old = ws.load();
+  QCOMPARE(old->settings.pages[0].wall, ws.tmp.filePath("pictures/wall.png"));
+  QCOMPARE(old->clipAs<MemoRecord>("Memo1")->text, QString("to do"));
+  QVERIFY(saveWorkspace(*old, ws.paths).ok);
+  QCOMPARE(IniFile::load(ws.ini()).readString("Memo1", "Link", {}), QString("notes/todo.txt"));
+  QCOMPARE(IniFile::load(ws.ini()).readString("Window", "LayerWall1", {}), QString("pictures/wall.png"));
 }
 
 void TestOutsideChanges::keptVersionGoesToHistoryAndFolderStaysAsItWas() {
