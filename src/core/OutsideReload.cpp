@@ -1,7 +1,11 @@
 #include "OutsideReload.h"
 
+#include "EmbeddedObject.h"
 #include "FileLimits.h"
+#include "ImageRules.h"
 #include "Interaction.h"
+#include "TableCodec.h"
+#include "TextCodec.h"
 #include "Workspace.h"
 
 #include <QFileInfo>
@@ -216,23 +220,61 @@ void takeReloadedBoard(BoardModel &live, BoardModel &fresh) {
   live.announcePage();
 }
 
-bool rereadTextData(BoardModel &board, ClipRecord &clip, const QString &path) {
-  if (clip.kind != ClipKind::Memo && clip.kind != ClipKind::Label) return false;
-  if (QFileInfo(path).size() > kMemoFileLimit) return false;
-  QString text;
-  TextFileFormat format;
-  if (!readTextDataFile(path, &text, &format)) return false;
-  if (clip.kind == ClipKind::Memo) {
+bool rereadClipData(BoardModel &board, ClipRecord &clip, const QString &path) {
+  const bool binary = clip.kind == ClipKind::Image || clip.kind == ClipKind::EmbeddedDoc;
+  if (clip.kind == ClipKind::WebPage) return false;
+  if (clip.kind == ClipKind::EmbeddedDoc && !clip.isLocal()) {
+    // A linked document is read only as far as its preview needs.
+    auto &doc = static_cast<EmbeddedDocRecord &>(clip);
+    const DiskStamp stamp = stampFile(path);
+    EmbeddedObject object;
+    if (!readLinkedObject(path, &object)) return false;
+    doc.object = std::move(object);
+    clip.markDataRead();
+    board.diskStamps.rememberRead(path, stamp);
+    board.announceChanged(&clip, ClipChange::Content);
+    return true;
+  }
+  StampedRead read = readFileStamped(path, binary ? kBinaryDataFileLimit : kTextDataFileLimit);
+  if (read.result != FileRead::Read) return false;
+  switch (clip.kind) {
+  case ClipKind::Memo: {
     auto &memo = static_cast<MemoRecord &>(clip);
-    memo.text = text;
-    memo.format = format;
-  } else {
+    memo.text = decodeDataFile(read.bytes, &memo.format);
+    break;
+  }
+  case ClipKind::Label: {
     auto &label = static_cast<LabelRecord &>(clip);
-    label.text = text;
-    label.format = format;
+    label.text = decodeDataFile(read.bytes, &label.format);
+    break;
+  }
+  case ClipKind::Table: {
+    auto &table = static_cast<TableRecord &>(clip);
+    TextFileFormat format;
+    const QString text = decodeDataFile(read.bytes, &format);
+    if (!decodeTable(table, text, true)) return false;
+    table.format = format;
+    break;
+  }
+  case ClipKind::Image: {
+    auto &image = static_cast<ImageRecord &>(clip);
+    // A linked picture is known by what its bytes are; a local one keeps
+    // the type its file is named by.
+    if (!image.isLocal()) image.type = pictureTypeFor(read.bytes, QFileInfo(path).suffix());
+    image.pictureBytes = std::move(read.bytes);
+    break;
+  }
+  case ClipKind::EmbeddedDoc: {
+    std::optional<EmbeddedObject> object = decodeEmbeddedObject(read.bytes);
+    if (!object) return false;
+    static_cast<EmbeddedDocRecord &>(clip).object = std::move(*object);
+    break;
+  }
+  case ClipKind::WebPage:
+    return false;
   }
   clip.markDataRead();
-  board.diskStamps.remember(path);
+  board.diskStamps.rememberRead(path, read.stamp);
   board.announceChanged(&clip, ClipChange::Content);
   return true;
 }

@@ -27,8 +27,12 @@ bool changedSinceLastReadOrWrite(const BoardModel &board);
 // unusable.
 void takeReloadedBoard(BoardModel &live, BoardModel &fresh);
 
-// A memo's or label's text read again from its file; false when the file
-// cannot be read (the clip keeps its text) or the kind has no text file.
-bool rereadTextData(BoardModel &board, ClipRecord &clip, const QString &path);
+// A clip's data read again from its file, as the load reads it: a memo's or
+// label's text, a table's cells, a picture, an embedded document. The file
+// is stamped with the bytes read. False when the file cannot be read or does
+// not fit the clip (too large, a damaged document): the clip keeps what it
+// has and the file keeps its old stamp, so a save still asks before writing
+// over it.
+bool rereadClipData(BoardModel &board, ClipRecord &clip, const QString &path);
 
 } // namespace corkle

@@ -89,7 +89,7 @@ private Q_SLOTS:
   void saveOfItsOwnWritesGoesThrough();
   void unsavedMeansMoreThanWhereTheUserLooks();
   void reloadKeepsRecordsPageAndCurrentClip();
-  void rereadTakesAMemosNewText();
+  void rereadTakesAClipsNewData();
   void conflictCopyNames_data();
   void conflictCopyNames();
   void conflictCopiesOfTheBoardsFilesAreFound();
@@ -318,7 +318,7 @@ void TestOutsideChanges::reloadKeepsRecordsPageAndCurrentClip() {
   QCOMPARE(ws.load()->clip("Memo1")->left, 321);
 }
 
-void TestOutsideChanges::rereadTakesAMemosNewText() {
+void TestOutsideChanges::rereadTakesAClipsNewData() {
   Workspace ws;
   ws.makeBoard();
   auto board = ws.load();
@@ -326,14 +326,28 @@ void TestOutsideChanges::rereadTakesAMemosNewText() {
   writeBytes(ws.local("Memo2.TXT"), "line 1\r\nline 2");
   QVERIFY(board->diskStamps.changedOnDisk(ws.local("Memo2.TXT")));
   QSignalSpy changed(board.get(), &BoardModel::clipChanged);
-  QVERIFY(rereadTextData(*board, *memo, ws.local("Memo2.TXT")));
+  QVERIFY(rereadClipData(*board, *memo, ws.local("Memo2.TXT")));
   QCOMPARE(memo->text, QString("line 1\nline 2"));
   QVERIFY(!memo->dataChanged);
   QCOMPARE(changed.size(), 1);
   QVERIFY(!board->diskStamps.changedOnDisk(ws.local("Memo2.TXT")));
   // A file that cannot be read leaves the text alone.
-  QVERIFY(!rereadTextData(*board, *memo, ws.local("gone.TXT")));
+  QVERIFY(!rereadClipData(*board, *memo, ws.local("gone.TXT")));
   QCOMPARE(memo->text, QString("line 1\nline 2"));
+
+  // A table takes the file's cells whole.
+  TableRecord *table = addTableClip(*board);
+  table->link = ws.tmp.filePath("list.csv");
+  writeBytes(table->link, "a,b\nc,d\n");
+  QVERIFY(rereadClipData(*board, *table, table->link));
+  QCOMPARE(table->cells.at(1).at(1), QString("d"));
+  QVERIFY(!board->diskStamps.changedOnDisk(table->link));
+  // What no table can hold is refused whole, and the file still counts as
+  // changed: a save asks before writing over it.
+  writeBytes(table->link, QByteArray(300, ',') + "\n");
+  QVERIFY(!rereadClipData(*board, *table, table->link));
+  QCOMPARE(table->cells.at(1).at(1), QString("d"));
+  QVERIFY(board->diskStamps.changedOnDisk(table->link));
 }
 
 void TestOutsideChanges::conflictCopyNames_data() {

@@ -3,6 +3,8 @@
 #include "BoardWindow.h"
 #include "ClipViews.h"
 #include "ConflictCopies.h"
+#include "DiskStamps.h"
+#include "FileLimits.h"
 #include "Messages.h"
 #include "OutsideReload.h"
 #include "WholeFileWrite.h"
@@ -20,21 +22,22 @@ QString cleanPath(const QString &path) {
   return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
-QByteArray bytesOnDisk(const QString &path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 const char *const kWorkspaceChanged =
     "ワークスペースのファイルが他のプログラムで変更されました。\r\n"
     "他のプログラムの変更を読み込みますか？\r\n\r\n"
-    "「はい」: 変更を読み込みます。このボードの保存していない変更は保存履歴に残します。\r\n"
+    "「はい」: 変更を読み込みます。このボードの保存していない変更は保存履歴に残します。%1\r\n"
     "「いいえ」: このボードの内容で保存します。他のプログラムの変更は保存履歴に残します。";
+// Said when unsaved clips keep their data in files the history cannot hold.
+const char *const kKeptBesideToo =
+    "\r\n（ワークスペースのフォルダの外のファイルに結び付いたクリップの保存していない内容は、"
+    "そのファイルと同じフォルダに日付を付けた名前で残します）";
 const char *const kDataChanged =
     "%1 のファイル %2 が他のプログラムで変更されました。\r\n"
     "他のプログラムの変更を読み込みますか？\r\n\r\n"
-    "「はい」: 変更を読み込みます。このクリップの保存していない内容は保存履歴に残します。\r\n"
-    "「いいえ」: このクリップの内容で保存します。他のプログラムの変更は保存履歴に残します。";
+    "「はい」: 変更を読み込みます。このクリップの保存していない内容は%3残します。\r\n"
+    "「いいえ」: このクリップの内容で保存します。他のプログラムの変更は%3残します。";
+const char *const kInHistory = "保存履歴に";
+const char *const kBesideTheFile = "同じフォルダに日付を付けた名前で";
 } // namespace
 
 OutsideChanges::OutsideChanges(BoardParts &parts, std::function<SaveReport()> save)
@@ -95,7 +98,7 @@ void OutsideChanges::takeChanges() {
       } else {
         // A file no open clip shows (a closed clip's, say), which the next
         // save may clean away: the history has it first.
-        if (insideWorkspace(path) && QFileInfo::exists(path))
+        if (heldByHistory(path) && QFileInfo::exists(path))
           keepOnDisk(QStringLiteral("他のプログラムによる %1 の変更").arg(QFileInfo(path).fileName()));
         board.diskStamps.forget(path);
       }
@@ -133,9 +136,28 @@ bool OutsideChanges::takeWorkspaceChange() {
     keepOnDisk(QStringLiteral("他のプログラムによる変更"));
     return true;
   }
-  if (askYesNo(m_parts.window, QString::fromUtf8(kWorkspaceChanged))) {
+  // Unsaved data in files the history cannot hold (a memo linked to a file
+  // elsewhere) is kept beside those files instead.
+  FileContents besideFiles;
+  const LocalDoc localDoc(m_parts.paths->localDocDir());
+  for (ClipKind kind : kSaveOrder) {
+    if (kind == ClipKind::WebPage) continue;
+    for (int n = 1; n <= board.slotCount(kind); ++n) {
+      const ClipRecord *c = board.clipAt(kind, n);
+      if (c->layer == kClosedLayer || board.closedList(kind).contains(c->name())) continue;
+      if (!c->dataChanged || c->dataUnreadable) continue;
+      const QString path = dataPathOf(*c, localDoc);
+      if (heldByHistory(path)) continue;
+      if (const std::optional<QByteArray> ours = clipDataBytes(*c)) besideFiles.append({path, *ours});
+    }
+  }
+  const QString question = QString::fromUtf8(kWorkspaceChanged)
+                               .arg(besideFiles.isEmpty() ? QString() : QString::fromUtf8(kKeptBesideToo));
+  if (askYesNo(m_parts.window, question)) {
     if (!keep(QStringLiteral("読み込む前のこのボード"), workspaceFilesOf(board, *m_parts.paths)))
       return false;
+    for (const auto &[path, bytes] : std::as_const(besideFiles))
+      if (!keepBeside(path, bytes)) return false;
     return reloadFromDisk();
   }
   // Only once the other version is safe in the history may the save
@@ -145,10 +167,15 @@ bool OutsideChanges::takeWorkspaceChange() {
   // are written with what the board shows.
   for (const QString &path : board.diskStamps.changedFiles()) {
     if (ClipRecord *clip = clipOfDataFile(path); clip && !clip->dataUnreadable) {
-      if (!insideWorkspace(path)) keepBeside(path, bytesOnDisk(path));
+      if (!heldByHistory(path)) {
+        if (!keepTheirsBeside(path)) return false;
+      } else {
+        board.diskStamps.remember(path);
+      }
       clip->dataChanged = true;
+    } else {
+      board.diskStamps.remember(path);
     }
-    board.diskStamps.remember(path);
   }
   const SaveReport r = m_save();
   if (!r.ok) showError(m_parts.window, r.error);
@@ -157,45 +184,49 @@ bool OutsideChanges::takeWorkspaceChange() {
 
 void OutsideChanges::takeDataChange(ClipRecord &clip, const QString &path) {
   BoardModel &board = *m_parts.board;
-  const bool text = clip.kind == ClipKind::Memo || clip.kind == ClipKind::Label;
-  if (!clip.dataChanged) {
-    if (text) {
-      // Not while the user types in it: once they leave it.
-      if (isBeingEdited(clip)) {
-        m_settle.start(1000);
-        return;
-      }
-      if (!rereadTextData(board, clip, path)) board.diskStamps.remember(path);
+  // The board's data only counts where a save would write it.
+  const std::optional<QByteArray> ours =
+      clip.dataChanged && !clip.dataUnreadable ? clipDataBytes(clip) : std::nullopt;
+  if (!ours) {
+    // Not while the user works in it: once they leave it.
+    if (isBeingEdited(clip)) {
+      m_settle.start(1000);
       return;
     }
-    if (!changedSinceLastReadOrWrite(board)) {
-      reloadFromDisk();
-      return;
-    }
-    // Shown as it was until the next reload; the save leaves the file alone.
-    board.diskStamps.remember(path);
+    // What cannot be read keeps its old stamp: a save asks first.
+    rereadClipData(board, clip, path);
     return;
   }
-  const std::optional<QByteArray> ours = clipDataBytes(clip);
-  if (text && ours &&
-      askYesNo(m_parts.window,
-               QString::fromUtf8(kDataChanged).arg(clip.name(), QDir::toNativeSeparators(path)))) {
-    if (insideWorkspace(path)) {
+  const bool held = heldByHistory(path);
+  const QString question =
+      QString::fromUtf8(kDataChanged)
+          .arg(clip.name(), QDir::toNativeSeparators(path), QString::fromUtf8(held ? kInHistory : kBesideTheFile));
+  if (askYesNo(m_parts.window, question)) {
+    // The other program's version; the clip's own is kept first.
+    if (held) {
       if (!keep(QStringLiteral("読み込む前の %1").arg(clip.name()), {{path, *ours}})) return;
-    } else {
-      keepBeside(path, *ours);
+    } else if (!keepBeside(path, *ours)) {
+      return;
     }
-    rereadTextData(board, clip, path);
+    if (!rereadClipData(board, clip, path))
+      showError(m_parts.window, QStringLiteral("ファイル %1 を開けません").arg(QDir::toNativeSeparators(path)));
     return;
   }
-  // The clip's own version stays and is saved; the other one is kept.
-  if (insideWorkspace(path)) {
-    // Not kept: the save goes on asking before it writes over the file.
-    if (!keepOnDisk(QStringLiteral("上書きされた %1 の変更").arg(clip.name()), ShowFailure::Yes)) return;
+  // The clip's own version stays and is saved; the other one is kept, from
+  // the very bytes the board then takes as read.
+  if (held) {
+    const StampedRead theirs = readFileStamped(path, kBinaryDataFileLimit);
+    if (theirs.result == FileRead::Read) {
+      if (!keep(QStringLiteral("上書きされた %1 の変更").arg(clip.name()), {{path, theirs.bytes}})) return;
+      board.diskStamps.rememberRead(path, theirs.stamp);
+    } else {
+      // Not kept: the save goes on asking before it writes over the file.
+      if (!keepOnDisk(QStringLiteral("上書きされた %1 の変更").arg(clip.name()), ShowFailure::Yes)) return;
+      board.diskStamps.remember(path);
+    }
   } else {
-    keepBeside(path, bytesOnDisk(path));
+    keepTheirsBeside(path);
   }
-  board.diskStamps.remember(path);
 }
 
 bool OutsideChanges::reloadFromDisk() {
@@ -232,8 +263,10 @@ ClipRecord *OutsideChanges::clipOfDataFile(const QString &path) const {
   return nullptr;
 }
 
-bool OutsideChanges::insideWorkspace(const QString &path) const {
-  return cleanPath(path).startsWith(cleanPath(m_parts.paths->dir) + QLatin1Char('/'));
+bool OutsideChanges::heldByHistory(const QString &path) const {
+  const QString clean = cleanPath(path);
+  return clean == cleanPath(m_parts.paths->iniPath()) ||
+         QFileInfo(clean).absolutePath() == cleanPath(m_parts.paths->localDocDir());
 }
 
 void OutsideChanges::offerConflictCopies() {
@@ -255,8 +288,8 @@ void OutsideChanges::offerConflictCopies() {
     return;
   QStringList kept;
   for (const ConflictCopy &c : std::as_const(copies)) {
-    // A copy outside the folder already lies beside its file.
-    if (!insideWorkspace(c.original)) continue;
+    // A copy of a file the history cannot hold already lies beside it.
+    if (!heldByHistory(c.original)) continue;
     // A copy that can't be read is left where it is, never kept empty.
     QFile copy(c.path);
     if (!copy.open(QIODevice::ReadOnly)) continue;
@@ -288,14 +321,36 @@ bool OutsideChanges::keepOnDisk(const QString &reason, ShowFailure show) {
   return false;
 }
 
-void OutsideChanges::keepBeside(const QString &path, const QByteArray &bytes) {
+bool OutsideChanges::keepBeside(const QString &path, const QByteArray &bytes) {
   const QFileInfo fi(path);
   const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
   const QString suffix = fi.suffix().isEmpty() ? QString() : QLatin1Char('.') + fi.suffix();
-  const QString copy =
-      QDir(fi.absolutePath()).filePath(fi.completeBaseName() + QStringLiteral(".corkle-") + stamp + suffix);
+  const QDir dir(fi.absolutePath());
+  // Never over an earlier kept version of the same second.
+  QString copy = dir.filePath(fi.completeBaseName() + QStringLiteral(".corkle-") + stamp + suffix);
+  for (int n = 2; QFileInfo::exists(copy); ++n)
+    copy = dir.filePath(fi.completeBaseName() + QStringLiteral(".corkle-") + stamp + QLatin1Char('-') +
+                        QString::number(n) + suffix);
   QString error;
-  if (!writeFileWhole(copy, bytes, &error)) showError(m_parts.window, error);
+  if (writeFileWhole(copy, bytes, &error)) return true;
+  showError(m_parts.window, error);
+  return false;
+}
+
+bool OutsideChanges::keepTheirsBeside(const QString &path) {
+  const StampedRead theirs = readFileStamped(path, kBinaryDataFileLimit);
+  if (theirs.result == FileRead::TooLarge) {
+    // Not kept, so not written over: the save goes on asking.
+    showError(m_parts.window, fileTooLargeMessage(path, kBinaryDataFileLimit));
+    return false;
+  }
+  if (theirs.result == FileRead::Read) {
+    if (!keepBeside(path, theirs.bytes)) return false;
+    m_parts.board->diskStamps.rememberRead(path, theirs.stamp);
+  } else {
+    m_parts.board->diskStamps.remember(path); // gone
+  }
+  return true;
 }
 
 } // namespace corkle

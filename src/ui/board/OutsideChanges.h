@@ -57,10 +57,14 @@ private:
   // where the board is about to write over that version: it is shown there.
   enum class ShowFailure { No, Yes };
   bool keepOnDisk(const QString &reason, ShowFailure show = ShowFailure::No);
-  // A file outside the workspace folder that the history cannot hold is
-  // kept beside itself under a dated name.
-  void keepBeside(const QString &path, const QByteArray &bytes);
-  bool insideWorkspace(const QString &path) const;
+  // A file the history cannot hold (one outside the workspace file and
+  // LocalDoc, such as a memo's linked file) is kept beside itself under a
+  // dated name: `bytes` of it, or what it holds on disk now, which the board
+  // then takes as read.
+  bool keepBeside(const QString &path, const QByteArray &bytes);
+  bool keepTheirsBeside(const QString &path);
+  // The save history holds this file: the workspace file or one of LocalDoc.
+  bool heldByHistory(const QString &path) const;
 
   BoardParts &m_parts;
   std::function<SaveReport()> m_save;

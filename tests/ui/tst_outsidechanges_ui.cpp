@@ -1,0 +1,288 @@
+// The questions the board asks when another program changed a file that it
+// holds unsaved changes for: when it notices the change, and when a save
+// would write over it. Whichever version the user takes, the other one is
+// kept: in the save history for the board's own files, beside the file for
+// a file elsewhere.
+#include "BoardFixture.h"
+#include "ClipEdits.h"
+#include "ClipViews.h"
+#include "GenerationKeeper.h"
+#include "MemoView.h"
+#include "ModalAnswers.h"
+#include "OutsideChanges.h"
+#include "TableView.h"
+#include "Workspace.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QTest>
+
+using namespace corkle;
+
+namespace {
+
+// What the board asked to keep, in place of the save history.
+struct KeptVersions {
+  struct Kept {
+    QString reason;
+    FileContents files; // the files it named, or the folder as it was on disk
+    bool onDisk = false;
+  };
+  QList<Kept> kept;
+  QByteArray bytesKeptFor(const QString &path) const {
+    for (const Kept &k : kept)
+      for (const auto &[p, bytes] : k.files)
+        if (QDir::cleanPath(p) == QDir::cleanPath(path)) return bytes;
+    return {};
+  }
+};
+
+class RecordingKeeper : public GenerationKeeper {
+public:
+  RecordingKeeper(KeptVersions *log, QString dir) : m_log(log), m_dir(std::move(dir)) {}
+  bool keepAsOnDisk(const QString &reason, QString *) override {
+    FileContents files{{m_dir + "/Corkle.INI", testfiles::readAll(m_dir + "/Corkle.INI")}};
+    const QDir localDoc(m_dir + "/LocalDoc");
+    for (const QString &name : localDoc.entryList(QDir::Files))
+      files.append({localDoc.filePath(name), testfiles::readAll(localDoc.filePath(name))});
+    m_log->kept.append({reason, files, true});
+    return true;
+  }
+  bool keepWithFiles(const QString &reason, const FileContents &files, QString *) override {
+    m_log->kept.append({reason, files, false});
+    return true;
+  }
+
+private:
+  KeptVersions *m_log;
+  QString m_dir;
+};
+
+QByteArray bmpOf(QColor color) {
+  QImage image(4, 4, QImage::Format_RGB32);
+  image.fill(color);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "BMP");
+  return bytes;
+}
+
+// Versions kept beside `path` under a dated name.
+QStringList keptBeside(const QString &path) {
+  const QFileInfo fi(path);
+  QStringList found;
+  for (const QString &name :
+       QDir(fi.absolutePath()).entryList({fi.completeBaseName() + ".corkle-*." + fi.suffix()}, QDir::Files))
+    found << fi.absoluteDir().filePath(name);
+  return found;
+}
+
+// A board with a memo and a table in LocalDoc, a memo linked to a file
+// outside the workspace folder, and a picture.
+struct OutsideBoard : BoardFixture {
+  QTemporaryDir elsewhere;
+  KeptVersions log;
+  QString linked() const { return elsewhere.filePath("notes.txt"); }
+
+  void open() {
+    writeIni("[General]\nVersion=0.96\nMemoNum=2\nTableNum=1\nImageNum=1\n[Window]\nAutoSave=0\n"
+             "[Memo1]\nLeft=20\nTop=20\nWidth=200\nHeight=100\nLayer=1\n"
+             "[Memo2]\nLink=" +
+             linked() +
+             "\nLeft=260\nTop=20\nWidth=200\nHeight=100\nLayer=1\n"
+             "[Table1]\nLeft=20\nTop=200\nWidth=300\nHeight=150\nLayer=1\nColCount=2\nRowCount=2\n"
+             "[Image1]\nType=BMP\nLeft=500\nTop=200\nWidth=40\nHeight=40\nLayer=1\n");
+    QVERIFY(testfiles::writeBytes(local("Memo1.TXT"), "memo one\r\n"));
+    QVERIFY(testfiles::writeBytes(linked(), "linked memo\r\n"));
+    QVERIFY(testfiles::writeBytes(local("Table1.CSV"), "a,b\r\nc,d\r\n"));
+    QVERIFY(testfiles::writeBytes(local("Image1.BMP"), bmpOf(Qt::red)));
+    BoardFixture::open();
+    form->outsideChanges().setKeeper(std::make_unique<RecordingKeeper>(&log, tmp.path()));
+  }
+  QString fileOf(const QString &clip) const {
+    return dataPathOf(*form->board().clip(clip), LocalDoc(tmp.filePath("LocalDoc")));
+  }
+};
+
+// One clip's unsaved change, and another program's version of its file.
+struct KindCase {
+  QString clip;
+  QByteArray theirs;
+  std::function<void(BoardModel &, ClipRecord &)> edit;
+  // What its view shows of each version (nothing: not looked at).
+  std::function<QString(BoardWindow &, const QString &)> shown;
+  QString oursShown, theirsShown;
+};
+
+QList<KindCase> kindCases() {
+  auto memoShown = [](BoardWindow &w, const QString &clip) {
+    return w.views().viewAs<MemoView>(clip)->toPlainText();
+  };
+  auto typeInMemo = [](BoardModel &b, ClipRecord &c) {
+    setTypedText(b, static_cast<MemoRecord &>(c), QStringLiteral("typed here"));
+  };
+  return {
+      {"Memo1", "from elsewhere\r\n", typeInMemo, memoShown, "typed here", "from elsewhere"},
+      {"Memo2", "from elsewhere\r\n", typeInMemo, memoShown, "typed here", "from elsewhere"},
+      {"Table1", "x,y\r\nz,w\r\n",
+       [](BoardModel &b, ClipRecord &c) { setCell(b, static_cast<TableRecord &>(c), 0, 0, "mine"); },
+       [](BoardWindow &w, const QString &clip) {
+         auto *view = w.views().viewAs<TableView>(clip);
+         return view->model()->index(0, 0).data().toString();
+       },
+       "mine", "x"},
+      {"Image1", bmpOf(Qt::blue),
+       [](BoardModel &b, ClipRecord &c) {
+         static_cast<ImageRecord &>(c).pictureBytes = bmpOf(Qt::green);
+         c.markDataChanged();
+         b.announceChanged(&c, ClipChange::Content);
+       },
+       {}, {}, {}},
+  };
+}
+
+} // namespace
+
+class TestOutsideChangesUi : public QObject {
+  Q_OBJECT
+  QTemporaryDir m_state;
+
+private Q_SLOTS:
+  void initTestCase() { qputenv("XDG_STATE_HOME", m_state.path().toUtf8()); }
+  void changeNoticedAsksAndKeepsTheOtherVersion_data();
+  void changeNoticedAsksAndKeepsTheOtherVersion();
+  void saveAsksBeforeWritingOverAChangedFile_data();
+  void saveAsksBeforeWritingOverAChangedFile();
+  void workspaceTakenKeepsUnsavedLinkedDataBesideItsFile();
+};
+
+void TestOutsideChangesUi::changeNoticedAsksAndKeepsTheOtherVersion_data() {
+  QTest::addColumn<int>("kind");
+  QTest::addColumn<bool>("takeTheirs");
+  const QList<KindCase> cases = kindCases();
+  for (int i = 0; i < cases.size(); ++i) {
+    const QByteArray name = cases.at(i).clip.toUtf8();
+    QTest::newRow(name + ", the new version taken") << i << true;
+    QTest::newRow(name + ", the board's version kept") << i << false;
+  }
+}
+
+void TestOutsideChangesUi::changeNoticedAsksAndKeepsTheOtherVersion() {
+  QFETCH(int, kind);
+  QFETCH(bool, takeTheirs);
+  const KindCase c = kindCases().at(kind);
+  OutsideBoard f;
+  f.open();
+  ClipRecord *clip = f.board().clip(c.clip);
+  QVERIFY(clip);
+  const QString path = f.fileOf(c.clip);
+  c.edit(f.board(), *clip);
+  const QByteArray ours = *clipDataBytes(*clip);
+  QVERIFY(testfiles::writeBytes(path, c.theirs));
+
+  modalanswers::ModalWatcher boxes;
+  boxes.boxAnswer = takeTheirs ? QMessageBox::Yes : QMessageBox::No;
+  f.form->outsideChanges().takeChangesNow();
+  QCOMPARE(boxes.messages.size(), 1);
+  QVERIFY2(boxes.messages.first().contains(c.clip), qPrintable(boxes.messages.first()));
+
+  const bool inHistory = path.startsWith(f.tmp.path());
+  const QByteArray taken = takeTheirs ? c.theirs : ours;
+  const QByteArray left = takeTheirs ? ours : c.theirs;
+  QCOMPARE(*clipDataBytes(*clip), taken);
+  QCOMPARE(clip->dataChanged, !takeTheirs);
+  if (c.shown) QTRY_COMPARE(c.shown(*f.form, c.clip), takeTheirs ? c.theirsShown : c.oursShown);
+  // The version not taken is kept.
+  if (inHistory) {
+    QCOMPARE(f.log.bytesKeptFor(path), left);
+  } else {
+    const QStringList beside = keptBeside(path);
+    QCOMPARE(beside.size(), 1);
+    QCOMPARE(testfiles::readAll(beside.first()), left);
+  }
+  // The next save writes the board's version without asking again.
+  QVERIFY(f.form->saveWorkspace());
+  QCOMPARE(boxes.messages.size(), 1);
+  QCOMPARE(testfiles::readAll(path), taken);
+}
+
+void TestOutsideChangesUi::saveAsksBeforeWritingOverAChangedFile_data() {
+  QTest::addColumn<bool>("workspaceFile");
+  QTest::addColumn<bool>("takeTheirs");
+  QTest::newRow("memo's file, the new version taken") << false << true;
+  QTest::newRow("memo's file, the board's version kept") << false << false;
+  QTest::newRow("workspace file, the board's version kept") << true << false;
+}
+
+void TestOutsideChangesUi::saveAsksBeforeWritingOverAChangedFile() {
+  QFETCH(bool, workspaceFile);
+  QFETCH(bool, takeTheirs);
+  OutsideBoard f;
+  f.open();
+  // Nothing noticed before the save: the save itself must find the change.
+  f.form->outsideChanges().stop();
+  const QString ini = f.tmp.filePath("Corkle.INI");
+  const QString memo = f.local("Memo1.TXT");
+  setTypedText(f.board(), *f.board().clipAs<MemoRecord>("Memo1"), "typed here");
+  const QByteArray ours = *clipDataBytes(*f.board().clip("Memo1"));
+  const int left = f.board().clip("Memo1")->left;
+  QByteArray theirs;
+  if (workspaceFile) {
+    theirs = testfiles::readAll(ini).replace("Left=20\r\nTop=20", "Left=120\r\nTop=20");
+    QVERIFY(testfiles::writeBytes(ini, theirs));
+  } else {
+    theirs = "from elsewhere\r\n";
+    QVERIFY(testfiles::writeBytes(memo, theirs));
+  }
+
+  modalanswers::ModalWatcher boxes;
+  boxes.boxAnswer = takeTheirs ? QMessageBox::Yes : QMessageBox::No;
+  QVERIFY(f.form->saveWorkspace());
+  QCOMPARE(boxes.messages.size(), 1);
+  QVERIFY(boxes.messages.first().contains("他のプログラムで変更されました"));
+
+  const MemoRecord *m = f.board().clipAs<MemoRecord>("Memo1");
+  if (takeTheirs) {
+    QCOMPARE(m->text, QStringLiteral("from elsewhere"));
+    QCOMPARE(testfiles::readAll(memo), theirs);
+    QCOMPARE(f.log.bytesKeptFor(memo), ours);
+  } else {
+    QCOMPARE(m->text, QStringLiteral("typed here"));
+    QCOMPARE(testfiles::readAll(memo), ours);
+    // The other program's version went into the history before the save.
+    QVERIFY(!f.log.kept.isEmpty());
+    QCOMPARE(f.log.bytesKeptFor(workspaceFile ? ini : memo), theirs);
+    QCOMPARE(f.board().clip("Memo1")->left, left);
+  }
+}
+
+void TestOutsideChangesUi::workspaceTakenKeepsUnsavedLinkedDataBesideItsFile() {
+  OutsideBoard f;
+  f.open();
+  const QString ini = f.tmp.filePath("Corkle.INI");
+  setTypedText(f.board(), *f.board().clipAs<MemoRecord>("Memo2"), "typed in the linked memo");
+  const QByteArray ours = *clipDataBytes(*f.board().clip("Memo2"));
+  QVERIFY(testfiles::writeBytes(ini, testfiles::readAll(ini).replace("Left=20\r\nTop=20", "Left=120\r\nTop=20")));
+
+  modalanswers::ModalWatcher boxes;
+  boxes.boxAnswer = QMessageBox::Yes;
+  f.form->outsideChanges().takeChangesNow();
+  QCOMPARE(boxes.messages.size(), 1);
+
+  // The other program's board is shown, the linked file as it was.
+  QCOMPARE(f.board().clip("Memo1")->left, 120);
+  QCOMPARE(f.board().clipAs<MemoRecord>("Memo2")->text, QStringLiteral("linked memo"));
+  QCOMPARE(testfiles::readAll(f.linked()), QByteArray("linked memo\r\n"));
+  // The board's version: the folder's files in the history, the linked
+  // memo's text beside its file.
+  QCOMPARE(f.log.kept.size(), 1);
+  const QStringList beside = keptBeside(f.linked());
+  QCOMPARE(beside.size(), 1);
+  QCOMPARE(testfiles::readAll(beside.first()), ours);
+  // The question said where that text would go.
+  QVERIFY2(boxes.messages.first().contains("同じフォルダに日付を付けた名前で"), qPrintable(boxes.messages.first()));
+}
+
+QTEST_MAIN(TestOutsideChangesUi)
+#include "tst_outsidechanges_ui.moc"
