@@ -34,6 +34,9 @@ if [ "$what" = test ]; then
          xvfb xauth xdotool x11-utils imagemagick xclip trayer locales
          sway wtype xwayland qt6-wayland dpkg-dev file desktop-file-utils appstream
          openbox dbus-daemon xserver-xephyr x11-xserver-utils python3)
+  # Two Syncthing instances keep two workspace folders in step in the sync
+  # test, on the loopback interface only.
+  pkgs+=(syncthing)
 fi
 missing=()
 for p in "${pkgs[@]}"; do
