@@ -6,9 +6,13 @@
 #include "Workspace.h"
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <map>
 #include <memory>
+#include <thread>
+#include <vector>
 
 using namespace corkle;
 
@@ -92,6 +96,23 @@ void BM_SaveWorkspace(benchmark::State &state) {
   setClipCounter(state, clips);
 }
 
+// Longer than the step in which file systems keep times (two seconds on FAT).
+constexpr std::chrono::milliseconds kPastTimeStep(2100);
+
+// The user's change before a save: one memo's text and place.
+void editOneMemo(BoardModel &board, int round) {
+  auto *memo = static_cast<MemoRecord *>(board.clipAt(ClipKind::Memo, 1));
+  memo->text = QStringLiteral("edit %1").arg(round);
+  memo->dataChanged = true;
+  memo->left = round % 500;
+}
+
+double median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
 // A save after the user changed one memo, as the autosave finds the board,
 // with and without keeping the generation of it in the save history.
 void BM_SaveEditedBoard(benchmark::State &state) {
@@ -104,17 +125,23 @@ void BM_SaveEditedBoard(benchmark::State &state) {
   QTemporaryDir out, stateHome;
   const WorkspacePaths paths{out.path()};
   SaveHistory history(paths, stateHome.path());
-  if (!saved.ok || clipCount(*board) != clips || !saveWorkspace(*board, paths).ok ||
-      (keepHistory && history.keepGeneration(QStringLiteral("save")) == 0)) {
+  if (!saved.ok || clipCount(*board) != clips || !saveWorkspace(*board, paths).ok) {
     state.SkipWithError("the board could not be loaded or saved");
     return;
   }
-  auto *memo = static_cast<MemoRecord *>(board->clipAt(ClipKind::Memo, 1));
+  // The board's files were written a while before, as on any board in use:
+  // the history takes a file's times as telling only once they are older
+  // than a file system's time step.
+  if (keepHistory) {
+    std::this_thread::sleep_for(kPastTimeStep);
+    if (history.keepGeneration(QStringLiteral("save")) == 0) {
+      state.SkipWithError("the history could not be kept");
+      return;
+    }
+  }
   int round = 0;
   for (auto _ : state) {
-    memo->text = QStringLiteral("edit %1").arg(++round);
-    memo->dataChanged = true;
-    memo->left = round % 500;
+    editOneMemo(*board, ++round);
     if (keepHistory > 1) state.PauseTiming();
     const bool saved = saveWorkspace(*board, paths).ok;
     if (keepHistory > 1) state.ResumeTiming();
@@ -124,6 +151,64 @@ void BM_SaveEditedBoard(benchmark::State &state) {
     }
   }
   setClipCounter(state, clips);
+}
+
+// What a save's generation adds, measured by turns: each round saves one
+// board alone and another with its generation, after the same change. The
+// boards' files were written a while before, and the history already holds
+// the fifty generations it keeps, so that each new one also drops the
+// oldest: the history as it is after a few days of use. Reports the
+// medians and their ratio.
+void BM_SaveRatioWithGeneration(benchmark::State &state) {
+  const int clips = static_cast<int>(state.range(0));
+  const SavedBoard &saved = savedBoard(clips);
+  auto alone = freshBoard();
+  auto kept = freshBoard();
+  loadWorkspace(*alone, saved.paths);
+  loadWorkspace(*kept, saved.paths);
+  QTemporaryDir aloneDir, keptDir, stateHome;
+  const WorkspacePaths alonePaths{aloneDir.path()}, keptPaths{keptDir.path()};
+  SaveHistory history(keptPaths, stateHome.path());
+  if (!saved.ok || clipCount(*alone) != clips || !saveWorkspace(*alone, alonePaths).ok ||
+      !saveWorkspace(*kept, keptPaths).ok) {
+    state.SkipWithError("the board could not be loaded or saved");
+    return;
+  }
+  std::this_thread::sleep_for(kPastTimeStep);
+  int round = 0;
+  for (int i = 0; i < 50; ++i) {
+    editOneMemo(*kept, ++round);
+    if (!saveWorkspace(*kept, keptPaths).ok || history.keepGeneration(QStringLiteral("save")) == 0) {
+      state.SkipWithError("the history could not be filled");
+      return;
+    }
+  }
+  using Clock = std::chrono::steady_clock;
+  const auto msSince = [](Clock::time_point t) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+  };
+  std::vector<double> aloneMs, keptMs;
+  for (auto _ : state) {
+    ++round;
+    editOneMemo(*alone, round);
+    editOneMemo(*kept, round);
+    auto t = Clock::now();
+    const bool aloneSaved = saveWorkspace(*alone, alonePaths).ok;
+    aloneMs.push_back(msSince(t));
+    t = Clock::now();
+    const bool keptSaved = saveWorkspace(*kept, keptPaths).ok && history.keepGeneration(QStringLiteral("save")) > 0;
+    keptMs.push_back(msSince(t));
+    if (!aloneSaved || !keptSaved) {
+      state.SkipWithError("save failed");
+      return;
+    }
+    state.SetIterationTime(keptMs.back() / 1000);
+  }
+  const double a = median(aloneMs), k = median(keptMs);
+  state.counters["save_ms"] = a;
+  state.counters["with_generation_ms"] = k;
+  state.counters["ratio"] = a > 0 ? k / a : 0;
+  state.counters["generations"] = static_cast<double>(history.list().size());
 }
 
 // The save's profile alone, without writing any file.
@@ -156,6 +241,8 @@ CORKLE_BENCH(BM_SaveEditedBoard)
     ->Args({1000, 2})
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+// The goal: at most 1.5.
+BENCHMARK(BM_SaveRatioWithGeneration)->Arg(1000)->UseManualTime()->Iterations(21)->Unit(benchmark::kMillisecond);
 CORKLE_BENCH(BM_BuildWorkspaceProfile)->ArgName("clips")->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv) {

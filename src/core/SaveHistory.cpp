@@ -13,9 +13,13 @@
 #include <QStandardPaths>
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
 #include <map>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace corkle {
@@ -42,11 +46,7 @@ struct FileIdentity {
 // The workspace file alone may be a link the user made (the board writes
 // through it), so it is followed.
 enum class Links { Refuse, Follow };
-std::optional<FileIdentity> identityOf(const QString &path, Links links = Links::Refuse) {
-  struct stat st {};
-  const QByteArray name = QFile::encodeName(path);
-  const int r = links == Links::Follow ? ::stat(name.constData(), &st) : ::lstat(name.constData(), &st);
-  if (r != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+FileIdentity identityFrom(const struct stat &st) {
   FileIdentity id;
   id.device = st.st_dev;
   id.inode = st.st_ino;
@@ -54,6 +54,109 @@ std::optional<FileIdentity> identityOf(const QString &path, Links links = Links:
   id.mtimeNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
   id.ctimeNs = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
   return id;
+}
+
+std::optional<FileIdentity> identityOf(const QString &path, Links links = Links::Refuse) {
+  struct stat st {};
+  const QByteArray name = QFile::encodeName(path);
+  const int r = links == Links::Follow ? ::stat(name.constData(), &st) : ::lstat(name.constData(), &st);
+  if (r != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  return identityFrom(st);
+}
+
+// The real time now, in nanoseconds since the epoch.
+qint64 realTimeNs() {
+  struct timespec ts {};
+  ::clock_gettime(CLOCK_REALTIME, &ts);
+  return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+// File systems keep times more coarsely than stat shows (FAT in steps of
+// two seconds, the others in the kernel's clock ticks): a file written again
+// within that step keeps the times it had.
+constexpr qint64 kTimeStepNs = 2000000000;
+
+// A folder held open, for calls that name files inside it.
+class OpenFolder {
+public:
+  explicit OpenFolder(const QString &path)
+      : m_fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+  ~OpenFolder() {
+    if (m_fd >= 0) ::close(m_fd);
+  }
+  OpenFolder(const OpenFolder &) = delete;
+  OpenFolder &operator=(const OpenFolder &) = delete;
+  int fd() const { return m_fd; }
+
+private:
+  int m_fd;
+};
+
+// The regular files of a folder (no links, no folders), by name, with what
+// stat says of them; read in one pass of the folder.
+QList<std::pair<QByteArray, FileIdentity>> regularFilesIn(const QString &dir) {
+  QList<std::pair<QByteArray, FileIdentity>> found;
+  const int fd = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return found;
+  DIR *d = ::fdopendir(fd);
+  if (!d) {
+    ::close(fd);
+    return found;
+  }
+  while (const dirent *e = ::readdir(d)) {
+    if (e->d_type != DT_REG && e->d_type != DT_UNKNOWN) continue;
+    const char *n = e->d_name;
+    if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0))) continue;
+    struct stat st {};
+    if (::fstatat(fd, n, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
+    found.append({QByteArray(n), identityFrom(st)});
+  }
+  ::closedir(d);
+  std::sort(found.begin(), found.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+  return found;
+}
+
+// The names in a folder, without "." and "..".
+QList<QByteArray> namesIn(const QString &dir) {
+  QList<QByteArray> names;
+  if (DIR *d = ::opendir(QFile::encodeName(dir).constData())) {
+    while (const dirent *e = ::readdir(d)) {
+      const char *n = e->d_name;
+      if (!(n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0)))) names.append(QByteArray(n));
+    }
+    ::closedir(d);
+  }
+  return names;
+}
+
+// Removes a folder and everything in it, without following links.
+void removeTree(int parentFd, const char *name) {
+  const int fd = ::openat(parentFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd >= 0) {
+    if (DIR *d = ::fdopendir(fd)) {
+      while (const dirent *e = ::readdir(d)) {
+        const char *n = e->d_name;
+        if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0))) continue;
+        bool isDir = e->d_type == DT_DIR;
+        if (e->d_type == DT_UNKNOWN) {
+          struct stat st {};
+          isDir = ::fstatat(fd, n, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
+        }
+        if (isDir)
+          removeTree(fd, n);
+        else
+          ::unlinkat(fd, n, 0);
+      }
+      ::closedir(d);
+    } else {
+      ::close(fd);
+    }
+  }
+  ::unlinkat(parentFd, name, AT_REMOVEDIR);
+}
+
+void removeTree(const QString &path) {
+  removeTree(AT_FDCWD, QFile::encodeName(path).constData());
 }
 
 struct ManifestEntry {
@@ -65,6 +168,9 @@ struct Manifest {
   QDateTime time;
   QString reason;
   int clipCount = 0;
+  // The real time just before the files' identities were taken; 0 when
+  // unknown.
+  qint64 checkedNs = 0;
   QList<ManifestEntry> files;
   QHash<QString, qsizetype> index; // name -> place in files
   void add(ManifestEntry e) {
@@ -77,16 +183,34 @@ struct Manifest {
   }
 };
 
+void appendNumber(QByteArray &out, qint64 n) {
+  char digits[24];
+  const auto r = std::to_chars(digits, digits + sizeof digits, n);
+  out.append(digits, r.ptr - digits);
+}
+
 QByteArray serializeManifest(const Manifest &m) {
   QByteArray out;
+  out.reserve(128 + m.files.size() * 96);
   out += "time\t" + m.time.toUTC().toString(Qt::ISODateWithMs).toUtf8() + '\n';
   out += "reason\t" + QString(m.reason).replace(QLatin1Char('\n'), QLatin1Char(' ')).toUtf8() + '\n';
   out += "clips\t" + QByteArray::number(m.clipCount) + '\n';
+  out += "checked\t" + QByteArray::number(m.checkedNs) + '\n';
   for (const ManifestEntry &e : m.files) {
     const FileIdentity &s = e.source;
-    out += "file\t" + QByteArray::number(s.device) + '\t' + QByteArray::number(s.inode) + '\t' +
-           QByteArray::number(s.size) + '\t' + QByteArray::number(s.mtimeNs) + '\t' +
-           QByteArray::number(s.ctimeNs) + '\t' + e.name.toUtf8() + '\n';
+    out += "file\t";
+    appendNumber(out, qint64(s.device));
+    out += '\t';
+    appendNumber(out, qint64(s.inode));
+    out += '\t';
+    appendNumber(out, s.size);
+    out += '\t';
+    appendNumber(out, s.mtimeNs);
+    out += '\t';
+    appendNumber(out, s.ctimeNs);
+    out += '\t';
+    out += e.name.toUtf8();
+    out += '\n';
   }
   return out;
 }
@@ -98,33 +222,52 @@ bool isStoredName(const QString &name) {
   return name.startsWith(kLocalDoc + QLatin1Char('/')) && isPlainFileName(name.mid(kLocalDoc.size() + 1));
 }
 
+// Reads a tab-ended number of a manifest line; false when there is none.
+template <typename T> bool readNumber(const char *&p, const char *end, T &value) {
+  const auto r = std::from_chars(p, end, value);
+  if (r.ec != std::errc() || r.ptr == end || *r.ptr != '\t') return false;
+  p = r.ptr + 1;
+  return true;
+}
+
 // headerOnly: the time, reason and clip count, without the list of files.
 std::optional<Manifest> readManifest(const QString &genDir, bool headerOnly = false) {
   QFile f(genDir + QLatin1Char('/') + kManifest);
   if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
   Manifest m;
-  while (!f.atEnd()) {
-    QByteArray line = f.readLine();
-    if (line.endsWith('\n')) line.chop(1);
-    if (headerOnly && line.startsWith("file\t")) break;
-    if (line.startsWith("time\t")) {
-      m.time = QDateTime::fromString(QString::fromUtf8(line.mid(5)), Qt::ISODateWithMs);
-    } else if (line.startsWith("reason\t")) {
-      m.reason = QString::fromUtf8(line.mid(7));
-    } else if (line.startsWith("clips\t")) {
-      m.clipCount = line.mid(6).toInt();
-    } else if (line.startsWith("file\t")) {
-      const QList<QByteArray> f6 = line.mid(5).split('\t');
-      if (f6.size() < 6) continue;
+  const QByteArray bytes = headerOnly ? f.read(4096) : f.readAll();
+  qsizetype start = 0;
+  while (start < bytes.size()) {
+    qsizetype end = bytes.indexOf('\n', start);
+    if (end < 0) {
+      if (headerOnly && bytes.size() == 4096) break; // cut short: the header is whole before it
+      end = bytes.size();
+    }
+    const QByteArrayView line(bytes.constData() + start, end - start);
+    start = end + 1;
+    if (line.startsWith("file\t")) {
+      if (headerOnly) break;
+      const char *p = line.data() + 5;
+      const char *lineEnd = line.data() + line.size();
       ManifestEntry e;
-      e.source.device = f6[0].toULongLong();
-      e.source.inode = f6[1].toULongLong();
-      e.source.size = f6[2].toLongLong();
-      e.source.mtimeNs = f6[3].toLongLong();
-      e.source.ctimeNs = f6[4].toLongLong();
+      quint64 device = 0, inode = 0;
+      if (!readNumber(p, lineEnd, device) || !readNumber(p, lineEnd, inode) ||
+          !readNumber(p, lineEnd, e.source.size) || !readNumber(p, lineEnd, e.source.mtimeNs) ||
+          !readNumber(p, lineEnd, e.source.ctimeNs))
+        continue;
+      e.source.device = device;
+      e.source.inode = inode;
       // The name is the rest of the line: it may hold a tab.
-      e.name = QString::fromUtf8(f6.mid(5).join('\t'));
+      e.name = QString::fromUtf8(p, lineEnd - p);
       if (isStoredName(e.name)) m.add(std::move(e));
+    } else if (line.startsWith("time\t")) {
+      m.time = QDateTime::fromString(QString::fromUtf8(line.sliced(5)), Qt::ISODateWithMs);
+    } else if (line.startsWith("reason\t")) {
+      m.reason = QString::fromUtf8(line.sliced(7));
+    } else if (line.startsWith("clips\t")) {
+      std::from_chars(line.data() + 6, line.data() + line.size(), m.clipCount);
+    } else if (line.startsWith("checked\t")) {
+      std::from_chars(line.data() + 8, line.data() + line.size(), m.checkedNs);
     }
   }
   if (!m.time.isValid()) return std::nullopt;
@@ -169,12 +312,6 @@ bool writeNewFile(const QString &to, const QByteArray &bytes, QString *error) {
     return false;
   }
   return true;
-}
-
-// A hard link where the file system has them, else a copy.
-bool linkOrCopy(const QString &from, const QString &to, QString *error) {
-  if (::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0) return true;
-  return copyFile(from, to, error);
 }
 
 bool sameBytes(const QString &a, const QString &b) {
@@ -228,9 +365,9 @@ int generationNumberOf(const QString &dirName) {
 // The regular files of LocalDoc, by name, with what stat says of them.
 QList<std::pair<QString, FileIdentity>> localDocEntries(const QString &dir) {
   QList<std::pair<QString, FileIdentity>> entries;
-  for (const QString &name : QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-    if (name.endsWith(kRestoreSuffix)) continue;
-    if (const auto id = identityOf(dir + QLatin1Char('/') + name)) entries.append({name, *id});
+  for (const auto &[name, id] : regularFilesIn(dir)) {
+    const QString decoded = QFile::decodeName(name);
+    if (!decoded.endsWith(kRestoreSuffix)) entries.append({decoded, id});
   }
   return entries;
 }
@@ -248,6 +385,33 @@ struct WorkspaceFileFacts {
   QString version;
   int clipCount = 0;
 };
+bool isBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+QByteArrayView trimmedView(QByteArrayView v) {
+  while (!v.isEmpty() && isBlank(v.front()))
+    v = v.sliced(1);
+  while (!v.isEmpty() && isBlank(v.back()))
+    v.chop(1);
+  return v;
+}
+
+// A clip's section name: a kind word, then a number without leading zeros
+// ("Memo3", "oleContainer12"), in any case.
+bool isClipSectionName(QByteArrayView name) {
+  static const char *const kinds[] = {"memo", "label", "image", "olecontainer", "html", "table"};
+  for (const char *kind : kinds) {
+    const qsizetype n = qsizetype(std::strlen(kind));
+    if (name.size() <= n || qstrnicmp(name.data(), kind, n) != 0) continue;
+    if (name[n] < '1' || name[n] > '9') return false;
+    for (qsizetype i = n + 1; i < name.size(); ++i)
+      if (name[i] < '0' || name[i] > '9') return false;
+    return true;
+  }
+  return false;
+}
+
 WorkspaceFileFacts factsOf(const QByteArray &bytes) {
   WorkspaceFileFacts facts;
   bool inGeneral = false;
@@ -255,16 +419,16 @@ WorkspaceFileFacts factsOf(const QByteArray &bytes) {
   while (start < bytes.size()) {
     qsizetype end = bytes.indexOf('\n', start);
     if (end < 0) end = bytes.size();
-    const QByteArray line = bytes.mid(start, end - start).trimmed();
+    const QByteArrayView line = trimmedView(QByteArrayView(bytes.constData() + start, end - start));
     start = end + 1;
-    if (line.startsWith('[') && line.endsWith(']')) {
-      const QString section = QString::fromLatin1(line.mid(1, line.size() - 2)).trimmed();
-      inGeneral = section.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0;
-      if (clipSectionPattern().match(section).hasMatch()) ++facts.clipCount;
-    } else if (inGeneral && line.size() > 7 && line.left(7).toLower() == "version") {
+    if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
+      const QByteArrayView section = trimmedView(line.sliced(1, line.size() - 2));
+      inGeneral = section.size() == 7 && qstrnicmp(section.data(), "General", 7) == 0;
+      if (isClipSectionName(section)) ++facts.clipCount;
+    } else if (inGeneral && line.size() > 7 && qstrnicmp(line.data(), "version", 7) == 0) {
       const qsizetype eq = line.indexOf('=');
-      if (eq > 0 && line.left(eq).trimmed().toLower() == "version")
-        facts.version = QString::fromLatin1(line.mid(eq + 1).trimmed());
+      if (eq > 0 && trimmedView(line.first(eq)).size() == 7)
+        facts.version = QString::fromLatin1(trimmedView(line.sliced(eq + 1)));
     }
   }
   return facts;
@@ -406,34 +570,39 @@ int SaveHistory::keepGeneration(const QString &reason,
     }
     replaced.insert(name, bytes);
   }
+  // The identities are taken after this moment: a file whose times are a
+  // time step older than it was settled then, and any later change to it
+  // changes its times.
+  const qint64 checkedNs = realTimeNs();
   // Only a finished workspace file is worth keeping: an unfinished or
-  // unreadable one would be restored as a broken board.
+  // unreadable one would be restored as a broken board. It is read once:
+  // its facts and its copy come from the same bytes.
   WorkspaceFileFacts facts;
+  QByteArray iniBytes;
+  std::optional<FileIdentity> iniId;
   if (const auto it = replaced.constFind(kIniName); it != replaced.cend()) {
     facts = factsOf(*it);
-    if (facts.version == QLatin1String("----")) {
-      if (error)
-        *error = QCoreApplication::translate("SaveHistory", "ファイル %1 は保存の途中です").arg(iniPath);
-      return 0;
-    }
   } else {
     QFile ini(iniPath);
-    if (!ini.open(QIODevice::ReadOnly)) {
+    struct stat st {};
+    if (!ini.open(QIODevice::ReadOnly) || ::fstat(ini.handle(), &st) != 0 || !S_ISREG(st.st_mode)) {
       if (error)
         *error = QCoreApplication::translate("SaveHistory", "ファイル %1 を読み込めません").arg(iniPath);
       return 0;
     }
-    facts = factsOf(ini.readAll());
+    iniBytes = ini.readAll();
     if (ini.error() != QFileDevice::NoError) {
       if (error)
         *error = QCoreApplication::translate("SaveHistory", "ファイル %1 を読み込めません").arg(iniPath);
       return 0;
     }
-    if (facts.version == QLatin1String("----")) {
-      if (error)
-        *error = QCoreApplication::translate("SaveHistory", "ファイル %1 は保存の途中です").arg(iniPath);
-      return 0;
-    }
+    iniId = identityFrom(st);
+    facts = factsOf(iniBytes);
+  }
+  if (facts.version == QLatin1String("----")) {
+    if (error)
+      *error = QCoreApplication::translate("SaveHistory", "ファイル %1 は保存の途中です").arg(iniPath);
+    return 0;
   }
   if (!QDir().mkpath(m_storeDir)) {
     if (error)
@@ -467,14 +636,8 @@ int SaveHistory::keepGeneration(const QString &reason,
 
   // Built under a temporary name: a generation is either whole or absent.
   const QString building = m_storeDir + QStringLiteral("/.new-%1").arg(::getpid());
-  QDir(building).removeRecursively();
-  if (!QDir().mkpath(building + QLatin1Char('/') + kLocalDoc)) {
-    if (error)
-      *error = QCoreApplication::translate("SaveHistory", "フォルダ %1 を作成できません").arg(building);
-    return 0;
-  }
   const auto fail = [&](const QString &why) {
-    QDir(building).removeRecursively();
+    removeTree(building);
     if (error) *error = why;
     return 0;
   };
@@ -483,91 +646,164 @@ int SaveHistory::keepGeneration(const QString &reason,
   manifest.time = now();
   manifest.reason = reason;
   manifest.clipCount = facts.clipCount;
-  QStringList sources{iniPath};
-  QStringList names{kIniName};
-  QList<std::optional<FileIdentity>> ids{identityOf(iniPath, Links::Follow)};
+  manifest.checkedNs = checkedNs;
+  manifest.files.reserve(1024);
+
+  // What is kept of one file: its name in the generation, its identity, and
+  // where its bytes come from (the replacement, the bytes read, the file).
+  struct Source {
+    QString name;
+    FileIdentity id;
+    QString path;                      // the file in the workspace, or empty
+    const QByteArray *bytes = nullptr; // bytes already in memory
+    bool replacement = false;          // bytes that are not on disk
+  };
+  QList<Source> sources;
+  if (const auto it = replaced.constFind(kIniName); it != replaced.cend())
+    sources.append({kIniName, FileIdentity{0, 0, it->size(), 0, 0}, QString(), &*it, true});
+  else
+    sources.append({kIniName, *iniId, iniPath, &iniBytes, false});
+  const QString localDocPrefix = kLocalDoc + QLatin1Char('/');
   for (const auto &[f, id] : localDocEntries(localDocDir)) {
-    sources << localDocDir + QLatin1Char('/') + f;
-    names << kLocalDoc + QLatin1Char('/') + f;
-    ids << id;
+    const QString name = localDocPrefix + f;
+    // A name a manifest could not hold back is no file of the board's.
+    if (!isStoredName(name) || f.contains(QLatin1Char('\n'))) continue;
+    const auto it = replaced.constFind(name);
+    if (it != replaced.cend())
+      sources.append({name, FileIdentity{0, 0, it->size(), 0, 0}, QString(), &*it, true});
+    else
+      sources.append({name, id, localDocDir + QLatin1Char('/') + f, nullptr, false});
   }
-  // A replaced file is kept from its bytes; it has no identity on disk, so
-  // the next generation compares it by content.
+  // A replaced file that is not on disk at all.
   for (auto it = replaced.cbegin(); it != replaced.cend(); ++it) {
-    qsizetype i = names.indexOf(it.key());
-    if (i < 0) {
-      names << it.key();
-      sources << QString();
-      ids << std::nullopt;
-      i = names.size() - 1;
-    }
-    ids[i] = FileIdentity{0, 0, it.value().size(), 0, 0};
+    const bool listed = std::any_of(sources.cbegin(), sources.cend(),
+                                    [&](const Source &src) { return src.name == it.key(); });
+    if (!listed) sources.append({it.key(), FileIdentity{0, 0, it->size(), 0, 0}, QString(), &*it, true});
   }
-  bool sameAsPrevious = previous.has_value() && previous->files.size() == names.size();
-  for (qsizetype i = 0; i < names.size(); ++i) {
-    const auto &id = ids[i];
-    if (!id) continue;
-    const QString target = building + QLatin1Char('/') + names[i];
-    const ManifestEntry *before = previous ? previous->find(names[i]) : nullptr;
-    const QString beforePath = previousDir + QLatin1Char('/') + names[i];
-    // A file is copied once, when it is new or changed, and generations
-    // share that copy by hard links. The workspace's files themselves are
-    // never linked: an editor that writes one in place would change the
-    // history with it.
-    const auto replacement = replaced.constFind(names[i]);
-    if (replacement != replaced.cend()) {
-      const bool unchanged = before && sameBytes(*replacement, beforePath);
-      QString why;
-      if (unchanged ? !linkOrCopy(beforePath, target, &why) : !writeNewFile(target, *replacement, &why))
-        return fail(why);
-      if (!unchanged) sameAsPrevious = false;
-      manifest.add(ManifestEntry{names[i], *id});
-      continue;
+
+  // First what changed: a file is copied once, when it is new or changed,
+  // and generations share that copy by hard links. The workspace's files
+  // themselves are never linked: an editor that writes one in place would
+  // change the history with it.
+  QList<bool> unchangedFiles;
+  unchangedFiles.reserve(sources.size());
+  for (const Source &src : std::as_const(sources)) {
+    const ManifestEntry *before = previous ? previous->find(src.name) : nullptr;
+    bool unchanged = false;
+    if (before) {
+      const QString beforePath = previousDir + QLatin1Char('/') + src.name;
+      // Times tell only when they were a time step old as the previous
+      // generation took them: a file rewritten with as many bytes within
+      // the step looks the same. Otherwise the bytes tell.
+      const bool settled =
+          !src.replacement && previous->checkedNs > 0 &&
+          std::max(before->source.mtimeNs, before->source.ctimeNs) < previous->checkedNs - kTimeStepNs;
+      if (settled && before->source == src.id)
+        unchanged = true;
+      else if (src.bytes)
+        unchanged = sameBytes(*src.bytes, beforePath);
+      else
+        unchanged = sameBytes(src.path, beforePath);
     }
-    // The times tell only once they are older than the clock's tick: a file
-    // rewritten with as many bytes within a tick looks the same.
-    const bool settled = id->mtimeNs < (QDateTime::currentMSecsSinceEpoch() - 2000) * 1000000;
-    const bool unchanged =
-        before && ((settled && before->source == *id) || sameBytes(sources[i], beforePath));
+    unchangedFiles << unchanged;
+  }
+  // Every file is the previous generation's, and it had no others.
+  if (previous && previous->files.size() == sources.size() &&
+      std::all_of(unchangedFiles.cbegin(), unchangedFiles.cend(), [](bool u) { return u; }))
+    return existing.last().number;
+
+  // The generation the new one pushes out of the retention, if any, becomes
+  // the new one's folder: most of its files are already the links the new
+  // one needs, so they need not be removed there and made here again.
+  const int number = existing.isEmpty() ? 1 : existing.last().number + 1;
+  QList<GenerationStamp> stamps;
+  for (const Generation &g : existing)
+    stamps << GenerationStamp{g.number, g.time};
+  stamps << GenerationStamp{number, manifest.time};
+  const QList<int> dropped = generationsToPrune(stamps, now());
+  removeTree(building);
+  for (const Generation &g : existing) {
+    if (!dropped.contains(g.number) || g.number == m_keepFromPruning) continue;
+    if (::rename(QFile::encodeName(g.dir).constData(), QFile::encodeName(building).constData()) == 0) {
+      // No longer a generation: only what the new one holds stays.
+      QFile::remove(building + QLatin1Char('/') + kManifest);
+      QSet<QString> wanted;
+      for (const Source &src : std::as_const(sources))
+        wanted.insert(src.name);
+      for (const QString &dir : {building, building + QLatin1Char('/') + kLocalDoc}) {
+        const OpenFolder folder(dir);
+        const QString prefix = dir == building ? QString() : kLocalDoc + QLatin1Char('/');
+        for (const QByteArray &name : namesIn(dir)) {
+          const QString stored = prefix + QFile::decodeName(name);
+          if (stored == kLocalDoc || wanted.contains(stored)) continue;
+          if (::unlinkat(folder.fd(), name.constData(), 0) != 0) removeTree(folder.fd(), name.constData());
+        }
+      }
+    }
+    break;
+  }
+  if (!QDir().mkpath(building + QLatin1Char('/') + kLocalDoc)) {
+    if (error) *error = QCoreApplication::translate("SaveHistory", "フォルダ %1 を作成できません").arg(building);
+    return 0;
+  }
+
+  const OpenFolder previousFolder(previousDir.isEmpty() ? QString() : previousDir);
+  const OpenFolder newFolder(building);
+  for (qsizetype i = 0; i < sources.size(); ++i) {
+    const Source &src = sources[i];
+    const bool unchanged = unchangedFiles[i];
+    const QString target = building + QLatin1Char('/') + src.name;
+    const QByteArray name = QFile::encodeName(src.name);
     QString why;
-    if (unchanged ? !linkOrCopy(beforePath, target, &why) : !copyFile(sources[i], target, &why)) {
+    bool done = false;
+    if (unchanged) {
+      struct stat here {}, there {};
+      const bool alreadyLinked =
+          ::fstatat(newFolder.fd(), name.constData(), &here, AT_SYMLINK_NOFOLLOW) == 0 &&
+          ::fstatat(previousFolder.fd(), name.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0 &&
+          here.st_dev == there.st_dev && here.st_ino == there.st_ino;
+      if (!alreadyLinked) ::unlinkat(newFolder.fd(), name.constData(), 0);
+      done = alreadyLinked ||
+             (previousFolder.fd() >= 0 && newFolder.fd() >= 0 &&
+              ::linkat(previousFolder.fd(), name.constData(), newFolder.fd(), name.constData(), 0) == 0) ||
+             copyFile(previousDir + QLatin1Char('/') + src.name, target, &why);
+    } else {
+      ::unlinkat(newFolder.fd(), name.constData(), 0);
+      done = src.bytes ? writeNewFile(target, *src.bytes, &why) : copyFile(src.path, target, &why);
+    }
+    if (!done) {
       // A file of the user's own that can't be read (locked, mode 000)
       // leaves the history of the board's own files intact.
-      const QString fileName = names[i].mid(kLocalDoc.size() + 1);
-      if (names[i] != kIniName && !isClipDataFileName(fileName)) {
+      const QString fileName = src.name.mid(kLocalDoc.size() + 1);
+      if (!src.replacement && src.name != kIniName && !isClipDataFileName(fileName)) {
         QFile::remove(target);
         continue;
       }
       return fail(why);
     }
-    if (!unchanged) sameAsPrevious = false;
-    manifest.add(ManifestEntry{names[i], *id});
-  }
-  if (sameAsPrevious) {
-    QDir(building).removeRecursively();
-    return existing.last().number;
+    manifest.add(ManifestEntry{src.name, src.id});
   }
   {
     QFile f(building + QLatin1Char('/') + kManifest);
     if (!f.open(QIODevice::WriteOnly) || f.write(serializeManifest(manifest)) < 0 || !f.flush())
       return fail(QCoreApplication::translate("SaveHistory", "保存履歴 %1 に書き込めません").arg(building));
   }
-  const int number = existing.isEmpty() ? 1 : existing.last().number + 1;
   const QString finalDir = m_storeDir + QLatin1Char('/') + generationDirName(number);
   if (!QDir().rename(building, finalDir))
     return fail(QCoreApplication::translate("SaveHistory", "保存履歴 %1 に書き込めません").arg(finalDir));
-  prune();
+  QList<Generation> all = existing;
+  all << Generation{number, manifest.time, manifest.reason, manifest.clipCount, finalDir};
+  prune(all);
   return number;
 }
 
-void SaveHistory::prune() {
+void SaveHistory::prune(const QList<Generation> &gens) {
   QList<GenerationStamp> stamps;
-  const QList<Generation> gens = list();
   for (const Generation &g : gens)
     stamps << GenerationStamp{g.number, g.time};
   const QList<int> drop = generationsToPrune(stamps, now());
   for (const Generation &g : gens)
-    if (drop.contains(g.number) && g.number != m_keepFromPruning) QDir(g.dir).removeRecursively();
+    if (drop.contains(g.number) && g.number != m_keepFromPruning) removeTree(g.dir);
 }
 
 bool SaveHistory::restore(int number, QString *error) {

@@ -100,7 +100,8 @@ public:
 
 private:
   QDateTime now() const;
-  void prune();
+  // Drops what the retention no longer keeps of these generations.
+  void prune(const QList<Generation> &gens);
   WorkspacePaths m_workspace;
   QString m_storeDir;
   std::function<QDateTime()> m_now;

@@ -198,6 +198,38 @@ private Q_SLOTS:
     QCOMPARE(read(m_paths.iniPath()), iniWith({QStringLiteral("Memo4")}));
   }
 
+  // The generation the retention drops is made into the new one: what it
+  // held of its own goes, the other generations keep their bytes, and the
+  // new one shares its unchanged files with the one before.
+  void aDroppedGenerationLeavesNothingInTheNextOne() {
+    QDateTime clock = at("2026-01-01 10:00");
+    m_history->setClockForTests([&clock] { return clock; });
+    put(local("Memo1.TXT"), "kept all along");
+    put(local("Notes.TXT"), "only at first");
+    for (int i = 1; i <= 51; ++i) {
+      replace(m_paths.iniPath(), iniWith({QStringLiteral("Memo1"), QStringLiteral("Memo2")}) + "; " +
+                                     QByteArray::number(i));
+      replace(local("Memo2.TXT"), "round " + QByteArray::number(i));
+      if (i == 2) QVERIFY(QFile::remove(local("Notes.TXT")));
+      QCOMPARE(m_history->keepGeneration(QStringLiteral("save")), i);
+      clock = clock.addSecs(60);
+    }
+    const auto gens = m_history->list();
+    QCOMPARE(gens.size(), 50);
+    QCOMPARE(gens.first().number, 2);
+    for (const Generation &g : gens) {
+      const QString n = QByteArray::number(g.number);
+      QCOMPARE(QDir(g.localDocDir()).entryList(QDir::Files), QStringList({"Memo1.TXT", "Memo2.TXT"}));
+      QCOMPARE(read(g.localDocDir() + "/Memo2.TXT"), "round " + n.toLatin1());
+      QVERIFY(read(g.workspaceFile()).endsWith("; " + n.toLatin1()));
+      QCOMPARE(QDir(g.dir).entryList(QDir::Files), QStringList({"Corkle.INI", "manifest"}));
+    }
+    QCOMPARE(inodeOf(gens.last().localDocDir() + "/Memo1.TXT"), inodeOf(gens.first().localDocDir() + "/Memo1.TXT"));
+    QVERIFY(m_history->restore(51));
+    QCOMPARE(read(local("Memo2.TXT")), QByteArray("round 51"));
+    QCOMPARE(read(local("Memo1.TXT")), QByteArray("kept all along"));
+  }
+
   void aFileOfTheUsersThatCantBeReadLeavesTheHistoryOn() {
     if (::geteuid() == 0) QSKIP("root reads every file");
     put(m_paths.iniPath(), iniWith({"Memo1"}));
