@@ -80,6 +80,7 @@ private Q_SLOTS:
   void historyBackAndForward();
   void addressAndHistoryDialogs();
   void handleMovesAndSizes();
+  void aPageThatKeepsTakingTheFocusGivesWay();
   void droppedPagesAndSwitchedOff();
   void reloadStopAndDownloadAreNoPages_data();
   void reloadStopAndDownloadAreNoPages();
@@ -281,6 +282,37 @@ void TestWebClipsUi::handleMovesAndSizes() {
   QCOMPARE(w->width, before.width() + 10);
   QCOMPARE(w->height, before.height() + 10);
   QCOMPARE(view->geometry(), QRect(w->left, w->top, w->width, w->height));
+}
+
+// A page that takes the keyboard makes its clip the page's clip, until it
+// has done so five times in a row; once another clip has been current for
+// the board's next tick, it may again.
+void TestWebClipsUi::aPageThatKeepsTakingTheFocusGivesWay() {
+  Board b;
+  b.start(QStringLiteral("[Window]\nGridEnable=0\nActiveClip=HTML2\n[General]\nHTMLNum=2\n"
+                         "[HTML1]\nLeft=10\nTop=10\nLayer=1\nLink=http://one.example/\n"
+                         "[HTML2]\nLeft=400\nTop=10\nLayer=1\nLink=http://two.example/\n"));
+  FakeWebView *page = b.pageOf(QStringLiteral("HTML1"));
+  QVERIFY(page);
+  QString &pageClip = b.board().pageActiveClip[static_cast<size_t>(b.board().settings.showLayer)];
+  auto focusServed = [&] {
+    pageClip.clear();
+    Q_EMIT page->focusTaken();
+    return pageClip == QStringLiteral("HTML1");
+  };
+  for (int i = 0; i < 5; ++i)
+    QVERIFY(focusServed());
+  QVERIFY(!focusServed());
+  QCOMPARE(b.board().currentClipName, QStringLiteral("HTML1"));
+  // Each try makes the page's clip current again; the other one takes over
+  // until the tick comes.
+  QTRY_VERIFY_WITH_TIMEOUT(
+      [&] {
+        const bool served = focusServed();
+        if (!served) b.board().setCurrentClip(QStringLiteral("HTML2"));
+        return served;
+      }(),
+      5000);
 }
 
 void TestWebClipsUi::droppedPagesAndSwitchedOff() {
