@@ -211,6 +211,21 @@ Save them into the history before restoring?</translation>
     </message>
 </context>
 <context>
+    <name>Clips</name>
+    <message>
+        <source>コメント設定</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>コメント</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>この状態をデフォルトとしますか</source>
+        <translation>Make this the default for new clips?</translation>
+    </message>
+</context>
+<context>
     <name>ClosedClips</name>
     <message>
         <source>復活失敗</source>
@@ -309,6 +324,20 @@ Save them into the history before restoring?</translation>
         <source>ファイル %1 に書き込めません (%2)</source>
         <translation>Cannot write the file %1 (%2)</translation>
     </message>
+    <message>
+        <source>ファイル %1 に書き込めません</source>
+        <translation>Cannot write the file %1</translation>
+    </message>
+    <message>
+        <source>ファイル %1 は他のプログラムで変更されています。<byte value="xd"/>
+上書きしますか？</source>
+        <translation>Another program changed the file %1.<byte value="xd"/>
+Overwrite it?</translation>
+    </message>
+    <message>
+        <source>このボードの設定は、編集にプログラム %1 を使います。このプログラムを実行してよろしいですか？</source>
+        <translation>This board&apos;s settings edit with the program %1. Run this program?</translation>
+    </message>
 </context>
 <context>
     <name>Group</name>
@@ -330,6 +359,40 @@ Save them into the history before restoring?</translation>
     <message>
         <source>値を入力して下さい</source>
         <translation>Enter a value</translation>
+    </message>
+</context>
+<context>
+    <name>Memo</name>
+    <message>
+        <source>テキストデータではありません</source>
+        <translation>The clipboard holds no text</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>指定したファイルは存在しません</source>
+        <translation>The file does not exist</translation>
+    </message>
+    <message>
+        <source>実行の前にまず設定を!!</source>
+        <translation>Set up the link before running it!</translation>
+    </message>
+    <message>
+        <source>２個以上のクリップを選択してください</source>
+        <translation>Select two or more clips</translation>
+    </message>
+    <message>
+        <source>32KB以上のファイルは読み込めません</source>
+        <translation>Files of 32 KB or more cannot be read</translation>
+    </message>
+    <message>
+        <source>256列・32767行を超える表データは読み込めません</source>
+        <translation>Tables of more than 256 columns or 32767 rows cannot be read</translation>
+    </message>
+    <message>
+        <source>これ以上HTMLデータを貼り付けることができません</source>
+        <translation>No more web pages can be added</translation>
     </message>
 </context>
 <context>
@@ -1787,6 +1850,17 @@ The board needs at least %1x%2</translation>
     </message>
 </context>
 <context>
+    <name>Table</name>
+    <message>
+        <source>表形式データではありません</source>
+        <translation>The clipboard holds no table</translation>
+    </message>
+    <message>
+        <source>データの一部が切り捨てられました</source>
+        <translation>Part of the data was cut off</translation>
+    </message>
+</context>
+<context>
     <name>TableRules</name>
     <message>
         <source>列数</source>
@@ -1833,6 +1907,19 @@ The board needs at least %1x%2</translation>
     <message>
         <source>これ以上先にデータはありません</source>
         <translation>There is nothing further forward</translation>
+    </message>
+</context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>URL指定</source>
+        <translation>Web address</translation>
+    </message>
+    <message>
+        <source>次のアドレスを他のプログラムで開きますか？<byte value="xd"/>
+%1</source>
+        <translation>Open this address in another program?<byte value="xd"/>
+%1</translation>
     </message>
 </context>
 <context>
@@ -2061,11 +2148,11 @@ attributes</translation>
     </message>
     <message>
         <source>保存禁止</source>
-        <translation>Not saved</translation>
+        <translation>Write-protected</translation>
     </message>
     <message>
         <source>位置・サイズロック</source>
-        <translation>Position and size locked</translation>
+        <translation>Position and size lock</translation>
     </message>
     <message>
         <source>列・行数設定</source>
@@ -2480,12 +2567,12 @@ editor</translation>
     <name>corkle::PageJumpDialog</name>
     <message>
         <source>頁を指定して移動</source>
-        <translation>Go to page</translation>
+        <translation>Jump to page</translation>
     </message>
     <message>
         <source>頁移動
 設定画面</source>
-        <translation>Go to
+        <translation>Jump to
 page</translation>
     </message>
 </context>
@@ -2709,7 +2796,7 @@ settings</translation>
     <name>corkle::WebAddressDialog</name>
     <message>
         <source>URL指定画面</source>
-        <translation>Open URL</translation>
+        <translation>Open address</translation>
     </message>
 </context>
 <context>

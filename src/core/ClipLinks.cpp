@@ -5,6 +5,7 @@
 #include "WholeNumbers.h"
 #include "Workspace.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -69,7 +70,7 @@ namespace {
 LinkAction message(const char *text) {
   LinkAction a;
   a.kind = LinkAction::Kind::Message;
-  a.message = QString::fromUtf8(text);
+  a.message = QCoreApplication::translate("Messages", text);
   return a;
 }
 

@@ -13,8 +13,8 @@
 
 namespace corkle {
 
-inline const char *const kMsgFileMissing = "指定したファイルは存在しません";
-inline const char *const kMsgLinkNotSet = "実行の前にまず設定を!!";
+inline const char *const kMsgFileMissing = QT_TRANSLATE_NOOP("Messages", "指定したファイルは存在しません");
+inline const char *const kMsgLinkNotSet = QT_TRANSLATE_NOOP("Messages", "実行の前にまず設定を!!");
 
 // The three strings of a link: ExecFile, ExecDir, ExecDoc.
 struct ClipLink {

@@ -14,7 +14,8 @@ namespace corkle {
 QList<ClipRecord *> groupMemberClips(const BoardModel &board);
 
 // Alignment needs two members at least; otherwise the menu shows this.
-inline const char *const kMsgSelectTwoClips = "２個以上のクリップを選択してください";
+inline const char *const kMsgSelectTwoClips =
+    QT_TRANSLATE_NOOP("Messages", "２個以上のクリップを選択してください");
 bool canAlignGroup(const BoardModel &board);
 
 // The text of the group menu's title item: "選択中のクリップ" and, for every

@@ -15,7 +15,8 @@ namespace corkle {
 inline constexpr int kMaxTableRows = 32767;
 inline constexpr int kMaxTableCols = 256;
 // Why a file or paste was refused.
-inline constexpr char kMsgTableTooLarge[] = "256列・32767行を超える表データは読み込めません";
+inline constexpr char kMsgTableTooLarge[] =
+    QT_TRANSLATE_NOOP("Messages", "256列・32767行を超える表データは読み込めません");
 
 // Keeps the cell matrix at RowCount x ColCount.
 void normaliseCells(TableRecord &table);

@@ -7,7 +7,8 @@
 
 namespace corkle {
 
-inline constexpr const char *kNoFreeWebSlotMessage = "これ以上HTMLデータを貼り付けることができません";
+inline constexpr const char *kNoFreeWebSlotMessage =
+    QT_TRANSLATE_NOOP("Messages", "これ以上HTMLデータを貼り付けることができません");
 
 // The lowest slot whose page mask is empty (never used, or closed).
 WebPageRecord *freeWebSlot(const BoardModel &board);

@@ -9,6 +9,7 @@
 #include "TrustedPrograms.h"
 #include "Workspace.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -21,12 +22,12 @@ QString dataFilePath(const BoardParts &parts, const ClipRecord &clip) {
 bool readOpenedTextFile(BoardParts &parts, const QString &path, QString *text, TextFileFormat *format) {
   // A LocalDoc entry that leads elsewhere is not read as the clip's data.
   if (isForeignLocalDocPath(parts.paths->localDocDir(), path)) {
-    showError(parts.window, QStringLiteral("ファイル %1 を開けません").arg(path));
+    showError(parts.window, QCoreApplication::translate("Files", "ファイル %1 を開けません").arg(path));
     return false;
   }
   const QFileInfo fi(path);
   if (fi.isFile() && fi.size() > kMemoFileLimit) {
-    showMessage(parts.window, QString::fromUtf8(kMsgTooLarge));
+    showMessage(parts.window, QCoreApplication::translate("Messages", kMsgTooLarge));
     return false;
   }
   if (!readTextDataFile(path, text, format)) {
@@ -40,13 +41,14 @@ bool readOpenedTextFile(BoardParts &parts, const QString &path, QString *text, T
 bool writeClipFile(BoardParts &parts, ClipRecord &clip, const QString &path, const QByteArray &bytes) {
   QString error;
   if (!releaseLocalDocPath(parts.paths->localDocDir(), path)) {
-    showError(parts.window, QStringLiteral("ファイル %1 に書き込めません").arg(path));
+    showError(parts.window, QCoreApplication::translate("Files", "ファイル %1 に書き込めません").arg(path));
     return false;
   }
   // Another program's version of the file is not replaced unasked.
   if (parts.board->diskStamps.changedOnDisk(path) &&
       !askYesNo(parts.window,
-                QStringLiteral("ファイル %1 は他のプログラムで変更されています。\r\n上書きしますか？")
+                QCoreApplication::translate(
+                    "Files", "ファイル %1 は他のプログラムで変更されています。\r\n上書きしますか？")
                     .arg(QDir::toNativeSeparators(path))))
     return false;
   if (!writeDataFile(path, bytes, &error)) {
@@ -80,9 +82,10 @@ void saveClipLocal(BoardParts &parts, ClipRecord &clip, const std::function<bool
 // allowed it on this machine: a board copied from elsewhere could name any.
 bool editorAllowed(BoardParts &parts, const QString &program) {
   if (isTrustedProgram(program)) return true;
-  if (!askYesNo(parts.window, QStringLiteral("このボードの設定は、編集にプログラム %1 "
-                                             "を使います。このプログラムを実行してよろしいですか？")
-                                  .arg(QDir::toNativeSeparators(program))))
+  if (!askYesNo(parts.window,
+                QCoreApplication::translate("Files", "このボードの設定は、編集にプログラム %1 "
+                                                     "を使います。このプログラムを実行してよろしいですか？")
+                    .arg(QDir::toNativeSeparators(program))))
     return false;
   trustProgram(program);
   return true;

@@ -12,6 +12,7 @@
 #include "ShortcutDialog.h"
 #include "Shortcuts.h"
 
+#include <QCoreApplication>
 #include <QInputDialog>
 
 namespace corkle::clipcommands {
@@ -76,9 +77,9 @@ MenuEntry SharedEntries::comment() const {
   BoardParts &parts = m_parts;
   return item(ClipCommand::Comment, onCurrent([&parts](ClipRecord &c) {
                 bool ok = false;
-                const QString text =
-                    QInputDialog::getText(parts.window, QStringLiteral("コメント設定"),
-                                          QStringLiteral("コメント"), QLineEdit::Normal, c.comment, &ok);
+                const QString text = QInputDialog::getText(
+                    parts.window, QCoreApplication::translate("Clips", "コメント設定"),
+                    QCoreApplication::translate("Clips", "コメント"), QLineEdit::Normal, c.comment, &ok);
                 if (!ok) return;
                 c.comment = text;
                 parts.board->announceChanged(&c, ClipChange::Comment);
@@ -88,7 +89,9 @@ MenuEntry SharedEntries::comment() const {
 MenuEntry SharedEntries::storeDefaults() const {
   BoardParts &parts = m_parts;
   return item(ClipCommand::StoreDefaults, onCurrent([&parts](ClipRecord &c) {
-                if (!askOkCancel(parts.window, QStringLiteral("この状態をデフォルトとしますか"))) return;
+                if (!askOkCancel(parts.window,
+                                 QCoreApplication::translate("Clips", "この状態をデフォルトとしますか")))
+                  return;
                 storeAsDefaults(c, parts.board->settings);
               }));
 }

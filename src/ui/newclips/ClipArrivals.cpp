@@ -20,6 +20,7 @@
 #include "TextCodec.h"
 #include "Workspace.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -76,7 +77,7 @@ void ClipArrivals::pasteClipboardAsNewClip() {
     // Refused before a table is made for it.
     const QString text = clipboard.text();
     if (TableRecord probe(0); !decodeTable(probe, text, true)) {
-      showMessage(m_parts.window, QString::fromUtf8(kMsgTableTooLarge));
+      showMessage(m_parts.window, QCoreApplication::translate("Messages", kMsgTableTooLarge));
       break;
     }
     controllers.of(ClipKind::Table)->newClip(false);

@@ -12,6 +12,7 @@
 #include "Painting.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QMenu>
 
 namespace corkle {
@@ -57,7 +58,8 @@ void MemoController::buildMenus() {
       shared.item(ClipCommand::Copy, cmd([&parts](MemoRecord &m) { parts.clipboard->setText(m.text); })),
       shared.item(ClipCommand::Paste, cmd([&parts](MemoRecord &m) {
                     if (!parts.clipboard->hasText()) {
-                      showMessage(parts.window, QStringLiteral("テキストデータではありません"));
+                      showMessage(parts.window,
+                                  QCoreApplication::translate("Memo", "テキストデータではありません"));
                       return;
                     }
                     m.text = parts.clipboard->text();

@@ -17,6 +17,7 @@
 #include "TableView.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -36,7 +37,7 @@ bool TableController::openFile(ClipRecord &clip, const QString &path) {
   TextFileFormat format;
   if (!readOpenedTextFile(m_parts, path, &text, &format)) return false;
   if (!decodeTable(table, text, true)) {
-    showMessage(m_parts.window, QString::fromUtf8(kMsgTableTooLarge));
+    showMessage(m_parts.window, QCoreApplication::translate("Messages", kMsgTableTooLarge));
     return false;
   }
   table.format = format;
@@ -130,13 +131,13 @@ void TableController::buildMenus() {
   auto paste = [&parts, reshow](bool whole) {
     return [&parts, reshow, whole](TableRecord &t, TableView *v) {
       if (!parts.clipboard->hasText()) {
-        showMessage(parts.window, QStringLiteral("表形式データではありません"));
+        showMessage(parts.window, QCoreApplication::translate("Table", "表形式データではありません"));
         return;
       }
       const QModelIndex cur = v->currentIndex();
       if (!decodeTable(t, parts.clipboard->text(), whole, std::max(0, cur.column()),
                        std::max(0, cur.row()))) {
-        showMessage(parts.window, QString::fromUtf8(kMsgTableTooLarge));
+        showMessage(parts.window, QCoreApplication::translate("Messages", kMsgTableTooLarge));
         return;
       }
       t.markDataChanged();
@@ -148,7 +149,8 @@ void TableController::buildMenus() {
       bool cut = false;
       const QString text = encodeTable(t, whole, v->selectionRect(), true, &cut);
       parts.clipboard->setText(text);
-      if (cut) showMessage(parts.window, QStringLiteral("データの一部が切り捨てられました"));
+      if (cut)
+        showMessage(parts.window, QCoreApplication::translate("Table", "データの一部が切り捨てられました"));
     };
   };
   auto rows = [reshow](void (*op)(TableRecord &, int), bool column) {

@@ -7,14 +7,16 @@
 #include "WebAddresses.h"
 #include "WebHistoryDialog.h"
 
+#include <QCoreApplication>
 #include <QInputDialog>
 
 namespace corkle {
 
 void WebController::askAddressForNewClip() {
   bool ok = false;
-  const QString text = QInputDialog::getText(m_parts.window, QStringLiteral("URL指定"), QStringLiteral("URL"),
-                                             QLineEdit::Normal, QStringLiteral("http://"), &ok);
+  const QString text =
+      QInputDialog::getText(m_parts.window, QCoreApplication::translate("WebPage", "URL指定"),
+                            QStringLiteral("URL"), QLineEdit::Normal, QStringLiteral("http://"), &ok);
   // Cancelling leaves the preset, as leaving it unchanged does.
   if (!ok || isUnchangedAddressPrompt(text)) return;
   openInNewClip(text);

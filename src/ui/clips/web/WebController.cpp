@@ -14,6 +14,7 @@
 #include "WebClipView.h"
 #include "WorkspaceLocation.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QTimer>
 
@@ -107,7 +108,7 @@ WebPageRecord *WebController::openInNewClip(const QString &text) {
   const bool hadPage = before && before->page();
   WebPageRecord *clip = addWebPageClip(board(), address);
   if (!clip) {
-    showMessage(m_parts.window, QString::fromUtf8(kNoFreeWebSlotMessage));
+    showMessage(m_parts.window, QCoreApplication::translate("Messages", kNoFreeWebSlotMessage));
     return nullptr;
   }
   showNewClip(m_parts, *clip);

@@ -11,6 +11,7 @@
 #include "PageNavigator.h"
 #include "WebClipView.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 namespace corkle {
@@ -41,8 +42,10 @@ void WebController::offerToOtherProgram(const QString &address) {
   // One question at a time: a page that keeps asking gets no pile of boxes.
   if (m_offering) return;
   m_offering = true;
-  const bool yes = askYesNo(m_parts.window,
-                            QStringLiteral("次のアドレスを他のプログラムで開きますか？\r\n%1").arg(address));
+  const bool yes =
+      askYesNo(m_parts.window,
+               QCoreApplication::translate("WebPage", "次のアドレスを他のプログラムで開きますか？\r\n%1")
+                   .arg(address));
   m_offering = false;
   if (yes && m_parts.launcher) m_parts.launcher->open(address, {}, QString());
 }
