@@ -3,6 +3,7 @@
 #include "WebHistory.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -11,6 +12,7 @@ namespace corkle {
 WebAddressDialog::WebAddressDialog(QWidget *parent, const WebHistory &history)
     : SmallDialog(parent, tr("URL指定画面"), tr("URL指定画面"), QSize(490, 96)) {
   setObjectName(QStringLiteral("Form15"));
+  heading()->setWordWrap(true); // the heading is the one-line caption: it wraps to fit
   m_combo = new QComboBox(this);
   m_combo->setObjectName(QStringLiteral("ComboBox1"));
   m_combo->setEditable(true);
