@@ -30,7 +30,8 @@ desktop-file-validate "$work/root/usr/share/applications/corkle.desktop"
 appstreamcli validate --no-net "$work/root/usr/share/metainfo/org.corkle.Corkle.metainfo.xml" >/dev/null
 dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|' >"$work/files"
 expected=(/usr/bin/corkle /usr/lib/corkle/corkle_webengine.so
-          /usr/share/corkle/Help/Corkle_Help.htm /usr/share/corkle/Default.htm /usr/share/corkle/blank.htm
+          /usr/share/corkle/Help/Corkle_Help.htm /usr/share/corkle/Help/Corkle_Help_en.htm
+          /usr/share/corkle/Default.htm /usr/share/corkle/blank.htm
           /usr/share/corkle/Default.bmp /usr/share/applications/corkle.desktop
           /usr/share/metainfo/org.corkle.Corkle.metainfo.xml /usr/share/man/man1/corkle.1.gz
           /usr/share/icons/hicolor/scalable/apps/corkle.svg)
