@@ -403,6 +403,73 @@ Overwrite it?</translation>
     </message>
 </context>
 <context>
+    <name>OutsideChanges</name>
+    <message>
+        <source>ワークスペースのファイルが他のプログラムで変更されました。<byte value="xd"/>
+他のプログラムの変更を読み込みますか？<byte value="xd"/>
+<byte value="xd"/>
+「はい」: 変更を読み込みます。このボードの保存していない変更は保存履歴に残します。%1<byte value="xd"/>
+「いいえ」: このボードの内容で保存します。他のプログラムの変更は保存履歴に残します。</source>
+        <translation>Another program changed the workspace&apos;s files.<byte value="xd"/>
+Read its changes?<byte value="xd"/>
+<byte value="xd"/>
+Yes: read the changes. What this board has not saved is kept in the save history.%1<byte value="xd"/>
+No: save what this board shows. The other program&apos;s changes are kept in the save history.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+（ワークスペースのフォルダの外のファイルに結び付いたクリップの保存していない内容は、そのファイルと同じフォルダに日付を付けた名前で残します）</source>
+        <translation><byte value="xd"/>
+(Unsaved contents of clips tied to files outside the workspace folder are kept beside those files under a dated name.)</translation>
+    </message>
+    <message>
+        <source>%1 のファイル %2 が他のプログラムで変更されました。<byte value="xd"/>
+他のプログラムの変更を読み込みますか？<byte value="xd"/>
+<byte value="xd"/>
+「はい」: 変更を読み込みます。このクリップの保存していない内容は%3残します。<byte value="xd"/>
+「いいえ」: このクリップの内容で保存します。他のプログラムの変更は%3残します。</source>
+        <translation>Another program changed the file %2 of %1.<byte value="xd"/>
+Read its changes?<byte value="xd"/>
+<byte value="xd"/>
+Yes: read the changes. What this clip has not saved is kept %3.<byte value="xd"/>
+No: save what this clip shows. The other program&apos;s changes are kept %3.</translation>
+    </message>
+    <message>
+        <source>保存履歴に</source>
+        <translation>in the save history</translation>
+    </message>
+    <message>
+        <source>同じフォルダに日付を付けた名前で</source>
+        <translation>beside the file under a dated name</translation>
+    </message>
+    <message>
+        <source>ファイル %1 を開けません</source>
+        <translation>Cannot open the file %1</translation>
+    </message>
+    <message>
+        <source>同期ソフトが作った競合コピーが見つかりました。<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+それぞれを保存履歴に世代として残しますか？<byte value="xd"/>
+残した世代は「保存履歴」から選んで見ることができます。</source>
+        <translation>Conflict copies made by a sync program were found.<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+Keep each of them as a generation in the save history?<byte value="xd"/>
+The generations kept can be looked at under &quot;Saved versions&quot;.</translation>
+    </message>
+    <message>
+        <source>保存履歴に残した競合コピーをフォルダから削除しますか？</source>
+        <translation>Delete the conflict copies kept in the save history from the folder?</translation>
+    </message>
+    <message>
+        <source>保存履歴に残せませんでした<byte value="xd"/>
+</source>
+        <translation>Could not keep it in the save history<byte value="xd"/>
+</translation>
+    </message>
+</context>
+<context>
     <name>Picture</name>
     <message>
         <source>この形式の画像データには対応していません</source>
@@ -1914,12 +1981,6 @@ The board needs at least %1x%2</translation>
     <message>
         <source>URL指定</source>
         <translation>Web address</translation>
-    </message>
-    <message>
-        <source>次のアドレスを他のプログラムで開きますか？<byte value="xd"/>
-%1</source>
-        <translation>Open this address in another program?<byte value="xd"/>
-%1</translation>
     </message>
 </context>
 <context>

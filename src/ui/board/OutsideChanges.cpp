@@ -10,6 +10,7 @@
 #include "WholeFileWrite.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -22,22 +23,27 @@ QString cleanPath(const QString &path) {
   return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
-const char *const kWorkspaceChanged =
+const char *const kWorkspaceChanged = QT_TRANSLATE_NOOP(
+    "OutsideChanges",
     "ワークスペースのファイルが他のプログラムで変更されました。\r\n"
     "他のプログラムの変更を読み込みますか？\r\n\r\n"
     "「はい」: 変更を読み込みます。このボードの保存していない変更は保存履歴に残します。%1\r\n"
-    "「いいえ」: このボードの内容で保存します。他のプログラムの変更は保存履歴に残します。";
+    "「いいえ」: このボードの内容で保存します。他のプログラムの変更は保存履歴に残します。");
 // Said when unsaved clips keep their data in files the history cannot hold.
-const char *const kKeptBesideToo =
+const char *const kKeptBesideToo = QT_TRANSLATE_NOOP(
+    "OutsideChanges",
     "\r\n（ワークスペースのフォルダの外のファイルに結び付いたクリップの保存していない内容は、"
-    "そのファイルと同じフォルダに日付を付けた名前で残します）";
-const char *const kDataChanged =
-    "%1 のファイル %2 が他のプログラムで変更されました。\r\n"
-    "他のプログラムの変更を読み込みますか？\r\n\r\n"
-    "「はい」: 変更を読み込みます。このクリップの保存していない内容は%3残します。\r\n"
-    "「いいえ」: このクリップの内容で保存します。他のプログラムの変更は%3残します。";
-const char *const kInHistory = "保存履歴に";
-const char *const kBesideTheFile = "同じフォルダに日付を付けた名前で";
+    "そのファイルと同じフォルダに日付を付けた名前で残します）");
+const char *const kDataChanged = QT_TRANSLATE_NOOP(
+    "OutsideChanges", "%1 のファイル %2 が他のプログラムで変更されました。\r\n"
+                      "他のプログラムの変更を読み込みますか？\r\n\r\n"
+                      "「はい」: 変更を読み込みます。このクリップの保存していない内容は%3残します。\r\n"
+                      "「いいえ」: このクリップの内容で保存します。他のプログラムの変更は%3残します。");
+const char *const kInHistory = QT_TRANSLATE_NOOP("OutsideChanges", "保存履歴に");
+const char *const kBesideTheFile = QT_TRANSLATE_NOOP("OutsideChanges", "同じフォルダに日付を付けた名前で");
+QString text(const char *source) {
+  return QCoreApplication::translate("OutsideChanges", source);
+}
 } // namespace
 
 OutsideChanges::OutsideChanges(BoardParts &parts, std::function<SaveReport()> save)
@@ -151,8 +157,8 @@ bool OutsideChanges::takeWorkspaceChange() {
       if (const std::optional<QByteArray> ours = clipDataBytes(*c)) besideFiles.append({path, *ours});
     }
   }
-  const QString question = QString::fromUtf8(kWorkspaceChanged)
-                               .arg(besideFiles.isEmpty() ? QString() : QString::fromUtf8(kKeptBesideToo));
+  const QString question =
+      text(kWorkspaceChanged).arg(besideFiles.isEmpty() ? QString() : text(kKeptBesideToo));
   if (askYesNo(m_parts.window, question)) {
     if (!keep(QStringLiteral("読み込む前のこのボード"), workspaceFilesOf(board, *m_parts.paths)))
       return false;
@@ -199,8 +205,8 @@ void OutsideChanges::takeDataChange(ClipRecord &clip, const QString &path) {
   }
   const bool held = heldByHistory(path);
   const QString question =
-      QString::fromUtf8(kDataChanged)
-          .arg(clip.name(), QDir::toNativeSeparators(path), QString::fromUtf8(held ? kInHistory : kBesideTheFile));
+      text(kDataChanged)
+          .arg(clip.name(), QDir::toNativeSeparators(path), text(held ? kInHistory : kBesideTheFile));
   if (askYesNo(m_parts.window, question)) {
     // The other program's version; the clip's own is kept first.
     if (held) {
@@ -209,7 +215,8 @@ void OutsideChanges::takeDataChange(ClipRecord &clip, const QString &path) {
       return;
     }
     if (!rereadClipData(board, clip, path))
-      showError(m_parts.window, QStringLiteral("ファイル %1 を開けません").arg(QDir::toNativeSeparators(path)));
+      showError(m_parts.window, QCoreApplication::translate("OutsideChanges", "ファイル %1 を開けません")
+                                    .arg(QDir::toNativeSeparators(path)));
     return;
   }
   // The clip's own version stays and is saved; the other one is kept, from
@@ -281,10 +288,12 @@ void OutsideChanges::offerConflictCopies() {
     m_offeredCopies.insert(c.path);
     lines << QStringLiteral("  ") + QDir::toNativeSeparators(c.path);
   }
-  if (!askYesNo(m_parts.window, QStringLiteral("同期ソフトが作った競合コピーが見つかりました。\r\n%1\r\n\r\n"
-                                               "それぞれを保存履歴に世代として残しますか？\r\n"
-                                               "残した世代は「保存履歴」から選んで見ることができます。")
-                                    .arg(lines.join(QStringLiteral("\r\n")))))
+  if (!askYesNo(m_parts.window,
+                QCoreApplication::translate("OutsideChanges",
+                                            "同期ソフトが作った競合コピーが見つかりました。\r\n%1\r\n\r\n"
+                                            "それぞれを保存履歴に世代として残しますか？\r\n"
+                                            "残した世代は「保存履歴」から選んで見ることができます。")
+                    .arg(lines.join(QStringLiteral("\r\n")))))
     return;
   QStringList kept;
   for (const ConflictCopy &c : std::as_const(copies)) {
@@ -298,7 +307,9 @@ void OutsideChanges::offerConflictCopies() {
       kept << c.path;
   }
   if (kept.isEmpty()) return;
-  if (!askYesNo(m_parts.window, QStringLiteral("保存履歴に残した競合コピーをフォルダから削除しますか？")))
+  if (!askYesNo(m_parts.window,
+                QCoreApplication::translate("OutsideChanges",
+                                            "保存履歴に残した競合コピーをフォルダから削除しますか？")))
     return;
   for (const QString &path : std::as_const(kept))
     QFile::remove(path);
@@ -308,7 +319,8 @@ bool OutsideChanges::keep(const QString &reason, const FileContents &files) {
   if (!m_keeper) m_keeper = makeHistoryKeeper(*m_parts.paths);
   QString error;
   if (m_keeper->keepWithFiles(reason, files, &error)) return true;
-  showError(m_parts.window, QStringLiteral("保存履歴に残せませんでした\r\n") + error);
+  showError(m_parts.window,
+            QCoreApplication::translate("OutsideChanges", "保存履歴に残せませんでした\r\n") + error);
   return false;
 }
 
@@ -317,7 +329,8 @@ bool OutsideChanges::keepOnDisk(const QString &reason, ShowFailure show) {
   QString error;
   if (m_keeper->keepAsOnDisk(reason, &error)) return true;
   if (show == ShowFailure::Yes)
-    showError(m_parts.window, QStringLiteral("保存履歴に残せませんでした\r\n") + error);
+    showError(m_parts.window,
+              QCoreApplication::translate("OutsideChanges", "保存履歴に残せませんでした\r\n") + error);
   return false;
 }
 
