@@ -77,6 +77,16 @@ QByteArray gridRows(int rows) {
   return csv;
 }
 
+// Counts the paints a widget gets.
+struct PaintCounter : QObject {
+  explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
+  bool eventFilter(QObject *, QEvent *event) override {
+    if (event->type() == QEvent::Paint) ++count;
+    return false;
+  }
+  int count = 0;
+};
+
 QByteArray fixture(const char *name) {
   return readAll(QString::fromLocal8Bit(qgetenv("CORKLE_TEST_DATA")) + "/" + QString::fromLatin1(name));
 }
@@ -85,7 +95,11 @@ struct Board : BoardFixture {
   void start(const QString &ini) {
     writeIni(ini);
     open();
-    QTest::qWait(50); // frames read the board beneath them just after painting
+    // Frames read the board beneath them just after their first paint and
+    // show their bevel in the paint after that.
+    for (LabelBevel *frame : form->findChildren<LabelBevel *>())
+      if (frame->isVisible() && frame->bevelWidth() > 0 && !frame->size().isEmpty())
+        QTRY_VERIFY(frame->paintCount() > 0);
   }
 };
 
@@ -138,7 +152,12 @@ void TestClipsUi::frameSettersRepaintOnlyOnChange() {
   const int before = frame.paintCount();
   frame.setRaised(frame.raised());
   frame.setBevelWidth(frame.bevelWidth());
-  QTest::qWait(50); // time for a repaint that must not come
+  // The window paints whatever waits for a repaint in one pass: once a
+  // corner of the parent far from the frame is painted again, a repaint
+  // the setters asked for would have come with it.
+  PaintCounter parentPaints(&parent);
+  parent.update(QRect(80, 80, 10, 10));
+  QTRY_VERIFY(parentPaints.count > 0);
   QCOMPARE(frame.paintCount(), before);
   frame.setRaised(!frame.raised());
   QTRY_VERIFY(frame.paintCount() > before);
