@@ -45,23 +45,13 @@ struct ScrollState {
   int position = 1;
 };
 
-// What a load of the workspace builds, in one piece: a board built on
-// another thread hands it over whole (see BoardModel::adoptLoadedState), so
-// a field added here is never left behind. The pointer, drag and popup
-// state and the current clip are not part of it.
-struct BoardState {
+// What the workspace's files say about the board beside its clips. A
+// reload of files another program changed takes it over whole (see
+// takeReloadedBoard), so a field added here is never left behind.
+struct BoardFileState {
   BoardSettings settings;
-  ScreenInfo screen;
-  // The board window's place on the screen; its client area has the same size.
-  QRect window{80, 0, 1200, 800};
-  ScrollState verticalBar;   // vertical
-  ScrollState horizontalBar; // horizontal
-
   std::array<QString, kPageCount> pageActiveClip;
   std::array<QString, 11> shortcuts;
-  bool groupMode = false;
-  QStringList groupMembers;
-  std::deque<std::pair<QString, QString>> pendingLinkCommands;
   // The web clip sections of the file read while web clips are switched
   // off, key by key: the save writes them back as they were.
   QList<std::pair<QString, QList<std::pair<QString, QString>>>> keptWebSections;
@@ -76,9 +66,6 @@ struct BoardState {
   QList<DormantSection> dormantEmbeddedSections;
   int dormantEmbeddedCount = 0;
 
-  // The clip being dragged, as the file names it.
-  QString dragControl;
-
   // The folder the board was loaded from; paths inside it are written
   // relative to it.
   QString workspaceDir;
@@ -87,6 +74,25 @@ struct BoardState {
   // The workspace file of the last load or save, as comparableProfile()
   // gives it: what the board holds beyond it is unsaved.
   QByteArray savedProfile;
+};
+
+// What a load of the workspace builds, in one piece: a board built on
+// another thread hands it over whole (see BoardModel::adoptLoadedState), so
+// a field added here is never left behind. The pointer, drag and popup
+// state and the current clip are not part of it.
+struct BoardState : BoardFileState {
+  ScreenInfo screen;
+  // The board window's place on the screen; its client area has the same size.
+  QRect window{80, 0, 1200, 800};
+  ScrollState verticalBar;   // vertical
+  ScrollState horizontalBar; // horizontal
+
+  bool groupMode = false;
+  QStringList groupMembers;
+  std::deque<std::pair<QString, QString>> pendingLinkCommands;
+
+  // The clip being dragged, as the file names it.
+  QString dragControl;
 
 protected:
   // Reached through BoardModel's functions only.

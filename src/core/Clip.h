@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 namespace corkle {
 
@@ -85,10 +86,23 @@ struct ClipRecord {
     dataChanged = false;
     dataUnreadable = false;
   }
+
+  // Takes every field of `other`, a record of the same kind and number (the
+  // same clip as a fresh load of its files has it), whole: the record stays
+  // where the views find it, and a field added later is never left behind.
+  virtual void takeFrom(ClipRecord &other) = 0;
+
+protected:
+  ClipRecord &operator=(ClipRecord &&) = default;
+  template <class Record> static void takeWhole(Record &to, ClipRecord &from) {
+    Q_ASSERT(from.kind == to.kind && from.number == to.number);
+    to = std::move(static_cast<Record &>(from));
+  }
 };
 
 struct MemoRecord : ClipRecord {
   explicit MemoRecord(int n) : ClipRecord(ClipKind::Memo, n) {}
+  void takeFrom(ClipRecord &other) override { takeWhole(*this, other); }
   bool reduced = false; // shown reduced ("縮小表示")
   int normalWidth = 200, normalHeight = 200;
   ColorRef color = clWindow;
@@ -103,6 +117,7 @@ struct MemoRecord : ClipRecord {
 
 struct LabelRecord : ClipRecord {
   explicit LabelRecord(int n) : ClipRecord(ClipKind::Label, n) {}
+  void takeFrom(ClipRecord &other) override { takeWhole(*this, other); }
   ColorRef color = clWindow;
   bool transparent = false;
   ClipFont font;
@@ -116,6 +131,7 @@ struct LabelRecord : ClipRecord {
 
 struct ImageRecord : ClipRecord {
   explicit ImageRecord(int n) : ClipRecord(ClipKind::Image, n) {}
+  void takeFrom(ClipRecord &other) override { takeWhole(*this, other); }
   QString type = QStringLiteral("BMP");
   bool keepAspect = true;
   int naturalWidth = 200, naturalHeight = 200;
@@ -125,6 +141,7 @@ struct ImageRecord : ClipRecord {
 
 struct EmbeddedDocRecord : ClipRecord {
   explicit EmbeddedDocRecord(int n) : ClipRecord(ClipKind::EmbeddedDoc, n) {}
+  void takeFrom(ClipRecord &other) override { takeWhole(*this, other); }
   int mode = 0; // 0 clip, otherwise scale
   // The object: embedded, it lives here and in its LocalDoc file; linked,
   // it is what the linked file held when it was last read.
@@ -138,12 +155,14 @@ struct WebPageRecord : ClipRecord {
     comment = QStringLiteral("----");
     layer = 0;
   }
+  void takeFrom(ClipRecord &other) override { takeWhole(*this, other); }
   WebHistory history;
   bool inUse() const { return (layer & kPageMaskBits) != 0; }
 };
 
 struct TableRecord : ClipRecord {
   explicit TableRecord(int n) : ClipRecord(ClipKind::Table, n) {}
+  void takeFrom(ClipRecord &other) override { takeWhole(*this, other); }
   ColorRef color = clWindow;
   ClipFont font;
   ColumnWidthMode colMode = ColumnWidthMode::Automatic;

@@ -37,125 +37,6 @@ bool changedSinceLastReadOrWrite(const BoardModel &board) {
 
 namespace {
 
-void takeCommonFields(ClipRecord &to, const ClipRecord &from) {
-  to.left = from.left;
-  to.top = from.top;
-  to.width = from.width;
-  to.height = from.height;
-  to.link = from.link;
-  to.layer = from.layer;
-  to.comment = from.comment;
-  to.locked = from.locked;
-  to.flag = from.flag;
-  to.execFile = from.execFile;
-  to.execDir = from.execDir;
-  to.execDoc = from.execDoc;
-  to.dataUnreadable = from.dataUnreadable;
-  to.dataChanged = from.dataChanged;
-}
-
-template <class T> void takeKindFields(ClipRecord &to, ClipRecord &from);
-
-template <> void takeKindFields<MemoRecord>(ClipRecord &t, ClipRecord &f) {
-  auto &to = static_cast<MemoRecord &>(t);
-  auto &from = static_cast<MemoRecord &>(f);
-  to.reduced = from.reduced;
-  to.normalWidth = from.normalWidth;
-  to.normalHeight = from.normalHeight;
-  to.color = from.color;
-  to.font = from.font;
-  to.border = from.border;
-  to.scrollV = from.scrollV;
-  to.readOnly = from.readOnly;
-  to.text = std::move(from.text);
-  to.format = from.format;
-}
-
-template <> void takeKindFields<LabelRecord>(ClipRecord &t, ClipRecord &f) {
-  auto &to = static_cast<LabelRecord &>(t);
-  auto &from = static_cast<LabelRecord &>(f);
-  to.color = from.color;
-  to.transparent = from.transparent;
-  to.font = from.font;
-  to.alignment = from.alignment;
-  to.layout = from.layout;
-  to.raised = from.raised;
-  to.bevelWidth = from.bevelWidth;
-  to.text = std::move(from.text);
-  to.format = from.format;
-}
-
-template <> void takeKindFields<ImageRecord>(ClipRecord &t, ClipRecord &f) {
-  auto &to = static_cast<ImageRecord &>(t);
-  auto &from = static_cast<ImageRecord &>(f);
-  to.type = from.type;
-  to.keepAspect = from.keepAspect;
-  to.naturalWidth = from.naturalWidth;
-  to.naturalHeight = from.naturalHeight;
-  to.transparent = from.transparent;
-  to.pictureBytes = std::move(from.pictureBytes);
-}
-
-template <> void takeKindFields<EmbeddedDocRecord>(ClipRecord &t, ClipRecord &f) {
-  auto &to = static_cast<EmbeddedDocRecord &>(t);
-  auto &from = static_cast<EmbeddedDocRecord &>(f);
-  to.mode = from.mode;
-  to.object = std::move(from.object);
-}
-
-template <> void takeKindFields<WebPageRecord>(ClipRecord &t, ClipRecord &f) {
-  auto &to = static_cast<WebPageRecord &>(t);
-  auto &from = static_cast<WebPageRecord &>(f);
-  to.history = std::move(from.history);
-}
-
-template <> void takeKindFields<TableRecord>(ClipRecord &t, ClipRecord &f) {
-  auto &to = static_cast<TableRecord &>(t);
-  auto &from = static_cast<TableRecord &>(f);
-  to.color = from.color;
-  to.font = from.font;
-  to.colMode = from.colMode;
-  to.readOnly = from.readOnly;
-  to.rowLink = from.rowLink;
-  to.fileCol = from.fileCol;
-  to.dirCol = from.dirCol;
-  to.docCol = from.docCol;
-  to.accCol = from.accCol;
-  to.colCount = from.colCount;
-  to.rowCount = from.rowCount;
-  to.fixedCols = from.fixedCols;
-  to.fixedRows = from.fixedRows;
-  to.colWidths = from.colWidths;
-  to.scrollV = from.scrollV;
-  to.scrollH = from.scrollH;
-  to.cells = std::move(from.cells);
-  to.format = from.format;
-}
-
-void takeClip(ClipRecord &to, ClipRecord &from) {
-  takeCommonFields(to, from);
-  switch (to.kind) {
-  case ClipKind::Memo:
-    takeKindFields<MemoRecord>(to, from);
-    break;
-  case ClipKind::Label:
-    takeKindFields<LabelRecord>(to, from);
-    break;
-  case ClipKind::Image:
-    takeKindFields<ImageRecord>(to, from);
-    break;
-  case ClipKind::EmbeddedDoc:
-    takeKindFields<EmbeddedDocRecord>(to, from);
-    break;
-  case ClipKind::WebPage:
-    takeKindFields<WebPageRecord>(to, from);
-    break;
-  case ClipKind::Table:
-    takeKindFields<TableRecord>(to, from);
-    break;
-  }
-}
-
 const ClipChanges kEverything = ClipChange::Geometry | ClipChange::Content | ClipChange::Style |
                                 ClipChange::Pages | ClipChange::Lock | ClipChange::Comment |
                                 ClipChange::Link | ClipChange::ColumnWidths;
@@ -166,17 +47,12 @@ void takeReloadedBoard(BoardModel &live, BoardModel &fresh) {
   const int shownPage = live.settings.showLayer;
   const QString current = live.currentClipName;
 
-  live.settings = fresh.settings;
+  // What the files say comes over whole; the page shown stays, and so do the
+  // window, the scroll positions and what the user is doing.
+  static_cast<BoardFileState &>(live) = std::move(static_cast<BoardFileState &>(fresh));
   live.settings.showLayer = shownPage;
   live.verticalBar.max = fresh.verticalBar.max;
   live.horizontalBar.max = fresh.horizontalBar.max;
-  live.pageActiveClip = fresh.pageActiveClip;
-  live.shortcuts = fresh.shortcuts;
-  live.keptWebSections = fresh.keptWebSections;
-  live.dormantEmbeddedSections = fresh.dormantEmbeddedSections;
-  live.dormantEmbeddedCount = fresh.dormantEmbeddedCount;
-  live.diskStamps = fresh.diskStamps;
-  live.workspaceDir = fresh.workspaceDir;
   if (live.groupMode) {
     live.groupMode = false;
     live.groupMembers.clear();
@@ -197,7 +73,7 @@ void takeReloadedBoard(BoardModel &live, BoardModel &fresh) {
       if (added) to = live.appendClip(kind);
       const bool wasClosed =
           !added && (to->layer == kClosedLayer || live.closedList(kind).contains(to->name()));
-      takeClip(*to, *from);
+      to->takeFrom(*from);
       if (fresh.closedList(kind).contains(to->name())) continue;
       if (wasClosed) {
         live.closedList(kind).removeAll(to->name());

@@ -89,6 +89,7 @@ private Q_SLOTS:
   void saveOfItsOwnWritesGoesThrough();
   void unsavedMeansMoreThanWhereTheUserLooks();
   void reloadKeepsRecordsPageAndCurrentClip();
+  void reloadLeavesNothingOfTheFilesBehind();
   void rereadTakesAClipsNewData();
   void conflictCopyNames_data();
   void conflictCopyNames();
@@ -316,6 +317,50 @@ void TestOutsideChanges::reloadKeepsRecordsPageAndCurrentClip() {
   QCOMPARE(live->diskStamps.changedFiles(), QStringList());
   QVERIFY(saveWorkspace(*live, ws.paths).ok);
   QCOMPARE(ws.load()->clip("Memo1")->left, 321);
+}
+
+// Whatever the files say comes over, every field of the board and of each
+// clip: the reloaded board is what a fresh load of the folder is.
+void TestOutsideChanges::reloadLeavesNothingOfTheFilesBehind() {
+  Workspace ws;
+  ws.makeBoard();
+  auto live = ws.load();
+  {
+    auto other = ws.load();
+    other->settings.gridScale = 13;
+    other->settings.pages[3].title = QStringLiteral("elsewhere");
+    other->shortcuts[4] = QStringLiteral("Memo2");
+    auto *memo = other->clipAs<MemoRecord>("Memo1");
+    memo->color = 0x123456;
+    memo->font.bold = true;
+    memo->border = false;
+    memo->readOnly = true;
+    memo->comment = QStringLiteral("note");
+    memo->execFile = QStringLiteral("/bin/true");
+    memo->flag = 1;
+    LabelRecord *label = addLabelClip(*other);
+    label->alignment = 2;
+    label->bevelWidth = 4;
+    setTypedText(*other, *memo, QStringLiteral("changed"));
+    TableRecord *table = addTableClip(*other);
+    setCell(*other, *table, 1, 2, QStringLiteral("cell"));
+    QVERIFY(saveWorkspace(*other, ws.paths).ok);
+  }
+  auto fresh = ws.load();
+  const QByteArray profile = comparableProfile(*fresh);
+  const QStringList names{"Memo1", "Memo2", "Label1", "Table1"};
+  QList<std::optional<QByteArray>> data;
+  for (const QString &name : names)
+    data << clipDataBytes(*fresh->clip(name));
+  takeReloadedBoard(*live, *fresh);
+
+  QCOMPARE(comparableProfile(*live), profile);
+  QList<std::optional<QByteArray>> taken;
+  for (const QString &name : names)
+    taken << clipDataBytes(*live->clip(name));
+  QCOMPARE(taken, data);
+  QCOMPARE(live->shortcuts[4], QStringLiteral("Memo2"));
+  QVERIFY(!changedSinceLastReadOrWrite(*live));
 }
 
 void TestOutsideChanges::rereadTakesAClipsNewData() {
