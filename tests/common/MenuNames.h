@@ -8,6 +8,8 @@
 #include <QString>
 #include <QTest>
 
+#include <source_location>
+
 // "Memo3" -> "PopupMemo": each kind's clips share their kind's menu.
 inline QString clipMenuName(const QString &clip) {
   QString kind = clip;
@@ -42,6 +44,8 @@ inline constexpr char Settings[] = "T2";
 inline constexpr char Help[] = "K12";
 inline constexpr char PutAway[] = "N72";
 inline constexpr char Find[] = "Find1";
+inline constexpr char PasteEmbedded[] = "O1";
+inline constexpr char PasteClipboard[] = "P1";
 } // namespace mainitems
 
 // Items of the clip menus, named alike in every kind that has them.
@@ -65,6 +69,36 @@ inline constexpr char WebPages[] = "P5";
 inline constexpr char WebBack[] = "P6";
 } // namespace clipitems
 
+// Items whose names differ from kind to kind.
+namespace memoitems {
+inline constexpr char Open[] = "KO1";
+inline constexpr char CopyAttributes[] = "N7";
+inline constexpr char LoadAttributes[] = "P10";
+inline constexpr char PasteAttributes[] = "N12";
+inline constexpr char Copy[] = "K15";
+inline constexpr char Paste[] = "Paste1";
+} // namespace memoitems
+namespace labelitems {
+inline constexpr char PasteAttributes[] = "Q4";
+} // namespace labelitems
+namespace imageitems {
+inline constexpr char Copy[] = "KC2";
+} // namespace imageitems
+namespace webitems {
+inline constexpr char PasteAttributes[] = "Q2";
+} // namespace webitems
+namespace groupitems {
+inline constexpr char PasteAttributes[] = "GroupPaste";
+} // namespace groupitems
+namespace embeddeditems {
+inline constexpr char Open[] = "Open2";
+inline constexpr char EditElsewhere[] = "G5";
+inline constexpr char Copy[] = "N34";
+inline constexpr char Lock[] = "S4";
+inline constexpr char AutoSize[] = "A3";
+inline constexpr char NaturalSize[] = "N66";
+} // namespace embeddeditems
+
 // Declares `action` as the item `item` of the board `form`'s menu `menu`;
 // a missing item fails the calling test with both names and returns from
 // it, and the other tests still run.
@@ -78,3 +112,23 @@ inline constexpr char WebBack[] = "P6";
     MENU_ACTION(found_, form, menu, item);                                                                   \
     found_->trigger();                                                                                       \
   } while (false)
+
+// The item `item` of the board `form`'s menu `menu`, for helpers that hand
+// an item back. A missing item fails the running test where the helper was
+// called, naming both, and the test goes on with a stand-in that belongs to
+// no menu and does nothing; the other tests still run.
+template <class Form>
+QAction *requireMenuAction(const Form &form, const QString &menu, const QString &item,
+                           const std::source_location &at = std::source_location::current()) {
+  if (QAction *action = form->menuAction(menu, item)) return action;
+  QTest::qFail(qPrintable(QStringLiteral("no item %1 in the menu %2").arg(item, menu)), at.file_name(),
+               int(at.line()));
+  static QAction *standIn = new QAction;
+  return standIn;
+}
+
+// Declares `widget` as the child of `parent` of class `Type` named `name`;
+// a missing child fails the calling test with its name and returns from it.
+#define NAMED_CHILD(widget, Type, parent, name)                                                              \
+  Type *widget = (parent)->findChild<Type *>(QString(name));                                                 \
+  QVERIFY2(widget, qPrintable(QStringLiteral("no %1 named %2").arg(QLatin1String(#Type), QString(name))))

@@ -8,6 +8,7 @@
 #include "FakeWebView.h"
 #include "LabelView.h"
 #include "MemoView.h"
+#include "MenuNames.h"
 #include "ModalAnswers.h"
 #include "TestFiles.h"
 #include "TextCodec.h"
@@ -80,12 +81,13 @@ struct Board {
   }
   // Opens the clip's menu as a right-click does (the clip becomes current
   // and the menu takes its state), then closes it again.
-  QAction *menuItem(const char *clip, const char *item) {
+  QAction *menuItem(const char *clip, const char *item,
+                   const std::source_location &at = std::source_location::current()) {
     const QString name = QString::fromLatin1(clip);
     form->input().openClipMenu(name, QPoint(10, 10));
     QMenu *menu = form->controllers().of(*board().clip(name))->menu();
     menu->hide();
-    return form->menuAction(menu->objectName(), QString::fromLatin1(item));
+    return requireMenuAction(form, menu->objectName(), QString::fromLatin1(item), at);
   }
 };
 
@@ -122,7 +124,7 @@ void TestAttributesUi::copyThenPasteBetweenClips() {
   Board b;
   b.start(kMemoAndLabel);
   QApplication::clipboard()->setText("plain text");
-  QVERIFY(!b.menuItem("Label1", "Q4")->isEnabled());
+  QVERIFY(!b.menuItem("Label1", labelitems::PasteAttributes)->isEnabled());
 
   QString shown;
   whenModal<AttributeCopyDialog>([&shown](AttributeCopyDialog *d) {
@@ -134,12 +136,12 @@ void TestAttributesUi::copyThenPasteBetweenClips() {
     tick(d, {8, 1, 0});
     button(d, "Button1")->click();
   });
-  b.menuItem("Memo1", "N7")->trigger();
+  b.menuItem("Memo1", memoitems::CopyAttributes)->trigger();
   QCOMPARE(shown, QStringLiteral("255"));
   QCOMPARE(QApplication::clipboard()->text(),
            kHeader + "DefaultClip=Memo\r\nコメント=memo\r\n左端=100\r\n背景色=255\r\n");
 
-  QAction *paste = b.menuItem("Label1", "Q4");
+  QAction *paste = b.menuItem("Label1", labelitems::PasteAttributes);
   QVERIFY(paste->isEnabled());
   paste->trigger();
   auto *label = b.clip<LabelRecord>("Label1");
@@ -154,7 +156,7 @@ void TestAttributesUi::copyThenPasteBetweenClips() {
   label->alignment = 0;
   QString question;
   answerNextBox(&question, QMessageBox::Yes);
-  b.menuItem("Label1", "Q4")->trigger();
+  b.menuItem("Label1", labelitems::PasteAttributes)->trigger();
   QVERIFY(!question.isEmpty());
   QCOMPARE(label->alignment, 1);
   QVERIFY(label->width != 90);
@@ -177,7 +179,7 @@ void TestAttributesUi::copyDialogWritesAnAttributeFile() {
     QVERIFY(d->isVisible()); // the dialog stays for more
     button(d, "Button2")->click();
   });
-  b.menuItem("Memo1", "N7")->trigger();
+  b.menuItem("Memo1", memoitems::CopyAttributes)->trigger();
   QCOMPARE(QFileInfo(proposed).fileName(), QStringLiteral("Memo1.CKA"));
   // The proposed name and files from Windows are listed beside lower-case
   // ones: Linux file names keep their case.
@@ -208,7 +210,7 @@ void TestAttributesUi::openedFileOffersItsAttributeFile() {
     choose(f, data);
     answerNextBox(&question, QMessageBox::Yes);
   });
-  b.menuItem("Memo1", "KO1")->trigger();
+  b.menuItem("Memo1", memoitems::Open)->trigger();
   QCOMPARE(question, QStringLiteral("属性ファイルが見つかりました\n読み込みますか？"));
   QCOMPARE(memo->text, QStringLiteral("hello"));
   QCOMPARE(memo->left, 40);
@@ -225,7 +227,7 @@ void TestAttributesUi::openedFileOffersItsAttributeFile() {
     answerNextBox(&question, QMessageBox::No);
     f->reject();
   });
-  b.menuItem("Memo1", "KO1")->trigger();
+  b.menuItem("Memo1", memoitems::Open)->trigger();
   QVERIFY(!question.isEmpty());
   QCOMPARE(memo->left, 70);
   QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept"));
@@ -237,7 +239,7 @@ void TestAttributesUi::pasteStopsAtABadLineAndSaysWhy() {
   QApplication::clipboard()->setText(kHeader + "左端=7\r\n上端=x\r\n横幅=50\r\n");
   QString error;
   answerNextBox(&error);
-  b.menuItem("Memo1", "N12")->trigger();
+  b.menuItem("Memo1", memoitems::PasteAttributes)->trigger();
   QVERIFY(!error.isEmpty());
   auto *memo = b.clip<MemoRecord>("Memo1");
   QCOMPARE(memo->left, 7);
@@ -258,7 +260,7 @@ void TestAttributesUi::pasteAsksBeforeChangingTheLink() {
   ModalWatcher watcher;
   // No: everything else is pasted, the link stays.
   watcher.boxAnswer = QMessageBox::No;
-  b.menuItem("Memo1", "N12")->trigger();
+  b.menuItem("Memo1", memoitems::PasteAttributes)->trigger();
   QCOMPARE(watcher.messages, QStringList{question});
   QCOMPARE(memo->execFile, QStringLiteral("/usr/bin/xterm"));
   QCOMPARE(memo->execDoc, QStringLiteral("-e top"));
@@ -269,7 +271,7 @@ void TestAttributesUi::pasteAsksBeforeChangingTheLink() {
   // Yes: the link too.
   watcher.messages.clear();
   watcher.boxAnswer = QMessageBox::Yes;
-  b.menuItem("Memo1", "N12")->trigger();
+  b.menuItem("Memo1", memoitems::PasteAttributes)->trigger();
   QCOMPARE(watcher.messages, QStringList{question});
   QCOMPARE(memo->execFile, QStringLiteral("/bin/sh"));
   QCOMPARE(memo->execDoc, QStringLiteral("-c id"));
@@ -277,7 +279,7 @@ void TestAttributesUi::pasteAsksBeforeChangingTheLink() {
   // The same link once more: nothing to ask.
   watcher.messages.clear();
   memo->left = 0;
-  b.menuItem("Memo1", "N12")->trigger();
+  b.menuItem("Memo1", memoitems::PasteAttributes)->trigger();
   QCOMPARE(memo->left, 33);
   QVERIFY(watcher.messages.isEmpty());
 
@@ -287,7 +289,7 @@ void TestAttributesUi::pasteAsksBeforeChangingTheLink() {
       testfiles::writeBytes(file, encodeCp932(kHeader + "リンク/プログラム名=/usr/bin/env\r\n上端=9\r\n")));
   watcher.boxAnswer = QMessageBox::No;
   watcher.onDialog = [&](QDialog *d) { choose(static_cast<QFileDialog *>(d), file); };
-  b.menuItem("Memo1", "P10")->trigger();
+  b.menuItem("Memo1", memoitems::LoadAttributes)->trigger();
   QCOMPARE(memo->top, 9);
   QCOMPARE(watcher.messages.size(), 1);
   QVERIFY(watcher.messages.first().endsWith(QStringLiteral("/usr/bin/env -c id")));
@@ -297,8 +299,9 @@ void TestAttributesUi::pasteAsksBeforeChangingTheLink() {
 void TestAttributesUi::boardItemMakesANewClip() {
   Board b;
   b.start(kMemoAndLabel);
-  QMenu *main = menuNamed(b.form, "PopupMain");
-  QAction *item = b.form->menuAction("PopupMain", "Q1");
+  QMenu *main = menuNamed(b.form, menus::Main);
+  QVERIFY(main);
+  MENU_ACTION(item, b.form, menus::Main, mainitems::PasteAttributes);
   QApplication::clipboard()->setText("plain");
   Q_EMIT main->aboutToShow();
   QVERIFY(!item->isEnabled());
@@ -352,7 +355,7 @@ void TestAttributesUi::newClipAsksBeforeTakingALink() {
   QApplication::clipboard()->setText(kHeader + attributes + "左端=30\r\n");
   ModalWatcher watcher;
   watcher.boxAnswer = yes ? QMessageBox::Yes : QMessageBox::No;
-  b.form->menuAction("PopupMain", "Q1")->trigger();
+  TRIGGER_MENU_ACTION(b.form, menus::Main, mainitems::PasteAttributes);
   ClipRecord *made = b.board().currentClip();
   QVERIFY(made && made->name() != before && made->name() != QStringLiteral("Memo1") &&
           made->name() != QStringLiteral("Label1"));
@@ -376,7 +379,7 @@ void TestAttributesUi::webPageLoadsThePastedAddress() {
   FakeWebView *page = b.pageOf("HTML1");
   QVERIFY(page);
   QApplication::clipboard()->setText(kHeader + "アドレス=http://pasted.example/\r\n左端=420\r\n");
-  b.menuItem("HTML1", "Q2")->trigger();
+  b.menuItem("HTML1", webitems::PasteAttributes)->trigger();
   auto *web = b.clip<WebPageRecord>("HTML1");
   QCOMPARE(page->asked.last(), QStringLiteral("http://pasted.example/"));
   QCOMPARE(web->link, QStringLiteral("http://pasted.example/"));
@@ -386,18 +389,18 @@ void TestAttributesUi::webPageLoadsThePastedAddress() {
   QString error;
   answerNextBox(&error);
   QApplication::clipboard()->setText(kHeader + "アドレス=http://second.example/\r\n上端=x\r\n");
-  b.menuItem("HTML1", "Q2")->trigger();
+  b.menuItem("HTML1", webitems::PasteAttributes)->trigger();
   QVERIFY(!error.isEmpty());
   QCOMPARE(page->asked.last(), QStringLiteral("http://second.example/"));
 
   // Pasted after a step back, the address of the page shown is a new page.
   page->load("http://a/", "A");
   page->load("http://b/", "B");
-  b.form->menuAction("PopupHTML", "P6")->trigger();
+  TRIGGER_MENU_ACTION(b.form, menus::Web, clipitems::WebBack);
   page->complete("A");
   const int top = web->history.top();
   QApplication::clipboard()->setText(kHeader + "アドレス=http://a/\r\n");
-  b.menuItem("HTML1", "Q2")->trigger();
+  b.menuItem("HTML1", webitems::PasteAttributes)->trigger();
   page->complete("A");
   QCOMPARE(web->history.top(), top + 1);
   QCOMPARE(web->history.pos(), top + 1);
@@ -413,8 +416,7 @@ void TestAttributesUi::groupPasteIsEachKindsOwn() {
   QApplication::clipboard()->setText(kHeader + "アドレス=http://group.example/\r\nリンク/プログラム名=x\r\n");
   QString question;
   answerNextBox(&question, QMessageBox::Yes);
-  QAction *paste = b.form->menuAction("PopupGroup", "GroupPaste");
-  QVERIFY(paste);
+  MENU_ACTION(paste, b.form, menus::Group, groupitems::PasteAttributes);
   paste->trigger();
   QVERIFY(!question.isEmpty());
   // The label ends fitted around its text, its text centred, as its own
@@ -459,7 +461,7 @@ void TestAttributesUi::newClipFromFileOffersItsAttributeFile() {
     choose(f, data);
     answerNextBox(&question, QMessageBox::Yes);
   });
-  b.form->menuAction("PopupMain", item)->trigger();
+  TRIGGER_MENU_ACTION(b.form, menus::Main, item);
   QCOMPARE(question, QStringLiteral("属性ファイルが見つかりました\n読み込みますか？"));
   ClipRecord *made = b.board().clip(b.board().currentOf(ClipKind(kind)));
   QVERIFY(made);

@@ -217,7 +217,7 @@ void TestClipContentUi::fontCommandChangesTheColourToo() {
       d->setProperty("fontColor", QColor(0, 128, 255));
       d->reject();
     };
-    b.form->menuAction(clipMenuName(clip), command)->trigger();
+    TRIGGER_MENU_ACTION(b.form, clipMenuName(clip), command);
   }
   QCOMPARE(fontOf().color, before);
 
@@ -225,7 +225,7 @@ void TestClipContentUi::fontCommandChangesTheColourToo() {
   {
     ModalWatcher watcher;
     watcher.onDialog = [](QDialog *d) { d->accept(); };
-    b.form->menuAction(clipMenuName(clip), command)->trigger();
+    TRIGGER_MENU_ACTION(b.form, clipMenuName(clip), command);
   }
   QCOMPARE(fontOf().color, before);
 
@@ -234,7 +234,7 @@ void TestClipContentUi::fontCommandChangesTheColourToo() {
     d->setProperty("fontColor", QColor(0, 128, 255));
     d->accept();
   };
-  b.form->menuAction(clipMenuName(clip), command)->trigger();
+  TRIGGER_MENU_ACTION(b.form, clipMenuName(clip), command);
   QCOMPARE(fontOf().color, ColorRef(0xFF8000)); // $00BBGGRR
 }
 
@@ -346,7 +346,7 @@ void TestClipContentUi::reloadReadsTheFileAgainUnderItsBinding() {
   QVERIFY(!firstData.isEmpty());
 
   QVERIFY(testfiles::writeBytes(b.local(file), second));
-  b.form->menuAction(clipMenuName(clip), command)->trigger();
+  TRIGGER_MENU_ACTION(b.form, clipMenuName(clip), command);
   const QByteArray secondData = data();
   QVERIFY(secondData != firstData);
   QCOMPARE(rec->link, QStringLiteral("Local"));
@@ -354,7 +354,7 @@ void TestClipContentUi::reloadReadsTheFileAgainUnderItsBinding() {
   QVERIFY(QFile::remove(b.local(file)));
   QVERIFY2(watcher.messages.isEmpty(), qPrintable(watcher.messages.join('|')));
   QSignalSpy changes(&b.board(), &BoardModel::clipChanged);
-  b.form->menuAction(clipMenuName(clip), command)->trigger();
+  TRIGGER_MENU_ACTION(b.form, clipMenuName(clip), command);
   QCOMPARE(watcher.messages.isEmpty(), !complains);
   QCOMPARE(data(), secondData);
   QCOMPARE(rec->link, QStringLiteral("Local"));

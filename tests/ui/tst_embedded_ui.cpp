@@ -71,7 +71,9 @@ struct Board : BoardFixture {
     services.clipboard = std::move(fakeClipboard);
     open(std::move(services));
   }
-  QAction *main(const char *item) { return form->menuAction("PopupMain", QString::fromLatin1(item)); }
+  QAction *main(const char *item, const std::source_location &at = std::source_location::current()) {
+    return requireMenuAction(form, menus::Main, QString::fromLatin1(item), at);
+  }
   void run(const char *item) { TRIGGER_MENU_ACTION(form, menus::Embedded, item); }
   EmbeddedDocRecord *clip(int n) {
     return board().clipAs<EmbeddedDocRecord>("OLEContainer" + QString::number(n));
@@ -118,9 +120,9 @@ void TestEmbeddedUi::boardMenuEmbedsAndLinks() {
   Board b;
   b.start();
   const QString path = b.file("plan.txt", "step one\nstep two\n");
-  QVERIFY(b.main("O1")->isEnabled());
+  QVERIFY(b.main(mainitems::PasteEmbedded)->isEnabled());
   insertFromFile(path, false);
-  b.main("O1")->trigger();
+  b.main(mainitems::PasteEmbedded)->trigger();
   EmbeddedDocRecord *embedded = b.clip(1);
   QVERIFY(embedded);
   QVERIFY(embedded->isLocal());
@@ -129,7 +131,7 @@ void TestEmbeddedUi::boardMenuEmbedsAndLinks() {
   QCOMPARE(b.view(1)->preview().isNull(), false);
 
   insertFromFile(path, true);
-  b.main("O1")->trigger();
+  b.main(mainitems::PasteEmbedded)->trigger();
   QCOMPARE(b.clip(2)->link, path);
   QVERIFY(b.launcher->documents.isEmpty()); // an object from a file is not opened by itself
 
@@ -143,16 +145,16 @@ void TestEmbeddedUi::cancelClosesOnlyAnEmptyClip() {
   Board b;
   b.start();
   cancelNextDialog();
-  b.main("O1")->trigger();
+  b.main(mainitems::PasteEmbedded)->trigger();
   QVERIFY(b.clip(1)->isClosed());
   QVERIFY(!b.board().clipsOnPage().contains("OLEContainer1"));
 
   const QString path = b.file("keep.txt", "kept");
   insertFromFile(path, false);
-  b.main("O1")->trigger();
+  b.main(mainitems::PasteEmbedded)->trigger();
   QVERIFY(!b.clip(2)->isClosed());
   cancelNextDialog();
-  b.run("Open2");
+  b.run(embeddeditems::Open);
   QVERIFY(!b.clip(2)->isClosed());
   QCOMPARE(b.clip(2)->object.bytes, QByteArray("kept"));
   QVERIFY(b.clip(2)->isLocal());
@@ -161,8 +163,9 @@ void TestEmbeddedUi::cancelClosesOnlyAnEmptyClip() {
 void TestEmbeddedUi::switchedOffDisablesTheBoardItem() {
   Board b;
   b.start("[OLEContainerDefault]\nEnabled=0\n");
-  b.form->findChild<QMenu *>("PopupMain")->aboutToShow();
-  QVERIFY(!b.main("O1")->isEnabled());
+  NAMED_CHILD(mainMenu, QMenu, b.form, menus::Main);
+  mainMenu->aboutToShow();
+  QVERIFY(!b.main(mainitems::PasteEmbedded)->isEnabled());
 }
 
 void TestEmbeddedUi::newDocumentOpensAndEditsComeBack() {
@@ -174,7 +177,7 @@ void TestEmbeddedUi::newDocumentOpensAndEditsComeBack() {
     d->typeList()->setCurrentRow(0); // a text document
     d->accept();
   });
-  b.main("O1")->trigger();
+  b.main(mainitems::PasteEmbedded)->trigger();
   EmbeddedDocRecord *o = b.clip(1);
   QVERIFY(o && !o->isClosed());
   QCOMPARE(o->object.type, QString("text/plain"));
@@ -186,7 +189,7 @@ void TestEmbeddedUi::newDocumentOpensAndEditsComeBack() {
   QVERIFY(testfiles::writeBytes(temp, "typed in the editor\n"));
   QTRY_COMPARE(o->object.bytes, QByteArray("typed in the editor\n"));
   // A second opening writes what the clip holds now.
-  b.run("G5");
+  b.run(embeddeditems::EditElsewhere);
   QCOMPARE(b.launcher->documents.size(), 2);
   QCOMPARE(testfiles::readAll(b.launcher->documents.last()), QByteArray("typed in the editor\n"));
 
@@ -196,7 +199,7 @@ void TestEmbeddedUi::newDocumentOpensAndEditsComeBack() {
   QVERIFY(b.form->saveWorkspace());
   QCOMPARE(o->object.bytes, QByteArray("second edit\n"));
   QVERIFY(testfiles::writeBytes(temp, "third edit\n"));
-  b.run("G5");
+  b.run(embeddeditems::EditElsewhere);
   QCOMPARE(b.launcher->documents.last(), temp);
   QCOMPARE(testfiles::readAll(temp), QByteArray("third edit\n"));
   QCOMPARE(o->object.bytes, QByteArray("third edit\n"));
@@ -226,17 +229,17 @@ void TestEmbeddedUi::fitAndActualSize() {
   Board b;
   b.start();
   insertFromFile(b.file("wide.png", png(120, 40)), false);
-  b.main("O1")->trigger();
+  b.main(mainitems::PasteEmbedded)->trigger();
   EmbeddedDocRecord *o = b.clip(1);
   QCOMPARE(b.view(1)->objectExtent(), QSize(120, 40));
-  b.run("N66"); // actual size off: scaled
+  b.run(embeddeditems::NaturalSize); // actual size off: scaled
   QCOMPARE(o->mode, 1);
-  b.run("A3");
+  b.run(embeddeditems::AutoSize);
   QCOMPARE(QSize(o->width, o->height), QSize(122, 42));
   QCOMPARE(o->mode, 0);
   // A locked clip keeps its size and mode.
-  b.run("S4");
-  b.run("N66");
+  b.run(embeddeditems::Lock);
+  b.run(embeddeditems::NaturalSize);
   QCOMPARE(o->mode, 0);
 }
 
@@ -244,8 +247,8 @@ void TestEmbeddedUi::copyThenPasteAsNewClip() {
   Board b;
   b.start();
   insertFromFile(b.file("memo.txt", "copied"), false);
-  b.main("O1")->trigger();
-  b.run("N34");
+  b.main(mainitems::PasteEmbedded)->trigger();
+  b.run(embeddeditems::Copy);
   QVERIFY(!b.clipboard->data(embeddedObjectMimeType()).isEmpty());
   // Another program would find the object as a file.
   const QByteArray uris = b.clipboard->data("text/uri-list");
@@ -260,7 +263,7 @@ void TestEmbeddedUi::copyThenPasteAsNewClip() {
     QVERIFY(!d->linkButton()->isEnabled());
     d->accept();
   });
-  b.main("P1")->trigger();
+  b.main(mainitems::PasteClipboard)->trigger();
   EmbeddedDocRecord *pasted = b.clip(2);
   QVERIFY(pasted && !pasted->isClosed());
   QCOMPARE(pasted->object, b.clip(1)->object);
@@ -268,7 +271,7 @@ void TestEmbeddedUi::copyThenPasteAsNewClip() {
 
   // Cancelling the paste takes the new clip away again.
   cancelNextDialog();
-  b.main("P1")->trigger();
+  b.main(mainitems::PasteClipboard)->trigger();
   QVERIFY(b.clip(3)->isClosed());
 }
 
@@ -279,17 +282,17 @@ void TestEmbeddedUi::programsAndFailuresAreShown() {
   Board b;
   b.start();
   insertFromFile(b.file("notes.txt", "#!/bin/sh\ntouch x\n"), false);
-  b.main("O1")->trigger();
+  b.main(mainitems::PasteEmbedded)->trigger();
   EmbeddedDocRecord *o = b.clip(1);
   QVERIFY(o);
   modalanswers::ModalWatcher watcher;
-  b.run("G5");
+  b.run(embeddeditems::EditElsewhere);
   QCOMPARE(watcher.messages, QStringList{"ファイル notes.txt はプログラムのため開きません"});
   QVERIFY(b.launcher->documents.isEmpty());
 
   o->object.bytes = "plain text\n";
   b.launcher->fails = true;
-  b.run("G5");
+  b.run(embeddeditems::EditElsewhere);
   QCOMPARE(b.launcher->documents.size(), 1);
   QCOMPARE(watcher.messages.value(1), "ファイル " + b.launcher->documents.first() + " を開けません");
 }
@@ -302,12 +305,12 @@ void TestEmbeddedUi::linkedDocumentIsReadForItsPreviewAndWatchedAlone() {
   const QString log = b.file("big.log.txt", "");
   QVERIFY(QFile::resize(log, qint64(10) << 20)); // sparse: no disk used
   insertFromFile(log, true);
-  b.main("O1")->trigger();
+  b.main(mainitems::PasteEmbedded)->trigger();
   QCOMPARE(b.clip(1)->object.bytes.size(), kLinkedTextHead);
 
   const QString path = b.file("plan.txt", "one\n");
   insertFromFile(path, true);
-  b.main("O1")->trigger();
+  b.main(mainitems::PasteEmbedded)->trigger();
   EmbeddedDocRecord *o = b.clip(2);
   QVERIFY(o);
   QCOMPARE(o->link, path);
@@ -332,7 +335,7 @@ void TestEmbeddedUi::linkedDocumentIsReadForItsPreviewAndWatchedAlone() {
   QTRY_COMPARE(o->object.bytes, QByteArray("four\n"));
 
   // Its path goes to the clipboard, not its bytes.
-  b.run("N34");
+  b.run(embeddeditems::Copy);
   QVERIFY(b.clipboard->data(embeddedObjectMimeType()).isEmpty());
   QCOMPARE(QUrl::fromEncoded(b.clipboard->data("text/uri-list").trimmed()).toLocalFile(), path);
 }
@@ -355,7 +358,7 @@ void TestEmbeddedUi::tooLargeAFileIsLinkedNotEmbedded() {
     d->linkBox()->setChecked(true);
     d->accept();
   });
-  b.main("O1")->trigger();
+  b.main(mainitems::PasteEmbedded)->trigger();
   QVERIFY(stayed);
   QCOMPARE(message, "ファイル " + image + " は 64 MiB を超えるため埋め込めません。リンクとして挿入できます");
   QVERIFY(b.clip(1) && !b.clip(1)->isClosed());

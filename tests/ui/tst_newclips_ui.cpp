@@ -128,15 +128,15 @@ void TestNewClipsUi::clipCommandsUseTheBoardsClipboard() {
   QVERIFY(m);
   QMenu *menu = b.form->controllers().of(*m)->menu();
   b.clipboard->putText(QStringLiteral("pasted"));
-  b.form->menuAction(menu->objectName(), QStringLiteral("Paste1"))->trigger();
+  TRIGGER_MENU_ACTION(b.form, menu->objectName(), memoitems::Paste);
   QCOMPARE(m->text, QStringLiteral("pasted"));
   b.clipboard->putText(QStringLiteral("other"));
-  b.form->menuAction(menu->objectName(), QStringLiteral("K15"))->trigger();
+  TRIGGER_MENU_ACTION(b.form, menu->objectName(), memoitems::Copy);
   QCOMPARE(b.clipboard->text(), QStringLiteral("pasted"));
   // Without text the paste says so and keeps the memo's.
   b.clipboard->setFormats({});
   ModalWatcher watcher;
-  b.form->menuAction(menu->objectName(), QStringLiteral("Paste1"))->trigger();
+  TRIGGER_MENU_ACTION(b.form, menu->objectName(), memoitems::Paste);
   QCOMPARE(watcher.messages, QStringList{QStringLiteral("テキストデータではありません")});
   QCOMPARE(m->text, QStringLiteral("pasted"));
 
@@ -147,7 +147,7 @@ void TestNewClipsUi::clipCommandsUseTheBoardsClipboard() {
   auto *img = b.board().clipAs<ImageRecord>(b.board().currentClipName);
   QVERIFY(img);
   b.clipboard->setFormats({});
-  b.form->menuAction(b.form->controllers().of(*img)->menu()->objectName(), QStringLiteral("KC2"))->trigger();
+  TRIGGER_MENU_ACTION(b.form, b.form->controllers().of(*img)->menu()->objectName(), imageitems::Copy);
   QCOMPARE(b.clipboard->imageData.size(), QSize(20, 10));
 
   // The desktop's clipboard keeps a picture's metafile beside it.
