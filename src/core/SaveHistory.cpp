@@ -635,7 +635,11 @@ int SaveHistory::keepGeneration(const QString &reason,
   }
 
   // Built under a temporary name: a generation is either whole or absent.
+  // One left by a keep that was cut short (its process ended) is no
+  // generation: nobody else builds while the store is locked.
   const QString building = m_storeDir + QStringLiteral("/.new-%1").arg(::getpid());
+  for (const QByteArray &name : namesIn(m_storeDir))
+    if (name.startsWith(".new-")) removeTree(m_storeDir + QLatin1Char('/') + QFile::decodeName(name));
   const auto fail = [&](const QString &why) {
     removeTree(building);
     if (error) *error = why;

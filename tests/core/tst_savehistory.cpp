@@ -225,6 +225,12 @@ private Q_SLOTS:
       QCOMPARE(QDir(g.dir).entryList(QDir::Files), QStringList({"Corkle.INI", "manifest"}));
     }
     QCOMPARE(inodeOf(gens.last().localDocDir() + "/Memo1.TXT"), inodeOf(gens.first().localDocDir() + "/Memo1.TXT"));
+    // A generation a keep cut short left half built goes with the next keep.
+    const QString leftOver = m_history->storeDir() + "/.new-999999";
+    put(leftOver + "/LocalDoc/Memo2.TXT", "half built");
+    replace(local("Memo2.TXT"), "round 52");
+    QCOMPARE(m_history->keepGeneration(QStringLiteral("save")), 52);
+    QVERIFY(!QFileInfo::exists(leftOver));
     QVERIFY(m_history->restore(51));
     QCOMPARE(read(local("Memo2.TXT")), QByteArray("round 51"));
     QCOMPARE(read(local("Memo1.TXT")), QByteArray("kept all along"));
