@@ -2,12 +2,14 @@
 // in English, under ja_JP.UTF-8 exactly as the Japanese captions are
 // written, and the boards the two save are the same byte for byte. The
 // menu is read as a desktop's tray reads it, through the board's
-// status-notifier item on a private session bus.
+// status-notifier item on a private session bus. The command line names
+// the language too, and refuses one the board does not speak.
 #include "E2eHarness.h"
 #include "StatusNotifierHost.h"
 #include "TestFiles.h"
 
 #include <QDir>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QTest>
 #include <clocale>
@@ -40,6 +42,7 @@ private Q_SLOTS:
   void initTestCase();
   void cleanupTestCase() { m_host.stop(); }
   void menuFollowsTheLocaleAndTheSavedBoardDoesNot();
+  void commandLineNamesTheLanguage();
 
 private:
   // Makes the locales the system lacks with localedef, into a folder of the
@@ -121,7 +124,9 @@ QByteArray TestE2eLanguage::boardSavedUnder(const QString &locale, QStringList *
   }
   if (quit < 0) return fail("no quit item in the menu");
   m_host.click(quit);
-  if (!board.process().waitForFinished(15000)) return fail("the board did not end");
+  // It may have ended already while the click's answer was awaited.
+  if (board.process().state() != QProcess::NotRunning && !board.process().waitForFinished(15000))
+    return fail("the board did not end");
   if (board.process().exitStatus() != QProcess::NormalExit || board.process().exitCode() != 0)
     return fail(
         qPrintable(QStringLiteral("the board ended with %1 (%2)")
@@ -146,6 +151,32 @@ void TestE2eLanguage::menuFollowsTheLocaleAndTheSavedBoardDoesNot() {
   QCOMPARE(japanese.size(), english.size());
 
   QCOMPARE(savedInEnglish, savedInJapanese);
+}
+
+void TestE2eLanguage::commandLineNamesTheLanguage() {
+  // Answered before any window: no display is needed.
+  auto run = [](const QStringList &args, QByteArray *out) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    p.setProcessEnvironment(env);
+    p.start(corkleBinary(), args);
+    if (!p.waitForFinished(20000)) return -1;
+    *out = p.readAllStandardOutput() + p.readAllStandardError();
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+  };
+  QByteArray out;
+  QCOMPARE(run({QStringLiteral("--help")}, &out), 0);
+  QVERIFY2(out.contains("--language <LANG>"), out.constData());
+  // A language the board does not speak is a bad argument, like the others.
+  for (const char *bad : {"de", "EN", "japanese", ""}) {
+    QCOMPARE(run({QStringLiteral("--language"), QString::fromLatin1(bad), QStringLiteral("--version")}, &out),
+             2);
+    QVERIFY2(out.contains("--language takes ja or en"), out.constData());
+  }
+  QCOMPARE(run({QStringLiteral("--language=en"), QStringLiteral("--version")}, &out), 0);
+  QVERIFY2(out.startsWith("Corkle "), out.constData());
 }
 
 QTEST_GUILESS_MAIN(TestE2eLanguage)
