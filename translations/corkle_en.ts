@@ -211,6 +211,13 @@ Save them into the history before restoring?</translation>
     </message>
 </context>
 <context>
+    <name>ClipCommands</name>
+    <message>
+        <source>テキストデータではありません</source>
+        <translation>The clipboard holds no text</translation>
+    </message>
+</context>
+<context>
     <name>Clips</name>
     <message>
         <source>コメント設定</source>
@@ -349,23 +356,12 @@ Overwrite it?</translation>
 <context>
     <name>Label</name>
     <message>
-        <source>テキストデータではありません</source>
-        <translation>The clipboard holds no text</translation>
-    </message>
-    <message>
         <source>フレーム幅</source>
         <translation>Frame width</translation>
     </message>
     <message>
         <source>値を入力して下さい</source>
         <translation>Enter a value</translation>
-    </message>
-</context>
-<context>
-    <name>Memo</name>
-    <message>
-        <source>テキストデータではありません</source>
-        <translation>The clipboard holds no text</translation>
     </message>
 </context>
 <context>

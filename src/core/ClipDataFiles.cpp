@@ -40,9 +40,7 @@ bool writeDataFile(const QString &path, const QByteArray &bytes, QString *error)
 QByteArray labelFileBytes(const LabelRecord &l) {
   return encodeDataFile(l.text, l.format);
 }
-// The bytes a clip's data file should hold, or nothing when the save leaves
-// the file alone.
-std::optional<QByteArray> clipDataBytes(const ClipRecord &c) {
+std::optional<QByteArray> clipFileBytes(const ClipRecord &c) {
   switch (c.kind) {
   case ClipKind::Memo: {
     const auto &m = static_cast<const MemoRecord &>(c);
@@ -53,15 +51,21 @@ std::optional<QByteArray> clipDataBytes(const ClipRecord &c) {
   case ClipKind::Table:
     return tableFileBytes(static_cast<const TableRecord &>(c));
   case ClipKind::Image:
-    if (!c.isLocal()) return std::nullopt;
     return static_cast<const ImageRecord &>(c).pictureBytes;
   case ClipKind::EmbeddedDoc:
-    if (!c.isLocal()) return std::nullopt;
     return encodeEmbeddedObject(static_cast<const EmbeddedDocRecord &>(c).object);
   case ClipKind::WebPage:
     return std::nullopt;
   }
   return std::nullopt;
+}
+
+std::optional<QByteArray> clipDataBytes(const ClipRecord &c) {
+  // A linked picture or document is the user's own file: the board never
+  // writes it back.
+  const bool usersOwnFile = c.kind == ClipKind::Image || c.kind == ClipKind::EmbeddedDoc;
+  if (usersOwnFile && !c.isLocal()) return std::nullopt;
+  return clipFileBytes(c);
 }
 
 } // namespace corkle

@@ -10,6 +10,10 @@
 
 namespace corkle {
 
+// The bytes of a clip's data as a file of its kind: a memo's or label's
+// text, a table as CSV, a picture as read, an embedded document; nothing for
+// a web page.
+std::optional<QByteArray> clipFileBytes(const ClipRecord &clip);
 // The bytes a save writes into a clip's data file; nothing for a clip whose
 // file the save leaves alone (a linked picture, a web page).
 std::optional<QByteArray> clipDataBytes(const ClipRecord &clip);

@@ -16,6 +16,7 @@
 #include "TableView.h"
 #include "TestFiles.h"
 #include "UiFakes.h"
+#include "Workspace.h"
 
 #include <QAction>
 #include <QApplication>
@@ -85,6 +86,8 @@ private Q_SLOTS:
   void undecodablePictureShowsThePlaceholder();
   void reloadReadsTheFileAgainUnderItsBinding_data();
   void reloadReadsTheFileAgainUnderItsBinding();
+  void saveWritesWhatTheBoardsSaveWrites_data();
+  void saveWritesWhatTheBoardsSaveWrites();
 };
 
 void TestClipContentUi::editedTextKeepsNoBreakSpaces() {
@@ -359,6 +362,71 @@ void TestClipContentUi::reloadReadsTheFileAgainUnderItsBinding() {
   QCOMPARE(data(), secondData);
   QCOMPARE(rec->link, QStringLiteral("Local"));
   QCOMPARE(changes.count(), 0);
+}
+
+void TestClipContentUi::saveWritesWhatTheBoardsSaveWrites_data() {
+  QTest::addColumn<QString>("clip");
+  QTest::addColumn<QString>("command");
+  QTest::addColumn<QString>("file"); // in LocalDoc; empty for the linked file
+  QTest::newRow("memo") << "Memo1"
+                        << "K2"
+                        << "Memo1.TXT";
+  QTest::newRow("label") << "Label1"
+                         << "Save2"
+                         << "Label1.TXT";
+  QTest::newRow("table") << "Table1"
+                         << "Save3"
+                         << "Table1.CSV";
+  QTest::newRow("picture") << "Image1"
+                           << "Save1"
+                           << "Image1.BMP";
+  // A linked picture is the user's file: the command leaves it alone.
+  QTest::newRow("linked picture") << "Image2"
+                                  << "Save1" << QString();
+}
+
+// "上書き保存" writes the clip's file as the board's own save would write it.
+void TestClipContentUi::saveWritesWhatTheBoardsSaveWrites() {
+  QFETCH(QString, clip);
+  QFETCH(QString, command);
+  QFETCH(QString, file);
+  Board b;
+  const QByteArray red = pictureBytes(QSize(40, 30), Qt::red, "BMP");
+  QVERIFY(testfiles::writeBytes(b.local("Memo1.TXT"), "memo"));
+  QVERIFY(testfiles::writeBytes(b.local("Label1.TXT"), "label"));
+  QVERIFY(testfiles::writeBytes(b.local("Table1.CSV"), "table\r\n"));
+  QVERIFY(testfiles::writeBytes(b.local("Image1.BMP"), red));
+  const QString linked = b.tmp.filePath("linked.BMP");
+  QVERIFY(testfiles::writeBytes(linked, red));
+  b.start("[General]\nMemoNum=1\nLabelNum=1\nTableNum=1\nImageNum=2\n[Window]\nGridEnable=0\n"
+          "[Memo1]\nLeft=20\nTop=20\nWidth=300\nHeight=100\n"
+          "[Label1]\nLeft=20\nTop=200\nWidth=300\nHeight=100\n"
+          "[Table1]\nLeft=400\nTop=200\nWidth=300\nHeight=100\n"
+          "[Image1]\nLeft=400\nTop=20\nWidth=40\nHeight=30\nType=BMP\n"
+          "[Image2]\nLeft=500\nTop=20\nWidth=40\nHeight=30\nLink=" +
+          linked + "\n");
+  ClipRecord *rec = b.board().clip(clip);
+  QVERIFY(rec);
+  if (auto *m = dynamic_cast<MemoRecord *>(rec)) m->text = QStringLiteral("saved");
+  if (auto *l = dynamic_cast<LabelRecord *>(rec)) l->text = QStringLiteral("saved");
+  if (auto *t = dynamic_cast<TableRecord *>(rec)) t->cells[0][0] = QStringLiteral("saved");
+  if (auto *i = dynamic_cast<ImageRecord *>(rec))
+    i->pictureBytes = pictureBytes(QSize(40, 30), Qt::blue, "BMP");
+  rec->markDataChanged();
+  const QString path = file.isEmpty() ? linked : b.local(file);
+  const QByteArray before = testfiles::readAll(path);
+  b.board().setCurrentClip(clip);
+  b.board().refreshKindCurrents();
+  ModalWatcher watcher;
+  b.form->menuAction(clipMenuName(clip), command)->trigger();
+  QVERIFY2(watcher.messages.isEmpty(), qPrintable(watcher.messages.join('|')));
+  const QByteArray after = testfiles::readAll(path);
+  if (!file.isEmpty()) {
+    QCOMPARE(after, clipDataBytes(*rec).value_or(QByteArray("none")));
+    QVERIFY(after != before);
+  } else {
+    QCOMPARE(after, before);
+  }
 }
 
 QTEST_MAIN(TestClipContentUi)

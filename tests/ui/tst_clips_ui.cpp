@@ -173,13 +173,16 @@ void TestClipsUi::labelTextRoundTrips() {
   // A long line that wraps on screen is written as one line.
   auto *l = b.board().clipAs<LabelRecord>("Label1");
   l->text = QString(300, QLatin1Char('w'));
-  QVERIFY(labelController(b.form)->saveFile(*l, b.local("Label1.TXT")));
+  b.board().setCurrentClip("Label1");
+  b.board().refreshKindCurrents();
+  QAction *save = b.form->menuAction(clipMenuName("Label1"), "Save2");
+  save->trigger();
   QCOMPARE(readAll(b.local("Label1.TXT")), QByteArray(300, 'w'));
   // The menu writes what the workspace save writes: a file that ended with
   // a line break keeps it.
   writeBytes(b.local("Label1.TXT"), "last\r\n");
   QVERIFY(b.form->controllers().of(corkle::ClipKind::Label)->openFile(*l, b.local("Label1.TXT")));
-  QVERIFY(labelController(b.form)->saveFile(*l, b.local("Label1.TXT")));
+  save->trigger();
   QCOMPARE(readAll(b.local("Label1.TXT")), QByteArray("last\r\n"));
 }
 

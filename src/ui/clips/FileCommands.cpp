@@ -60,6 +60,11 @@ bool writeClipFile(BoardParts &parts, ClipRecord &clip, const QString &path, con
   return true;
 }
 
+bool writeClipData(BoardParts &parts, ClipRecord &clip, const QString &path) {
+  const std::optional<QByteArray> bytes = clipFileBytes(clip);
+  return bytes && writeClipFile(parts, clip, path, *bytes);
+}
+
 void saveClipAs(BoardParts &parts, ClipRecord &clip, int filterIndex,
                 const std::function<bool(const QString &)> &write) {
   const QString path = fileDialog(parts.window, true, clip.isLocal() ? QString() : clip.link, filterIndex);
@@ -117,6 +122,12 @@ void editClipElsewhere(BoardParts &parts, ClipRecord &clip, const std::function<
   const QString path = dataFilePath(parts, clip);
   if (write && !write(path)) return;
   openElsewhere(parts, path, program);
+}
+
+void editClipDataElsewhere(BoardParts &parts, ClipRecord &clip, const QString &program) {
+  editClipElsewhere(
+      parts, clip, [&parts, &clip](const QString &path) { return writeClipData(parts, clip, path); },
+      program);
 }
 
 } // namespace corkle::clipcommands

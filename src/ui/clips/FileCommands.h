@@ -15,6 +15,8 @@ QString dataFilePath(const BoardParts &parts, const ClipRecord &clip);
 bool readOpenedTextFile(BoardParts &parts, const QString &path, QString *text, TextFileFormat *format);
 // Writes a clip's data file; shows the error and returns false when it fails.
 bool writeClipFile(BoardParts &parts, ClipRecord &clip, const QString &path, const QByteArray &bytes);
+// Writes the clip's data as its kind makes a file of it (clipFileBytes).
+bool writeClipData(BoardParts &parts, ClipRecord &clip, const QString &path);
 // "名前を付けて保存" and "ローカルデータとして保存" of the text kinds.
 void saveClipAs(BoardParts &parts, ClipRecord &clip, int filterIndex,
                 const std::function<bool(const QString &)> &write);
@@ -36,5 +38,7 @@ void reloadClip(BoardParts &parts, ClipRecord &clip, const std::function<bool(co
 // is handed over as it stands. Nothing is handed over when the write fails.
 void editClipElsewhere(BoardParts &parts, ClipRecord &clip, const std::function<bool(const QString &)> &write,
                        const QString &program);
+// The same with the clip's data written as its kind makes a file of it.
+void editClipDataElsewhere(BoardParts &parts, ClipRecord &clip, const QString &program);
 
 } // namespace corkle::clipcommands

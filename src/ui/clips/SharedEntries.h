@@ -41,6 +41,29 @@ public:
   // attribute file beside it is offered.
   using ChooseFile = std::function<QString(const QString &preset)>;
   MenuEntry open(ChooseFile choose) const;
+  // The file items, written once for every kind: the kind's controller
+  // opens a file into the clip (ClipController::openFile), and the core
+  // makes the file's bytes of the clip's data (clipFileBytes).
+  // "再読み込み(&R)"; `reopen` stands in for the kind's opening where a
+  // reload must ask more of the file first.
+  using Reopen = std::function<bool(ClipRecord &, const QString &path)>;
+  MenuEntry reload(Reopen reopen = {}) const;
+  // "上書き保存(&S)": a linked picture or document is the user's file and is
+  // never written.
+  MenuEntry save() const;
+  // "名前を付けて保存(&A)" with the file types of the save dialog's filter,
+  // and "ローカルデータとして保存(&L)".
+  MenuEntry saveAs(int filterIndex) const;
+  MenuEntry saveLocal() const;
+  // "他のソフトで編集(&G)": the data file is written first, then handed to
+  // `program()` (the kind's editing program, or none).
+  MenuEntry editElsewhere(std::function<QString()> program) const;
+  // "コピー(&C)" and "貼り付け(&P)" of a memo's or label's whole text.
+  MenuEntry copyText() const;
+  MenuEntry pasteText() const;
+  // "背景色(&B)": `changes` says what the colour touches in the kind's view.
+  MenuEntry backgroundColour(ClipChanges changes) const;
+
   MenuEntry runLink() const;
   MenuEntry linkSettings() const;
   MenuEntry shortcut() const;

@@ -187,20 +187,14 @@ void ImageController::buildMenus() {
       MenuEntry::separator(),
       shared.open([&parts](const QString &preset) { return pictureDialog(parts.window, false, preset); }),
       shared.close(),
-      shared.item(ClipCommand::Reload, cmd([this, &parts](ImageRecord &i) {
-                    reloadClip(parts, i, [this, &parts, &i](const QString &path) {
-                      // A missing file leaves the picture as it is; one that cannot be
-                      // decoded shows the placeholder, under the clip's own binding.
-                      if (!QFileInfo::exists(path) || isForeignLocalDocPath(parts.paths->localDocDir(), path))
-                        return false;
-                      openFile(i, path);
-                      return true;
-                    });
-                  })),
-      shared.item(ClipCommand::Save, cmd([&parts](ImageRecord &i) {
-                    if (!i.isLocal()) return; // a picture of the user's is never written
-                    writeClipFile(parts, i, dataFilePath(parts, i), i.pictureBytes);
-                  })),
+      shared.reload([this, &parts](ClipRecord &i, const QString &path) {
+        // A missing file leaves the picture as it is, without a word; one that
+        // cannot be decoded shows the placeholder, under the clip's own binding.
+        if (!QFileInfo::exists(path) || isForeignLocalDocPath(parts.paths->localDocDir(), path)) return false;
+        openFile(i, path);
+        return true;
+      }),
+      shared.save(),
       shared.item(ClipCommand::SaveAs, cmd([&parts](ImageRecord &i) {
                     const QString path = pictureDialog(parts.window, true, i.isLocal() ? QString() : i.link);
                     if (path.isEmpty()) return;

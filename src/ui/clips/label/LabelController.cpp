@@ -65,39 +65,20 @@ void LabelController::buildMenus() {
       MenuEntry::separator(),
       shared.open([&parts](const QString &preset) { return fileDialog(parts.window, false, preset, 1); }),
       shared.close(),
-      shared.item(ClipCommand::Reload, cmd([this, &parts](LabelRecord &l) {
-                    reloadClip(parts, l, [this, &l](const QString &p) { return openFile(l, p); });
-                  })),
-      shared.item(ClipCommand::Save,
-                  cmd([this, &parts](LabelRecord &l) { saveFile(l, dataFilePath(parts, l)); })),
-      shared.item(ClipCommand::SaveAs, cmd([this, &parts](LabelRecord &l) {
-                    saveClipAs(parts, l, 1, [this, &l](const QString &p) { return saveFile(l, p); });
-                  })),
-      shared.item(ClipCommand::SaveLocal, cmd([this, &parts](LabelRecord &l) {
-                    saveClipLocal(parts, l, [this, &l](const QString &p) { return saveFile(l, p); });
-                  })),
+      shared.reload(),
+      shared.save(),
+      shared.saveAs(1),
+      shared.saveLocal(),
       shared.saveProhibited(),
       MenuEntry::separator(),
       shared.attributeLoad(),
       shared.item(ClipCommand::ConvertToMemo,
                   cmd([&parts](LabelRecord &l) { convertLabelToMemo(parts, l); })),
-      shared.item(ClipCommand::EditElsewhere, cmd([this, &parts](LabelRecord &l) {
-                    editClipElsewhere(
-                        parts, l, [this, &l](const QString &p) { return saveFile(l, p); }, QString());
-                  })),
+      shared.editElsewhere({}),
       shared.item(ClipCommand::EditText, cmd([this](LabelRecord &l) { editText(l); })),
       MenuEntry::separator(),
-      shared.item(ClipCommand::Copy, cmd([&parts](LabelRecord &l) { parts.clipboard->setText(l.text); })),
-      shared.item(ClipCommand::Paste, cmd([&parts](LabelRecord &l) {
-                    if (!parts.clipboard->hasText()) {
-                      showMessage(parts.window,
-                                  QCoreApplication::translate("Label", "テキストデータではありません"));
-                      return;
-                    }
-                    l.text = parts.clipboard->text();
-                    l.markDataChanged();
-                    parts.board->announceChanged(&l, ClipChange::Content);
-                  })),
+      shared.copyText(),
+      shared.pasteText(),
       shared.attributeCopy(),
       shared.attributePaste(),
       MenuEntry::separator(),
@@ -113,12 +94,7 @@ void LabelController::buildMenus() {
                     l.transparent = !l.transparent;
                     restyled(l);
                   })),
-      shared.item(ClipCommand::BackgroundColour, cmd([&parts, restyled](LabelRecord &l) {
-                    const QColor c = QColorDialog::getColor(toQColor(l.color), parts.window);
-                    if (!c.isValid()) return;
-                    l.color = fromQColor(c);
-                    restyled(l);
-                  })),
+      shared.backgroundColour(ClipChange::Style),
       shared.item(ClipCommand::Font, cmd([&parts, restyled](LabelRecord &l) {
                     if (chooseFont(parts.window, l.font)) restyled(l);
                   })),
@@ -199,10 +175,6 @@ bool LabelController::openFile(ClipRecord &clip, const QString &path) {
   label.markDataRead();
   board().announceChanged(&label, ClipChange::Content | ClipChange::Link);
   return true;
-}
-
-bool LabelController::saveFile(LabelRecord &label, const QString &path) {
-  return writeClipFile(m_parts, label, path, labelFileBytes(label));
 }
 
 // A label is a launcher button: a double-click always runs its link.

@@ -22,7 +22,6 @@ public:
   bool clipKey(ClipRecord &clip, ClipKey key) override;
   void fitToText(ClipRecord &clip) override { autoSize(static_cast<LabelRecord &>(clip)); }
 
-  bool saveFile(LabelRecord &label, const QString &path);
   void autoSize(LabelRecord &label);
   void editText(LabelRecord &label);
 

@@ -37,17 +37,10 @@ void MemoController::buildMenus() {
       MenuEntry::separator(),
       shared.open([&parts](const QString &preset) { return fileDialog(parts.window, false, preset, 1); }),
       shared.close(),
-      shared.item(ClipCommand::Reload, cmd([this, &parts](MemoRecord &m) {
-                    reloadClip(parts, m, [this, &m](const QString &p) { return openFile(m, p); });
-                  })),
-      shared.item(ClipCommand::Save,
-                  cmd([this, &parts](MemoRecord &m) { writeFile(m, dataFilePath(parts, m)); })),
-      shared.item(ClipCommand::SaveAs, cmd([this, &parts](MemoRecord &m) {
-                    saveClipAs(parts, m, 1, [this, &m](const QString &p) { return writeFile(m, p); });
-                  })),
-      shared.item(ClipCommand::SaveLocal, cmd([this, &parts](MemoRecord &m) {
-                    saveClipLocal(parts, m, [this, &m](const QString &p) { return writeFile(m, p); });
-                  })),
+      shared.reload(),
+      shared.save(),
+      shared.saveAs(1),
+      shared.saveLocal(),
       shared.saveProhibited(),
       MenuEntry::separator(),
       shared.attributeLoad(),
@@ -55,17 +48,8 @@ void MemoController::buildMenus() {
                   cmd([&parts](MemoRecord &m) { convertMemoToLabel(parts, m); })),
       shared.item(ClipCommand::EditElsewhere, cmd([this](MemoRecord &m) { editElsewhere(m); })),
       MenuEntry::separator(),
-      shared.item(ClipCommand::Copy, cmd([&parts](MemoRecord &m) { parts.clipboard->setText(m.text); })),
-      shared.item(ClipCommand::Paste, cmd([&parts](MemoRecord &m) {
-                    if (!parts.clipboard->hasText()) {
-                      showMessage(parts.window,
-                                  QCoreApplication::translate("Memo", "テキストデータではありません"));
-                      return;
-                    }
-                    m.text = parts.clipboard->text();
-                    m.markDataChanged();
-                    parts.board->announceChanged(&m, ClipChange::Content);
-                  })),
+      shared.copyText(),
+      shared.pasteText(),
       shared.attributeCopy(),
       shared.attributePaste(),
       MenuEntry::separator(),
@@ -94,12 +78,7 @@ void MemoController::buildMenus() {
       shared.runLink(),
       shared.linkSettings(),
       shared.pages(),
-      shared.item(ClipCommand::BackgroundColour, cmd([&parts, restyled](MemoRecord &m) {
-                    const QColor c = QColorDialog::getColor(toQColor(m.color), parts.window);
-                    if (!c.isValid()) return;
-                    m.color = fromQColor(c);
-                    restyled(m);
-                  })),
+      shared.backgroundColour(ClipChange::Style),
       shared.item(ClipCommand::Font, cmd([&parts, restyled](MemoRecord &m) {
                     if (chooseFont(parts.window, m.font)) restyled(m);
                   })),
@@ -192,14 +171,8 @@ ClipRecord *MemoController::newClipFromFile(const QString &path) {
   return memo;
 }
 
-bool MemoController::writeFile(MemoRecord &memo, const QString &path) {
-  return writeClipFile(m_parts, memo, path, encodeDataFile(memo.text, memo.format));
-}
-
 void MemoController::editElsewhere(MemoRecord &memo) {
-  editClipElsewhere(
-      m_parts, memo, [this, &memo](const QString &p) { return writeFile(memo, p); },
-      board().settings.memoDefault.memoApp);
+  editClipDataElsewhere(m_parts, memo, board().settings.memoDefault.memoApp);
 }
 
 void MemoController::doubleClick(ClipRecord &clip) {

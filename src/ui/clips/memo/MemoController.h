@@ -30,7 +30,6 @@ public:
 
 private:
   MemoRecord *current() const;
-  bool writeFile(MemoRecord &memo, const QString &path);
   void editElsewhere(MemoRecord &memo);
 
   QMenu *m_menu = nullptr;

@@ -47,11 +47,6 @@ bool TableController::openFile(ClipRecord &clip, const QString &path) {
   return true;
 }
 
-bool TableController::saveFile(TableRecord &table, const QString &path) {
-  // The whole table is written: nothing the user typed is cut off.
-  return writeClipFile(m_parts, table, path, tableFileBytes(table));
-}
-
 bool TableController::searchKey(TableView *view, QKeyEvent *event) {
   TableRecord *t = view->table();
   const bool backspace = event->key() == Qt::Key_Backspace;
@@ -166,24 +161,14 @@ void TableController::buildMenus() {
       MenuEntry::separator(),
       shared.open([&parts](const QString &preset) { return fileDialog(parts.window, false, preset, 4); }),
       shared.close(),
-      shared.item(ClipCommand::Reload, cmd([this, &parts](TableRecord &t, TableView *) {
-                    reloadClip(parts, t, [this, &t](const QString &p) { return openFile(t, p); });
-                  })),
-      shared.item(ClipCommand::Save,
-                  cmd([this, &parts](TableRecord &t, TableView *) { saveFile(t, dataFilePath(parts, t)); })),
-      shared.item(ClipCommand::SaveAs, cmd([this, &parts](TableRecord &t, TableView *) {
-                    saveClipAs(parts, t, 4, [this, &t](const QString &p) { return saveFile(t, p); });
-                  })),
-      shared.item(ClipCommand::SaveLocal, cmd([this, &parts](TableRecord &t, TableView *) {
-                    saveClipLocal(parts, t, [this, &t](const QString &p) { return saveFile(t, p); });
-                  })),
+      shared.reload(),
+      shared.save(),
+      shared.saveAs(4),
+      shared.saveLocal(),
       shared.saveProhibited(),
       MenuEntry::separator(),
       shared.attributeLoad(),
-      shared.item(ClipCommand::EditElsewhere, cmd([this, &parts](TableRecord &t, TableView *) {
-                    editClipElsewhere(
-                        parts, t, [this, &t](const QString &p) { return saveFile(t, p); }, QString());
-                  })),
+      shared.editElsewhere({}),
       MenuEntry::separator(),
       shared.item(ClipCommand::InsertRow, cmd(rows(&insertRow, false))),
       shared.item(ClipCommand::DeleteRow, cmd(rows(&deleteRow, false))),
@@ -224,12 +209,7 @@ void TableController::buildMenus() {
       shared.runLink(),
       shared.linkSettings(),
       shared.pages(),
-      shared.item(ClipCommand::BackgroundColour, cmd([&parts, reshow](TableRecord &t, TableView *) {
-                    const QColor c = QColorDialog::getColor(toQColor(t.color), parts.window);
-                    if (!c.isValid()) return;
-                    t.color = fromQColor(c);
-                    reshow(t);
-                  })),
+      shared.backgroundColour(ClipChange::Content),
       shared.comment(),
       shared.storeDefaults(),
       shared.loadDefaults(ClipChange::Geometry | ClipChange::Content | ClipChange::Style),

@@ -28,7 +28,6 @@ public:
   void doubleClick(ClipRecord &clip) override;
   int linkRow(const ClipRecord &clip) const override;
 
-  bool saveFile(TableRecord &table, const QString &path);
   // A typed key of the prefix search; false when the key was refused.
   bool searchKey(TableView *view, QKeyEvent *event);
   void endSearch();
