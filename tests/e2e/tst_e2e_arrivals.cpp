@@ -2,6 +2,7 @@
 // second start, text put on the clipboard by another program, and a closed
 // memo brought back; the saved workspace keeps them.
 #include "E2eHarness.h"
+#include "ScreenShots.h"
 #include "TestFiles.h"
 
 #include <QDir>
@@ -53,6 +54,11 @@ void TestE2eArrivals::handedOverFilesBecomeClips() {
   QVERIFY(board.start());
   QVERIFY(board.waitForFirstPaint());
 
+  // The board takes a hand-over in one go: once its new clips show, all of
+  // them are on the board.
+  const QRect screen(0, 0, 1280, 800);
+  const QImage empty = screenArea(*m_x, screen);
+  QVERIFY(!empty.isNull());
   QProcess second;
   second.setProcessEnvironment(m_x->environment());
   second.start(corkleBinary(), {"--workspace", ws.path(), files.filePath("a.txt"), files.filePath("b.jpg"),
@@ -60,7 +66,7 @@ void TestE2eArrivals::handedOverFilesBecomeClips() {
                                 files.filePath("notes.pdf"), files.filePath("folder")});
   QVERIFY(second.waitForFinished(10000));
   QCOMPARE(second.exitCode(), 0);
-  QTest::qWait(1500); // the new clips show outside only in the file saved at the end
+  QVERIFY2(waitForScreenChange(*m_x, screen, empty), "no new clips shown");
   QCOMPARE(board.terminate(SIGTERM), 0);
 
   const QByteArray ini = readAll(ws.filePath("Corkle.INI"));

@@ -2,6 +2,7 @@
 // bar, typed words (Japanese included) find a memo on another page, Enter
 // shows it, and the save keeps the page and the memo as the page's clip.
 #include "E2eHarness.h"
+#include "ScreenShots.h"
 #include "TestFiles.h"
 
 #include <QTest>
@@ -43,14 +44,17 @@ void TestE2eFind::typedWordsFindMemosOnOtherPages() {
   Board board(*m_x, ws.path());
   QVERIFY(board.start());
   QVERIFY(board.waitForFirstPaint());
+  // The board takes the keys in the order they are pressed, and searches
+  // and jumps as each comes: the save asked for last holds what the words
+  // found. The bar takes the focus as it shows.
+  const QRect screen(0, 0, 1280, 800);
+  const QImage withoutBar = screenArea(*m_x, screen);
+  QVERIFY(!withoutBar.isNull());
   xdo({"mousemove", "700", "600", "click", "1"}); // the board takes the keys
-  QTest::qWait(200);
   xdo({"key", "ctrl+shift+f"});
-  QTest::qWait(300); // the bar takes the focus
+  QVERIFY2(waitForScreenChange(*m_x, screen, withoutBar), "no find bar");
   xdo({"type", "--delay", "50", QStringLiteral("特別")});
-  QTest::qWait(200);
   xdo({"key", "Return"});
-  QTest::qWait(300);
   QByteArray before = testfiles::readAll(iniPath);
   xdo({"key", "ctrl+s"});
   QVERIFY(waitForFileChange(iniPath, before));
@@ -61,9 +65,7 @@ void TestE2eFind::typedWordsFindMemosOnOtherPages() {
   // New words in place of the old: half-width words find full-width text.
   xdo({"key", "ctrl+a"});
   xdo({"type", "--delay", "50", "test"});
-  QTest::qWait(200);
   xdo({"key", "Return"});
-  QTest::qWait(300);
   before = ini;
   xdo({"key", "ctrl+s"});
   QVERIFY(waitForFileChange(iniPath, before));

@@ -1,6 +1,7 @@
 // Memos on the real board under Xvfb: the real mouse drags one, the keys
 // and the page-title label turn pages, and the file keeps what happened.
 #include "E2eHarness.h"
+#include "ScreenShots.h"
 #include "TestFiles.h"
 
 #include <QDir>
@@ -52,20 +53,26 @@ void TestE2eMemos::realMouseDragSnapsAndIsSaved() {
   Board board(*m_x, ws.path());
   QVERIFY(board.start());
   QVERIFY(board.waitForFirstPaint());
-  // Memo1's middle is at client (223, 139), screen (303, 139). The pauses
-  // pace the drag as a hand would: each step is its own motion, not merged.
+  // Memo1's middle is at client (223, 139), screen (303, 139). Each step of
+  // the drag is its own motion, not merged: the next one goes once the
+  // memo's lower right corner, far from its caret, has followed the last.
+  const QRect cornerPath(400, 180, 160, 100);
   xdo({"mousemove", "303", "139"});
-  QTest::qWait(100);
   xdo({"mousedown", "1"});
-  QTest::qWait(100);
   for (int i = 1; i <= 5; ++i) {
+    const QImage before = screenArea(*m_x, cornerPath);
     xdo({"mousemove", QString::number(303 + i * 20), QString::number(139 + i * 13)});
-    QTest::qWait(60);
+    QVERIFY2(waitForScreenChange(*m_x, cornerPath, before), qPrintable(QStringLiteral("step %1").arg(i)));
   }
   xdo({"mouseup", "1"});
-  QTest::qWait(300); // the drop shows outside only in the file saved at the end
+  // The drop shows outside in the file saved next (the keys come after the
+  // button in the board's input).
+  const QString iniPath = ws.filePath("Corkle.INI");
+  const QByteArray unsaved = readAll(iniPath);
+  xdo({"key", "ctrl+s"});
+  QVERIFY(waitForFileChange(iniPath, unsaved));
   QCOMPARE(board.terminate(SIGTERM), 0);
-  const QByteArray ini = readAll(ws.filePath("Corkle.INI"));
+  const QByteArray ini = readAll(iniPath);
   // Moved by (100, 65): virtual (204, 145) snaps to (208, 144).
   QCOMPARE(keyOf(ini, "Memo1", "Left"), QStringLiteral("207"));
   QCOMPARE(keyOf(ini, "Memo1", "Top"), QStringLiteral("143"));
@@ -81,19 +88,21 @@ void TestE2eMemos::keysAndTitleLabelTurnPages() {
   Board board(*m_x, ws.path());
   QVERIFY(board.start());
   QVERIFY(board.waitForFirstPaint());
-  // A page turn shows outside only in the file saved at the end: the
-  // pauses let each key be taken before the next.
+  // Each turn is seen where Memo3 lies: empty on pages 1 and 3, the memo on
+  // page 2. The next key goes once the last turn shows.
+  const QRect memo3(190, 300, 170, 80);
+  const QImage empty = screenArea(*m_x, memo3);
+  QVERIFY(!empty.isNull());
   xdo({"mousemove", "303", "139", "click", "1"}); // focus a memo on the board
-  QTest::qWait(200);
   xdo({"key", "ctrl+f"});
-  QTest::qWait(200);
+  QVERIFY2(waitForScreenChange(*m_x, memo3, empty), "no turn to page 2");
   xdo({"key", "ctrl+f"});
-  QTest::qWait(200);
+  QVERIFY2(waitForScreen(*m_x, memo3, empty), "no turn to page 3");
   xdo({"key", "ctrl+b"});
-  QTest::qWait(200);
+  QVERIFY2(waitForScreenChange(*m_x, memo3, empty), "no turn back to page 2");
   // Page 2 now; the title label at (32, 32) goes one page on.
   xdo({"mousemove", "120", "38", "click", "1"});
-  QTest::qWait(300);
+  QVERIFY2(waitForScreen(*m_x, memo3, empty), "the title label turned no page");
   QCOMPARE(board.terminate(SIGTERM), 0);
   const QByteArray ini = readAll(ws.filePath("Corkle.INI"));
   QCOMPARE(keyOf(ini, "Window", "ShowLayer"), QStringLiteral("2"));
