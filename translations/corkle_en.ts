@@ -1978,6 +1978,12 @@ The board needs at least %1x%2</translation>
         <source>URL指定</source>
         <translation>Web address</translation>
     </message>
+    <message>
+        <source>次のアドレスを他のプログラムで開きますか？<byte value="xd"/>
+%1</source>
+        <translation>Open this address in another program?<byte value="xd"/>
+%1</translation>
+    </message>
 </context>
 <context>
     <name>Workspace</name>
