@@ -4,15 +4,15 @@
 
 namespace corkle {
 
-std::optional<QString> clipItemText(const BoardModel &b, const ClipRecord &c, int item) {
+std::optional<QString> clipItemText(const BoardModel &b, const ClipRecord &c, ClipItem item) {
   switch (item) {
-  case 1:
+  case ClipItem::DataName:
     return c.link;
-  case 2:
+  case ClipItem::ClipName:
     return c.name();
-  case 3:
+  case ClipItem::Position:
     return positionText(QRect(c.left, c.top, c.width, c.height), b.window.topLeft(), b.px(), b.py());
-  case 4: {
+  case ClipItem::Comment: {
     QString s = c.comment;
     if (clipItemShowsTypedText(c, item)) {
       const QString &text = static_cast<const MemoRecord &>(c).text;
@@ -21,17 +21,18 @@ std::optional<QString> clipItemText(const BoardModel &b, const ClipRecord &c, in
     if (s.isEmpty()) s = c.name();
     return s;
   }
-  default:
-    return std::nullopt;
+  case ClipItem::None:
+    break;
   }
+  return std::nullopt;
 }
 
-bool clipItemShowsPosition(int item) {
-  return item == 3;
+bool clipItemShowsPosition(ClipItem item) {
+  return item == ClipItem::Position;
 }
 
-bool clipItemShowsTypedText(const ClipRecord &c, int item) {
-  return item == 4 && c.comment.isEmpty() && c.kind == ClipKind::Memo;
+bool clipItemShowsTypedText(const ClipRecord &c, ClipItem item) {
+  return item == ClipItem::Comment && c.comment.isEmpty() && c.kind == ClipKind::Memo;
 }
 
 HeaderFileAction headerFileAction(ClipKind kind, const QString &typed, bool fileExists) {

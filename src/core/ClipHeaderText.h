@@ -9,14 +9,14 @@
 
 namespace corkle {
 
-// What the header and the hint show for an item (1 data name, 2 clip name,
-// 3 position and size, 4 comment); nothing for any other item.
-std::optional<QString> clipItemText(const BoardModel &board, const ClipRecord &clip, int item);
+// What the header and the hint show for an item: the data name, the clip
+// name, its position and size, or its comment; nothing for any other item.
+std::optional<QString> clipItemText(const BoardModel &board, const ClipRecord &clip, ClipItem item);
 // Whether that text follows what is typed into the clip: a memo without a
 // comment shows its first line.
-bool clipItemShowsTypedText(const ClipRecord &clip, int item);
+bool clipItemShowsTypedText(const ClipRecord &clip, ClipItem item);
 // True when the item shows the clip's place, which every move changes.
-bool clipItemShowsPosition(int item);
+bool clipItemShowsPosition(ClipItem item);
 
 // What Enter in the header does with the name typed into it while the header
 // shows the data name.

@@ -44,11 +44,11 @@ DoubleClickAction doubleClickAction(const ClipRecord &clip, const QString &setti
   return DoubleClickAction::Nothing;
 }
 
-HeaderCommit headerCommitFor(const ClipRecord &clip, int headerItem, const QString &typed) {
+HeaderCommit headerCommitFor(const ClipRecord &clip, ClipItem headerItem, const QString &typed) {
   switch (headerItem) {
-  case 1:
+  case ClipItem::DataName:
     return HeaderCommit::FileName;
-  case 4:
+  case ClipItem::Comment:
     if (clip.kind == ClipKind::WebPage) return HeaderCommit::ShowLinkAgain;
     return typed != clip.name() ? HeaderCommit::StoreComment : HeaderCommit::Nothing;
   default:

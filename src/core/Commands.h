@@ -73,7 +73,7 @@ DoubleClickAction doubleClickAction(const ClipRecord &clip, const QString &setti
 // instead of taking a comment, and a comment equal to the clip's name (what
 // the header showed for a clip without one) is not stored.
 enum class HeaderCommit { Nothing, StoreComment, ShowLinkAgain, FileName };
-HeaderCommit headerCommitFor(const ClipRecord &clip, int headerItem, const QString &typed);
+HeaderCommit headerCommitFor(const ClipRecord &clip, ClipItem headerItem, const QString &typed);
 
 // A reduced memo is moved from anywhere; it is never resized by its edges.
 bool resizableByEdges(const ClipRecord &clip);

@@ -70,8 +70,9 @@ void readWindowSection(const IniFile &ini, BoardSettings &s, const ScreenInfo &s
   s.topMargin = ini.readInteger(kWindow, key("TopMargin"), d.topMargin);
   s.bottomMargin = ini.readInteger(kWindow, key("BottomMargin"), d.bottomMargin);
   s.tSize = ini.readInteger(kWindow, key("TSize"), d.tSize);
-  s.headerItem = ini.readInteger(kWindow, key("HeaderItem"), d.headerItem);
-  s.hintItem = ini.readInteger(kWindow, key("HintItem"), d.hintItem);
+  s.headerItem =
+      static_cast<ClipItem>(ini.readInteger(kWindow, key("HeaderItem"), static_cast<int>(d.headerItem)));
+  s.hintItem = static_cast<ClipItem>(ini.readInteger(kWindow, key("HintItem"), static_cast<int>(d.hintItem)));
   s.showLayer = ini.readInteger(kWindow, key("ShowLayer"), d.showLayer);
   // A page index outside the fifteen pages would show nothing at all.
   if (s.showLayer < 0 || s.showLayer >= kPageCount) s.showLayer = 0;
@@ -112,8 +113,8 @@ void writeWindowSection(IniFile &ini, const BoardSettings &s) {
   ini.writeInteger(kWindow, key("TopMargin"), s.topMargin);
   ini.writeInteger(kWindow, key("BottomMargin"), s.bottomMargin);
   ini.writeInteger(kWindow, key("TSize"), s.tSize);
-  ini.writeInteger(kWindow, key("HeaderItem"), s.headerItem);
-  ini.writeInteger(kWindow, key("HintItem"), s.hintItem);
+  ini.writeInteger(kWindow, key("HeaderItem"), static_cast<int>(s.headerItem));
+  ini.writeInteger(kWindow, key("HintItem"), static_cast<int>(s.hintItem));
   ini.writeInteger(kWindow, key("ShowLayer"), s.showLayer);
   ini.writeInteger(kWindow, key("LayerNum"), kPageCount);
   for (int i = 0; i < kPageCount; ++i) {
@@ -146,12 +147,12 @@ void writeWindowSection(IniFile &ini, const BoardSettings &s) {
 }
 
 void readLauncherSection(const IniFile &ini, BoardSettings &s) {
-  s.dropMode = ini.readInteger(kLauncher, key("DropMode"), 1);
+  s.dropMode = static_cast<DropMode>(ini.readInteger(kLauncher, key("DropMode"), 1));
   s.launcherFile = ini.readString(kLauncher, key("File"), s.launcherFile);
 }
 
 void writeLauncherSection(IniFile &ini, const BoardSettings &s) {
-  ini.writeInteger(kLauncher, key("DropMode"), s.dropMode);
+  ini.writeInteger(kLauncher, key("DropMode"), static_cast<int>(s.dropMode));
   ini.writeString(kLauncher, key("File"), s.launcherFile);
 }
 

@@ -101,11 +101,22 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(SettingsChanges)
 // at least one minute, and never more than the timer can count.
 int autoSaveIntervalMs(int minutes);
 
+// What the header above the current clip, or a clip's hint, shows. The
+// workspace file stores the number; one beyond these shows nothing and is
+// written back as it was read.
+enum class ClipItem { None = 0, DataName = 1, ClipName = 2, Position = 3, Comment = 4 };
+inline bool showsHeader(ClipItem item) {
+  return static_cast<int>(item) > 0;
+}
+
+// What a file dropped on the board becomes when no clip kind takes it.
+enum class DropMode { Label = 1, WriteToFile = 2 };
+
 struct BoardSettings {
   int leftMargin = 80, rightMargin = 0, topMargin = 0, bottomMargin = 0;
   int tSize = 100;
-  int headerItem = 0;
-  int hintItem = 4;
+  ClipItem headerItem = ClipItem::None;
+  ClipItem hintItem = ClipItem::Comment;
   int showLayer = 0;
   std::array<PageInfo, kPageCount> pages;
   int gridScale = 8;
@@ -125,7 +136,7 @@ struct BoardSettings {
   ColorRef groupTabColor = 0xFFFF80;
   bool hideIcon = true;
 
-  int dropMode = 1;
+  DropMode dropMode = DropMode::Label;
   QString launcherFile;
 
   MemoDefaults memoDefault;

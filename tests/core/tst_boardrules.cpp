@@ -337,21 +337,26 @@ void TestBoardRules::doubleClickPolicy() {
 
 void TestBoardRules::headerCommit_data() {
   QTest::addColumn<ClipKind>("kind");
-  QTest::addColumn<int>("item");
+  QTest::addColumn<ClipItem>("item");
   QTest::addColumn<QString>("typed");
   QTest::addColumn<int>("expected");
-  QTest::newRow("data name") << ClipKind::Memo << 1 << "/tmp/a.txt" << int(HeaderCommit::FileName);
-  QTest::newRow("comment") << ClipKind::Label << 4 << "note" << int(HeaderCommit::StoreComment);
-  QTest::newRow("the clip's own name") << ClipKind::Memo << 4 << "Memo1" << int(HeaderCommit::Nothing);
+  QTest::newRow("data name") << ClipKind::Memo << ClipItem::DataName << "/tmp/a.txt"
+                             << int(HeaderCommit::FileName);
+  QTest::newRow("comment") << ClipKind::Label << ClipItem::Comment << "note"
+                           << int(HeaderCommit::StoreComment);
+  QTest::newRow("the clip's own name")
+      << ClipKind::Memo << ClipItem::Comment << "Memo1" << int(HeaderCommit::Nothing);
   QTest::newRow("web page shows its address")
-      << ClipKind::WebPage << 4 << "x" << int(HeaderCommit::ShowLinkAgain);
-  QTest::newRow("name is shown only") << ClipKind::Memo << 2 << "x" << int(HeaderCommit::Nothing);
-  QTest::newRow("place is shown only") << ClipKind::Memo << 3 << "x" << int(HeaderCommit::Nothing);
+      << ClipKind::WebPage << ClipItem::Comment << "x" << int(HeaderCommit::ShowLinkAgain);
+  QTest::newRow("name is shown only")
+      << ClipKind::Memo << ClipItem::ClipName << "x" << int(HeaderCommit::Nothing);
+  QTest::newRow("place is shown only")
+      << ClipKind::Memo << ClipItem::Position << "x" << int(HeaderCommit::Nothing);
 }
 
 void TestBoardRules::headerCommit() {
   QFETCH(ClipKind, kind);
-  QFETCH(int, item);
+  QFETCH(ClipItem, item);
   QFETCH(QString, typed);
   QFETCH(int, expected);
   const auto clip = makeClip(kind, 1);

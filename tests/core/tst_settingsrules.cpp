@@ -150,7 +150,7 @@ void TestSettingsRules::changesAskedOfTheBoard() {
   if (what == "showTitle") b.showPageTitle = !b.showPageTitle;
   if (what == "title") b.pages[14].title = "x";
   if (what == "tile") b.pages[2].wallTile = "1";
-  if (what == "header") b.headerItem = 3;
+  if (what == "header") b.headerItem = ClipItem::Position;
   if (what == "tabColour") b.groupTabColor = 0x123456;
   if (what == "grid") b.gridScale = 16;
   if (what == "memoDefault") b.memoDefault.width = 300;

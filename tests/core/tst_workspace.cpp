@@ -151,8 +151,8 @@ void TestWorkspace::settingsSurviveLoadAndSave() {
   s.topMargin = 24;
   b->window = QRect(0, 24, 1280, 776);
   layoutScrollBars(*b);
-  s.headerItem = 3;
-  s.hintItem = 2;
+  s.headerItem = ClipItem::Position;
+  s.hintItem = ClipItem::ClipName;
   s.showLayer = 4;
   s.pages[0].title = QStringLiteral("仕事 ①㈱髙");
   s.pages[1].title = QStringLiteral("Idées 📌 한국어");
@@ -164,7 +164,7 @@ void TestWorkspace::settingsSurviveLoadAndSave() {
   s.autoSaveTime = 3;
   s.clipTabColor = 0x123456;
   s.hideIcon = false;
-  s.dropMode = 2;
+  s.dropMode = DropMode::WriteToFile;
   s.memoDefault.memoApp = QStringLiteral("/usr/bin/mousepad");
   s.memoDefault.font.name = QStringLiteral("ＭＳ 明朝");
   s.memoDefault.font.bold = true;
@@ -715,7 +715,7 @@ void TestWorkspace::outOfRangeIntegersReadAsDefault() {
   auto b = loaded(ws);
   QCOMPARE(b->settings.tSize, 100);
   QCOMPARE(b->settings.gridScale, 8);
-  QCOMPARE(b->settings.hintItem, 4);
+  QCOMPARE(b->settings.hintItem, ClipItem::Comment);
   QCOMPARE(b->settings.clipTabColor, -2147483643); // a system colour
   // A timer counts milliseconds in an int: a long autosave period is held
   // at the longest one it can take, never wrapped round.

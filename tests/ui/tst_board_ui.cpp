@@ -282,7 +282,7 @@ void TestBoardUi::pagesWrapAndRememberTheirClip() {
 
 void TestBoardUi::headerShowsPlaceAndStoresComment() {
   m_f->start(QString::fromLatin1(kThreeMemos));
-  m_f->board().settings.headerItem = 4;
+  m_f->board().settings.headerItem = ClipItem::Comment;
   m_f->board().announceSettings(SettingsChange::Header);
   m_f->rec("Memo1")->text = "first line\nsecond";
   m_f->board().announceChanged(m_f->rec("Memo1"), ClipChange::Content);

@@ -100,7 +100,7 @@ bool BoardOverlays::hintShowsPosition() const {
 }
 
 void BoardOverlays::followHeaderSetting() {
-  if (m_parts.board->settings.headerItem > 0)
+  if (showsHeader(m_parts.board->settings.headerItem))
     refreshHeader();
   else
     m_header->hide();
@@ -160,7 +160,7 @@ void BoardOverlays::refreshHeader() {
     return;
   }
   m_header->setGeometry(headerRectOf(*c).translated(shownShift(board, *c)));
-  if (board.settings.headerItem >= 1 && m_header->isHidden()) m_header->show();
+  if (showsHeader(board.settings.headerItem) && m_header->isHidden()) m_header->show();
   if (const auto text = clipItemText(board, *c, board.settings.headerItem)) {
     m_header->setText(*text);
     m_header->setCursorPosition(0);

@@ -402,15 +402,15 @@ void fillSettingsControls(const SettingsControls &c, const BoardSettings &settin
   for (const SettingsNumberField &f : settingsNumberFields())
     if (auto *edit = dialog->findChild<QLineEdit *>(QString::fromLatin1(f.name)))
       edit->setText(QString::number(f.setting(s)));
-  checkIndex(c.headerItems, s.headerItem);
-  checkIndex(c.hintItems, s.hintItem);
+  checkIndex(c.headerItems, static_cast<int>(s.headerItem));
+  checkIndex(c.hintItems, static_cast<int>(s.hintItem));
   c.gridEnable->setChecked(s.gridEnable);
   c.autoSave->setChecked(s.autoSave);
   c.vEnable->setChecked(s.vEnable);
   c.showPageTitle->setChecked(s.showPageTitle);
   c.formMin->setChecked(s.formMin);
   c.hideIcon->setChecked(s.hideIcon);
-  (s.dropMode == 1 ? c.dropLabel : c.dropFile)->setChecked(true);
+  (s.dropMode == DropMode::Label ? c.dropLabel : c.dropFile)->setChecked(true);
   c.launcherFile->setText(s.launcherFile);
   c.memoBorder->setChecked(s.memoDefault.border);
   (s.memoDefault.memoDbl == QLatin1String("Edit") ? c.memoDblEdit : c.memoDblMini)->setChecked(true);
@@ -435,15 +435,15 @@ void fillSettingsControls(const SettingsControls &c, const BoardSettings &settin
 }
 
 void readSettingsControls(const SettingsControls &c, BoardSettings &s) {
-  s.headerItem = checkedIndex(c.headerItems);
-  s.hintItem = checkedIndex(c.hintItems);
+  s.headerItem = static_cast<ClipItem>(checkedIndex(c.headerItems));
+  s.hintItem = static_cast<ClipItem>(checkedIndex(c.hintItems));
   s.gridEnable = c.gridEnable->isChecked();
   s.autoSave = c.autoSave->isChecked();
   s.vEnable = c.vEnable->isChecked();
   s.showPageTitle = c.showPageTitle->isChecked();
   s.formMin = c.formMin->isChecked();
   s.hideIcon = c.hideIcon->isChecked();
-  s.dropMode = c.dropLabel->isChecked() ? 1 : 2;
+  s.dropMode = c.dropLabel->isChecked() ? DropMode::Label : DropMode::WriteToFile;
   s.launcherFile = c.launcherFile->text();
   s.memoDefault.border = c.memoBorder->isChecked();
   s.memoDefault.memoDbl = c.memoDblEdit->isChecked() ? QStringLiteral("Edit") : QStringLiteral("Mini");

@@ -125,7 +125,7 @@ QString ClipArrivals::openFileAsClip(const QString &path, bool *ok) {
   if (plan.picture) controllers.of(ClipKind::Image)->newClipFromFile(path);
   if (plan.webPage) controllers.of(ClipKind::WebPage)->newClipFromFile(path);
   if (plan.linkOrLauncher) {
-    if (m_parts.board->settings.dropMode == 1)
+    if (m_parts.board->settings.dropMode == DropMode::Label)
       makeLinkLabel(path);
     else if (!addToLauncher(path) && ok)
       *ok = false;
