@@ -21,8 +21,7 @@ inline QImage screenArea(const XServer &x, const QRect &area) {
     shot.waitForFinished();
     return {};
   }
-  return QImage::fromData(shot.readAllStandardOutput(), "PNG")
-      .convertToFormat(QImage::Format_RGB32);
+  return QImage::fromData(shot.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32);
 }
 
 // Waits until the area shows something else than `before`.
@@ -37,6 +36,7 @@ inline bool waitForScreenChange(const XServer &x, const QRect &area, const QImag
 }
 
 // Waits until the area shows `expected` again.
-inline bool waitForScreen(const XServer &x, const QRect &area, const QImage &expected, int timeoutMs = 10000) {
+inline bool waitForScreen(const XServer &x, const QRect &area, const QImage &expected,
+                          int timeoutMs = 10000) {
   return waitUntil([&] { return screenArea(x, area) == expected; }, timeoutMs);
 }

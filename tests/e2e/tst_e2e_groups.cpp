@@ -2,6 +2,7 @@
 // are aligned and distributed through the group menu's dialog, and the file
 // keeps their new places.
 #include "E2eHarness.h"
+#include "ScreenShots.h"
 #include "TestFiles.h"
 
 #include <QTest>
@@ -20,9 +21,14 @@ private Q_SLOTS:
 
 private:
   void xdo(const QStringList &args) { m_x->run(QStringLiteral("xdotool"), args); }
-  void clickAt(QPoint p, const char *button = "1") {
-    xdo({"mousemove", QString::number(p.x()), QString::number(p.y()), "click", button});
-    QTest::qWait(250); // a pick or a choice in the dialog shows nothing outside the board
+  // Clicks and waits until the area around the point shows the pick or the
+  // choice: neither shows outside the board.
+  void clickAt(QPoint p, QSize around) {
+    const QRect area(p - QPoint(around.width() / 2, around.height() / 2), around);
+    const QImage before = screenArea(*m_x, area);
+    xdo({"mousemove", QString::number(p.x()), QString::number(p.y()), "click", "1"});
+    QVERIFY2(waitForScreenChange(*m_x, area, before),
+             qPrintable(QStringLiteral("nothing shown at %1, %2").arg(p.x()).arg(p.y())));
   }
   std::unique_ptr<XServer> m_x;
 };
@@ -45,8 +51,13 @@ void TestE2eGroups::ctrlClickedMemosAreAlignedAndSaved() {
 
   // Picked in the order Memo2, Memo1, Memo3.
   xdo({"keydown", "ctrl"});
-  for (QPoint middle : {QPoint(360, 130), QPoint(150, 70), QPoint(200, 330)})
-    clickAt(origin + middle);
+  for (QPoint middle : {QPoint(360, 130), QPoint(150, 70), QPoint(200, 330)}) {
+    clickAt(origin + middle, QSize(140, 90));
+    if (QTest::currentTestFailed()) {
+      xdo({"keyup", "ctrl"});
+      return;
+    }
+  }
   xdo({"keyup", "ctrl"});
   // The right button on the board gives the group menu: 表示 > クリップ位置合わせ.
   xdo({"mousemove", QString::number(origin.x() + 700), QString::number(origin.y() + 500), "click", "3"});
@@ -62,9 +73,11 @@ void TestE2eGroups::ctrlClickedMemosAreAlignedAndSaved() {
       5000);
   QVERIFY2(!dialogs.isEmpty(), "the alignment dialog did not open");
   const QPoint dialog = board.geometry(dialogs.first()).topLeft();
-  clickAt(dialog + QPoint(133, 78));  // left-right: 整列 (left edges by default)
-  clickAt(dialog + QPoint(315, 102)); // up-down: 分配 (top edges by default)
-  xdo({"key", "alt+y"});              // 了解
+  clickAt(dialog + QPoint(133, 78), QSize(160, 30)); // left-right: 整列 (left edges by default)
+  if (QTest::currentTestFailed()) return;
+  clickAt(dialog + QPoint(315, 102), QSize(160, 30)); // up-down: 分配 (top edges by default)
+  if (QTest::currentTestFailed()) return;
+  xdo({"key", "alt+y"}); // 了解
   QVERIFY(
       waitUntil([&] { return m_x->visibleWindows(QStringLiteral("クリップ位置合わせ設定画面")).isEmpty(); }));
 

@@ -82,7 +82,7 @@ struct Board {
   // Opens the clip's menu as a right-click does (the clip becomes current
   // and the menu takes its state), then closes it again.
   QAction *menuItem(const char *clip, const char *item,
-                   const std::source_location &at = std::source_location::current()) {
+                    const std::source_location &at = std::source_location::current()) {
     const QString name = QString::fromLatin1(clip);
     form->input().openClipMenu(name, QPoint(10, 10));
     QMenu *menu = form->controllers().of(*board().clip(name))->menu();
