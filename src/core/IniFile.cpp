@@ -177,7 +177,8 @@ IniFile IniFile::parse(const QByteArray &bytes) {
     auto known = keyNames.find(key);
     if (known == keyNames.end()) {
       const QString name = key.toString();
-      known = keyNames.insert(key, {ini.addSpelling(name), ini.addKeyId(name)});
+      const int keyId = ini.addKeyId(name);
+      known = keyNames.insert(key, {ini.addSpelling(name, keyId), keyId});
     }
     const QStringView value = trimBlanks(line.mid(eq + 1));
     pending.push_back(Entry{value.isEmpty() ? QString() : QString::fromRawData(value.data(), value.size()),
@@ -266,16 +267,27 @@ double IniFile::readFloat(const QString &section, const QString &key, double def
 }
 
 void IniFile::writeString(const QString &section, const QString &key, const QString &value) {
-  const QString name = cleanName(key);
-  if (name.isEmpty()) return; // "=value" is not read back
+  // A name written or read before as it is spelt here is clean already, and
+  // its id known without folding its case: a board writes the same few
+  // dozen names for each of its clips.
+  int id = -1, spelling = -1;
+  QString name;
+  const auto known = m_spellingIds.constFind(key);
+  if (known != m_spellingIds.cend()) {
+    spelling = known.value();
+    id = m_spellingKeyIds[size_t(spelling)];
+  } else {
+    name = cleanName(key);
+    if (name.isEmpty()) return; // "=value" is not read back
+    id = addKeyId(name);
+  }
   Section &s = sectionFor(section);
-  const int id = addKeyId(name);
   const int at = s.indexOf(id);
   if (at >= 0) {
     s.entries[size_t(at)].value = singleLine(value);
     return;
   }
-  s.append(Entry{singleLine(value), id, addSpelling(name)});
+  s.append(Entry{singleLine(value), id, spelling >= 0 ? spelling : addSpelling(name, id)});
 }
 
 void IniFile::writeInteger(const QString &section, const QString &key, int value) {
@@ -293,6 +305,7 @@ void IniFile::eraseSection(const QString &section) {
   m_sections.erase(std::remove_if(m_sections.begin(), m_sections.end(),
                                   [&](const Section &s) { return foldName(s.name) == folded; }),
                    m_sections.end());
+  m_lastWritten = -1;
   m_index.clear();
   for (int i = 0; i < int(m_sections.size()); ++i) {
     Section &s = m_sections[size_t(i)];
@@ -304,9 +317,11 @@ void IniFile::eraseSection(const QString &section) {
 
 void IniFile::clear() {
   m_sections.clear();
+  m_lastWritten = -1;
   m_index.clear();
   m_keyIds.clear();
   m_spellings.clear();
+  m_spellingKeyIds.clear();
   m_spellingIds.clear();
   m_text.clear();
 }
@@ -338,11 +353,12 @@ int IniFile::addKeyId(const QString &cleanKey) {
   return id;
 }
 
-int IniFile::addSpelling(const QString &cleanKey) {
+int IniFile::addSpelling(const QString &cleanKey, int keyId) {
   auto it = m_spellingIds.constFind(cleanKey);
   if (it != m_spellingIds.cend()) return it.value();
   const int id = int(m_spellings.size());
   m_spellings.push_back(cleanKey);
+  m_spellingKeyIds.push_back(keyId);
   m_spellingIds.insert(cleanKey, id);
   return id;
 }
@@ -367,13 +383,22 @@ void IniFile::Section::append(Entry entry) {
 }
 
 IniFile::Section &IniFile::sectionFor(const QString &section) {
+  // The section written last, named as it is written: a clip's keys are
+  // written one after the other.
+  if (m_lastWritten >= 0 && size_t(m_lastWritten) < m_sections.size()) {
+    Section &last = m_sections[size_t(m_lastWritten)];
+    if (last.first && last.name == section) return last;
+  }
   const QString name = cleanName(section);
   const CaselessName folded = foldName(name);
-  const int i = m_index.value(folded, -1);
-  if (i >= 0) return m_sections[size_t(i)];
-  m_index.insert(folded, int(m_sections.size()));
-  m_sections.push_back(Section{name, {}, true, {}, false});
-  return m_sections.back();
+  int i = m_index.value(folded, -1);
+  if (i < 0) {
+    i = int(m_sections.size());
+    m_index.insert(folded, i);
+    m_sections.push_back(Section{name, {}, true, {}, false});
+  }
+  m_lastWritten = i;
+  return m_sections[size_t(i)];
 }
 
 std::optional<double> parseFileNumber(const QString &text) {

@@ -85,7 +85,7 @@ private:
   // Key names are compared once, here: sections then compare whole numbers.
   int keyIdOf(const QString &cleanKey) const;
   int addKeyId(const QString &cleanKey);
-  int addSpelling(const QString &cleanKey);
+  int addSpelling(const QString &cleanKey, int keyId);
 
   std::vector<Section> m_sections;
   QHash<CaselessName, int> m_index; // section name -> index of its first section
@@ -101,8 +101,10 @@ private:
     }
   };
   mutable LastFound m_lastFound;
+  int m_lastWritten = -1; // the section written last
   QHash<CaselessName, int> m_keyIds; // every key name held -> its id
   std::vector<QString> m_spellings;  // every key name as written
+  std::vector<int> m_spellingKeyIds; // the key id of each of them
   QHash<QString, int> m_spellingIds;
   // The text of the file read; never changed while entries point into it.
   QString m_text;

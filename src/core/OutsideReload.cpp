@@ -14,11 +14,15 @@
 namespace corkle {
 
 QByteArray comparableProfile(const BoardModel &board) {
+  return comparableProfile(buildWorkspaceProfile(board).serialize());
+}
+
+QByteArray comparableProfile(const QByteArray &profileBytes) {
   static const QRegularExpression whereTheUserLooks(
       QStringLiteral("^(ShowLayer|ActiveClip|ActiveClip_\\d+|Bar1Position|Bar2Position)=.*$"),
       QRegularExpression::MultilineOption);
   // Latin-1 maps each byte to one character and back, whatever the encoding.
-  QString latin = QString::fromLatin1(buildWorkspaceProfile(board).serialize());
+  QString latin = QString::fromLatin1(profileBytes);
   latin.remove(whereTheUserLooks);
   return latin.toLatin1();
 }

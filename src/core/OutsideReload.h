@@ -15,6 +15,8 @@ namespace corkle {
 // where the user looks (the page shown, the current clips, the scroll
 // positions): a change of those alone leaves nothing unsaved.
 QByteArray comparableProfile(const BoardModel &board);
+// The same, of a workspace file's bytes as buildWorkspaceProfile() made them.
+QByteArray comparableProfile(const QByteArray &profileBytes);
 // The board holds something its files do not: data typed since it was read
 // or written, or attributes that differ from the profile of the last load
 // or save.

@@ -363,6 +363,20 @@ QByteArray encodeCp932(const QString &text) {
   qsizetype i = 0;
   while (i < n) {
     const char16_t c = d[i];
+    if (c < 0x80 && fits[c]) {
+      // ASCII is its own code in CP932: copied without the converter.
+      appendEncoded(cd, QStringView(d + runStart, i - runStart), out);
+      const qsizetype asciiStart = i;
+      while (i < n && d[i] < 0x80 && fits[d[i]])
+        ++i;
+      const qsizetype at = out.size();
+      out.resize(at + (i - asciiStart));
+      char *o = out.data() + at;
+      for (qsizetype k = asciiStart; k < i; ++k)
+        *o++ = char(d[k]);
+      runStart = i;
+      continue;
+    }
     if (fits[c]) {
       ++i;
       continue;

@@ -153,7 +153,7 @@ SaveReport saveWorkspace(BoardModel &board, const WorkspacePaths &paths, SaveOpt
     return report;
   }
   board.diskStamps.remember(iniPath, &iniBytes);
-  board.savedProfile = comparableProfile(board);
+  board.savedProfile = comparableProfile(iniBytes);
 
   removeUnreferencedFiles(board, localDoc, ini);
   return report;

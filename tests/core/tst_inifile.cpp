@@ -78,6 +78,7 @@ private Q_SLOTS:
   void readFloat_data();
   void readFloat();
   void replaceKeepsPlaceAndSpelling();
+  void repeatedWritesFindTheirSectionAndKey();
   void newKeysAndSections();
   void lineBreaksInWrittenValues_data();
   void lineBreaksInWrittenValues();
@@ -347,6 +348,30 @@ void TestIniFile::replaceKeepsPlaceAndSpelling() {
   ini.writeString(u"WINDOW"_s, u"top"_s, u"20"_s);
   ini.writeInteger(u"window"_s, u"WIDTH"_s, -30);
   QCOMPARE(ini.serialize(), QByteArray("[Window]\r\nLeft=1\r\nTop=20\r\nWidth=-30\r\n"));
+}
+
+// A board writes the same names clip after clip: each write must still
+// land in the first section of its name and replace its key however spelt.
+void TestIniFile::repeatedWritesFindTheirSectionAndKey() {
+  IniFile ini = IniFile::parse("[A]\r\nLeft=1\r\n[B]\r\nx=1\r\n[a]\r\nLeft=dup\r\n[C]\r\n");
+  ini.writeString(u"A"_s, u"Left"_s, u"2"_s);   // a spelling read from the file
+  ini.writeString(u"a"_s, u"LEFT"_s, u"3"_s);   // both spelt otherwise: the same key
+  ini.writeString(u"B"_s, u"Left"_s, u"4"_s);   // a known spelling, new in this section
+  ini.writeString(u"A"_s, u"Top"_s, u"5"_s);
+  ini.writeString(u" A "_s, u"top "_s, u"6"_s); // blanks around the names
+  ini.writeString(u"C"_s, u"Left"_s, u"7"_s);
+  IniFile copy = ini;
+  copy.writeString(u"C"_s, u"Left"_s, u"copy"_s);
+  ini.eraseSection(u"B"_s);
+  ini.writeString(u"C"_s, u"Left"_s, u"8"_s);
+  ini.writeString(u"B"_s, u"Left"_s, u"9"_s);
+  QCOMPARE(ini.serialize(),
+           QByteArray("[A]\r\nLeft=3\r\nTop=6\r\n[a]\r\nLeft=dup\r\n[C]\r\nLeft=8\r\n[B]\r\nLeft=9\r\n"));
+  QCOMPARE(copy.readString(u"c"_s, u"left"_s, {}), u"copy"_s);
+  QCOMPARE(copy.readString(u"B"_s, u"Left"_s, {}), u"4"_s);
+  ini.clear();
+  ini.writeString(u"A"_s, u"Left"_s, u"10"_s);
+  QCOMPARE(ini.serialize(), QByteArray("[A]\r\nLeft=10\r\n"));
 }
 
 void TestIniFile::newKeysAndSections() {
