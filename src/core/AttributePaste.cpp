@@ -216,9 +216,9 @@ private:
       const QStringList f = fieldsOf(v);
       changed(ClipChange::Style);
       for (int i = 0; i < 3; ++i)
-        if (is(field(f, 0), align[i])) l.alignment = i;
+        if (is(field(f, 0), align[i])) l.alignment = static_cast<LabelAlignment>(i);
       for (int i = 0; i < 3; ++i)
-        if (is(field(f, 1), layout[i])) l.layout = i;
+        if (is(field(f, 1), layout[i])) l.layout = static_cast<LabelLayout>(i);
       return;
     }
     case A::Color:

@@ -120,8 +120,9 @@ QString labelValue(const LabelRecord &l, Attribute a) {
   case A::Transparent:
     return yesNo(l.transparent, u"透過", u"非透過");
   case A::TextLayout:
-    return word(kAlignWords[std::clamp(l.alignment, 0, 2)]) + QLatin1Char('/') +
-           word(kLayoutWords[std::clamp(l.layout, 0, 2)]);
+    return word(kAlignWords[static_cast<int>(nearestChoice(l.alignment, LabelAlignment::Right))]) +
+           QLatin1Char('/') +
+           word(kLayoutWords[static_cast<int>(nearestChoice(l.layout, LabelLayout::Bottom))]);
   case A::Data: {
     QString text = l.text;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

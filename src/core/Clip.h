@@ -12,6 +12,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -115,14 +116,23 @@ struct MemoRecord : ClipRecord {
   bool isMini() const { return reduced; }
 };
 
+// Where a label's text lies across and down its frame. The files store the
+// numbers; a default read from a workspace file keeps any other number it
+// holds, and a label takes the nearest of these.
+enum class LabelAlignment { Left = 0, Centre = 1, Right = 2 };
+enum class LabelLayout { Top = 0, Middle = 1, Bottom = 2 };
+template <class Choice> Choice nearestChoice(Choice value, Choice last) {
+  return static_cast<Choice>(std::clamp(static_cast<int>(value), 0, static_cast<int>(last)));
+}
+
 struct LabelRecord : ClipRecord {
   explicit LabelRecord(int n) : ClipRecord(ClipKind::Label, n) {}
   void takeFrom(ClipRecord &other) override { takeWhole(*this, other); }
   ColorRef color = clWindow;
   bool transparent = false;
   ClipFont font;
-  int alignment = 0; // 0 left, 1 centre, 2 right
-  int layout = 0;    // 0 top, 1 centre, 2 bottom
+  LabelAlignment alignment = LabelAlignment::Left;
+  LabelLayout layout = LabelLayout::Top;
   bool raised = true;
   int bevelWidth = 1;
   QString text;

@@ -42,8 +42,8 @@ void applyLabel(LabelRecord &l, const LabelDefaults &d) {
   l.color = d.color;
   l.font = d.font;
   l.transparent = d.transparent;
-  l.alignment = std::clamp(d.alignment, 0, 2);
-  l.layout = std::clamp(d.layout, 0, 2);
+  l.alignment = nearestChoice(d.alignment, LabelAlignment::Right);
+  l.layout = nearestChoice(d.layout, LabelLayout::Bottom);
   l.raised = d.style == QLatin1String("Raised");
   l.bevelWidth = d.frameWidth;
 }

@@ -78,9 +78,9 @@ void readLabelKeys(const IniFile &ini, const QString &s, LabelRecord &l) {
   l.transparent = ini.readBool(s, k("Transparent"), false);
   l.font = readFont(ini, s, ClipFont());
   const int align = ini.readInteger(s, k("Alignment"), 0);
-  if (align >= 0 && align <= 2) l.alignment = align;
+  if (align >= 0 && align <= 2) l.alignment = static_cast<LabelAlignment>(align);
   const int layout = ini.readInteger(s, k("Layout"), 0);
-  if (layout >= 0 && layout <= 2) l.layout = layout;
+  if (layout >= 0 && layout <= 2) l.layout = static_cast<LabelLayout>(layout);
   l.raised = ini.readString(s, k("Style"), QStringLiteral("Raised")) == QLatin1String("Raised");
   l.bevelWidth = ini.readInteger(s, k("BenelWidth"), 1);
 }
@@ -150,8 +150,8 @@ void writeLabelSection(IniFile &ini, const LabelRecord &l) {
   writeFont(ini, s, l.font);
   writeExec(ini, s, l);
   writeTail(ini, s, l);
-  ini.writeInteger(s, k("Alignment"), l.alignment);
-  ini.writeInteger(s, k("Layout"), l.layout);
+  ini.writeInteger(s, k("Alignment"), static_cast<int>(l.alignment));
+  ini.writeInteger(s, k("Layout"), static_cast<int>(l.layout));
   ini.writeString(s, k("Style"), l.raised ? QStringLiteral("Raised") : QStringLiteral("Lowered"));
   ini.writeInteger(s, k("BenelWidth"), l.bevelWidth);
 }

@@ -50,8 +50,8 @@ int currentZoomPercent(const ImageRecord &image) {
 void fitLabelToText(LabelRecord &label, QSize textSize, int lineHeight, const LabelDefaults &defaults) {
   label.width = textSize.width() + 2 * defaults.marginH;
   label.height = std::max(textSize.height(), lineHeight) + 2 * defaults.marginV;
-  label.alignment = 1;
-  label.layout = 1;
+  label.alignment = LabelAlignment::Centre;
+  label.layout = LabelLayout::Middle;
 }
 
 } // namespace corkle

@@ -67,12 +67,12 @@ MenuState labelState(const LabelRecord &l) {
       .check(C::Sunken, !l.raised)
       .caption(C::FrameWidth,
                QCoreApplication::translate("PopupLabel", "フレーム幅(&W) [%1]").arg(l.bevelWidth))
-      .check(C::AlignLeft, l.alignment == 0)
-      .check(C::AlignCentre, l.alignment == 1)
-      .check(C::AlignRight, l.alignment == 2)
-      .check(C::LayoutTop, l.layout == 0)
-      .check(C::LayoutMiddle, l.layout == 1)
-      .check(C::LayoutBottom, l.layout == 2)
+      .check(C::AlignLeft, l.alignment == LabelAlignment::Left)
+      .check(C::AlignCentre, l.alignment == LabelAlignment::Centre)
+      .check(C::AlignRight, l.alignment == LabelAlignment::Right)
+      .check(C::LayoutTop, l.layout == LabelLayout::Top)
+      .check(C::LayoutMiddle, l.layout == LabelLayout::Middle)
+      .check(C::LayoutBottom, l.layout == LabelLayout::Bottom)
       .lock(l, {C::AutoSize})
       .saveProhibition(l)
       .take();

@@ -193,8 +193,9 @@ void readLabelDefaults(const IniFile &ini, LabelDefaults &d, LinkLabelDefaults &
   d.font = readFont(ini, sec, b.font);
   d.frameWidth = ini.readInteger(sec, key("FrameWidth"), b.frameWidth);
   d.style = ini.readString(sec, key("Style"), b.style);
-  d.alignment = ini.readInteger(sec, key("Alignment"), b.alignment);
-  d.layout = ini.readInteger(sec, key("Layout"), b.layout);
+  d.alignment =
+      static_cast<LabelAlignment>(ini.readInteger(sec, key("Alignment"), static_cast<int>(b.alignment)));
+  d.layout = static_cast<LabelLayout>(ini.readInteger(sec, key("Layout"), static_cast<int>(b.layout)));
   d.marginV = ini.readInteger(sec, key("Margin_V"), b.marginV);
   d.marginH = ini.readInteger(sec, key("Margin_H"), b.marginH);
 
@@ -216,8 +217,8 @@ void writeLabelDefaults(IniFile &ini, const LabelDefaults &d, const LinkLabelDef
   writeFont(ini, sec, d.font);
   ini.writeInteger(sec, key("FrameWidth"), d.frameWidth);
   ini.writeString(sec, key("Style"), d.style);
-  ini.writeInteger(sec, key("Alignment"), d.alignment);
-  ini.writeInteger(sec, key("Layout"), d.layout);
+  ini.writeInteger(sec, key("Alignment"), static_cast<int>(d.alignment));
+  ini.writeInteger(sec, key("Layout"), static_cast<int>(d.layout));
   ini.writeInteger(sec, key("Margin_V"), d.marginV);
   ini.writeInteger(sec, key("Margin_H"), d.marginH);
 

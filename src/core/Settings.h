@@ -34,7 +34,8 @@ struct LabelDefaults {
   ClipFont font;
   int frameWidth = 1;
   QString style = QStringLiteral("Raised");
-  int alignment = 0, layout = 0;
+  LabelAlignment alignment = LabelAlignment::Left;
+  LabelLayout layout = LabelLayout::Top;
   int marginV = 1, marginH = 1;
 };
 

@@ -69,7 +69,7 @@ std::unique_ptr<ClipRecord> sampleClip(ClipKind kind) {
     auto &l = static_cast<LabelRecord &>(*clip);
     setBounds(l, 7, 8, 90, 30);
     l.comment = QStringLiteral("札");
-    l.transparent = true, l.alignment = 1, l.layout = 2;
+    l.transparent = true, l.alignment = LabelAlignment::Centre, l.layout = LabelLayout::Bottom;
     l.text = QStringLiteral("一行目\n二行目\n三行目");
     setExec(l);
     break;

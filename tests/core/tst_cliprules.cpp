@@ -44,7 +44,7 @@ void TestClipRules::defaultsRoundTripThroughTheSettings() {
   m.width = 321, m.height = 45, m.color = 0xABCDEF, m.border = false, m.font = oddFont();
   LabelRecord l(1);
   l.width = 77, l.height = 12, l.color = 0x010203, l.font = oddFont(), l.transparent = true;
-  l.alignment = 2, l.layout = 1, l.raised = false, l.bevelWidth = 4;
+  l.alignment = LabelAlignment::Right, l.layout = LabelLayout::Middle, l.raised = false, l.bevelWidth = 4;
   TableRecord t(1);
   t.width = 300, t.height = 150, t.color = 0x0F0F0F, t.font = oddFont();
   t.colCount = 3, t.rowCount = 5, t.fixedCols = 2, t.fixedRows = 1;
@@ -61,8 +61,8 @@ void TestClipRules::defaultsRoundTripThroughTheSettings() {
 
   LabelRecord l2(2);
   applyDefaults(l2, s);
-  QCOMPARE(QList<int>({l2.width, l2.height, int(l2.color), l2.transparent, l2.alignment, l2.layout, l2.raised,
-                       l2.bevelWidth}),
+  QCOMPARE(QList<int>({l2.width, l2.height, int(l2.color), l2.transparent, int(l2.alignment), int(l2.layout),
+                       l2.raised, l2.bevelWidth}),
            QList<int>({77, 12, 0x010203, 1, 2, 1, 0, 4}));
   QCOMPARE(l2.font, oddFont());
 
@@ -98,8 +98,8 @@ void TestClipRules::defaultsAreBroughtIntoRange() {
   QFETCH(int, fixedCols);
   QFETCH(QList<int>, expected);
   BoardSettings s;
-  s.labelDefault.alignment = alignment;
-  s.labelDefault.layout = layout;
+  s.labelDefault.alignment = static_cast<LabelAlignment>(alignment);
+  s.labelDefault.layout = static_cast<LabelLayout>(layout);
   s.labelDefault.style = style;
   s.tableDefault.colCount = colCount;
   s.tableDefault.fixedCols = fixedCols;
@@ -107,7 +107,7 @@ void TestClipRules::defaultsAreBroughtIntoRange() {
   TableRecord t(1);
   applyDefaults(l, s);
   applyDefaults(t, s);
-  QCOMPARE(QList<int>({l.alignment, l.layout, l.raised, t.colCount, t.fixedCols}), expected);
+  QCOMPARE(QList<int>({int(l.alignment), int(l.layout), l.raised, t.colCount, t.fixedCols}), expected);
   QCOMPARE(t.colWidths.size(), t.colCount);
 }
 
@@ -274,7 +274,7 @@ void TestClipRules::labelFitsItsText() {
   l.left = 9;
   fitLabelToText(l, text, lineHeight, d);
   QCOMPARE(QSize(l.width, l.height), expected);
-  QCOMPARE(QList<int>({l.left, l.alignment, l.layout}), QList<int>({9, 1, 1}));
+  QCOMPARE(QList<int>({l.left, int(l.alignment), int(l.layout)}), QList<int>({9, 1, 1}));
 }
 
 QTEST_GUILESS_MAIN(TestClipRules)

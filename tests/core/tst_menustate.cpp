@@ -77,8 +77,8 @@ void TestMenuState::ticksFollowTheRecord() {
   LabelRecord label(4);
   label.raised = false;
   label.transparent = true;
-  label.alignment = 2;
-  label.layout = 1;
+  label.alignment = LabelAlignment::Right;
+  label.layout = LabelLayout::Middle;
   s = menuStateFor(label);
   QCOMPARE(s.value(ClipCommand::Raised).checked, std::optional<bool>(false));
   QCOMPARE(s.value(ClipCommand::Sunken).checked, std::optional<bool>(true));

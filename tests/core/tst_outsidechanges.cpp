@@ -339,7 +339,7 @@ void TestOutsideChanges::reloadLeavesNothingOfTheFilesBehind() {
     memo->execFile = QStringLiteral("/bin/true");
     memo->flag = 1;
     LabelRecord *label = addLabelClip(*other);
-    label->alignment = 2;
+    label->alignment = LabelAlignment::Right;
     label->bevelWidth = 4;
     setTypedText(*other, *memo, QStringLiteral("changed"));
     TableRecord *table = addTableClip(*other);

@@ -153,12 +153,12 @@ void TestAttributesUi::copyThenPasteBetweenClips() {
 
   // A link program without a size fits the label around its text.
   QApplication::clipboard()->setText(kHeader + "リンク/プログラム名=x\r\n");
-  label->alignment = 0;
+  label->alignment = LabelAlignment::Left;
   QString question;
   answerNextBox(&question, QMessageBox::Yes);
   b.menuItem("Label1", labelitems::PasteAttributes)->trigger();
   QVERIFY(!question.isEmpty());
-  QCOMPARE(label->alignment, 1);
+  QCOMPARE(label->alignment, LabelAlignment::Centre);
   QVERIFY(label->width != 90);
 }
 
@@ -410,7 +410,7 @@ void TestAttributesUi::groupPasteIsEachKindsOwn() {
   Board b;
   b.start(kLabelAndWebPage);
   auto *label = b.clip<LabelRecord>("Label1");
-  label->alignment = 0;
+  label->alignment = LabelAlignment::Left;
   b.board().groupMode = true;
   b.board().groupMembers = QStringList{"Label1", "HTML1"};
   QApplication::clipboard()->setText(kHeader + "アドレス=http://group.example/\r\nリンク/プログラム名=x\r\n");
@@ -422,7 +422,7 @@ void TestAttributesUi::groupPasteIsEachKindsOwn() {
   // The label ends fitted around its text, its text centred, as its own
   // paste ends; the web page loads the address.
   QCOMPARE(label->execFile, QStringLiteral("x"));
-  QCOMPARE(label->alignment, 1);
+  QCOMPARE(label->alignment, LabelAlignment::Centre);
   QVERIFY(label->width != 90);
   QCOMPARE(b.pageOf("HTML1")->asked.last(), QStringLiteral("http://group.example/"));
   QCOMPARE(b.clip<WebPageRecord>("HTML1")->link, QStringLiteral("http://group.example/"));

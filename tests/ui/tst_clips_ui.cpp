@@ -245,8 +245,8 @@ void TestClipsUi::autoSizeFitsTwoLines() {
   auto *l = b.board().clipAs<LabelRecord>("Label1");
   labelController(b.form)->autoSize(*l);
   const QFontMetrics fm(b.form->views().viewAs<LabelView>("Label1")->font());
-  QCOMPARE(l->alignment, 1);
-  QCOMPARE(l->layout, 1);
+  QCOMPARE(l->alignment, LabelAlignment::Centre);
+  QCOMPARE(l->layout, LabelLayout::Middle);
   QVERIFY(!b.form->views().viewAs<LabelView>("Label1")->wordWrap);
   QVERIFY(l->width > 20);
   QCOMPARE(l->height, fm.boundingRect(QRect(0, 0, 10000, 10000), 0, "first line\nsecond").height() + 6);

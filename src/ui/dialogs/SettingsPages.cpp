@@ -417,8 +417,8 @@ void fillSettingsControls(const SettingsControls &c, const BoardSettings &settin
   c.memoApp->setText(s.memoDefault.memoApp);
   c.labelTransparent->setChecked(s.labelDefault.transparent);
   (s.labelDefault.style == QLatin1String("Lowered") ? c.labelLowered : c.labelRaised)->setChecked(true);
-  checkIndex(c.labelAlignment, s.labelDefault.alignment);
-  checkIndex(c.labelLayout, s.labelDefault.layout);
+  checkIndex(c.labelAlignment, static_cast<int>(s.labelDefault.alignment));
+  checkIndex(c.labelLayout, static_cast<int>(s.labelDefault.layout));
   c.label2Transparent->setChecked(s.label2Default.transparent);
   (s.label2Default.style == QLatin1String("Lowered") ? c.label2Lowered : c.label2Raised)->setChecked(true);
   (s.imageDefault.pasteSize == QLatin1String("Mini") ? c.pasteMini : c.pasteEqual)->setChecked(true);
@@ -450,8 +450,8 @@ void readSettingsControls(const SettingsControls &c, BoardSettings &s) {
   s.memoDefault.memoApp = programSetting(c.memoApp->text());
   s.labelDefault.transparent = c.labelTransparent->isChecked();
   s.labelDefault.style = styleOf(c.labelRaised);
-  s.labelDefault.alignment = checkedIndex(c.labelAlignment);
-  s.labelDefault.layout = checkedIndex(c.labelLayout);
+  s.labelDefault.alignment = static_cast<LabelAlignment>(checkedIndex(c.labelAlignment));
+  s.labelDefault.layout = static_cast<LabelLayout>(checkedIndex(c.labelLayout));
   s.label2Default.transparent = c.label2Transparent->isChecked();
   s.label2Default.style = styleOf(c.label2Raised);
   s.imageDefault.pasteSize = c.pasteMini->isChecked() ? QStringLiteral("Mini") : QStringLiteral("Equal");

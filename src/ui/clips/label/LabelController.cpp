@@ -42,13 +42,13 @@ void LabelController::buildMenus() {
     });
   };
   auto restyled = [&parts](LabelRecord &l) { parts.board->announceChanged(&l, ClipChange::Style); };
-  auto align = [cmd, restyled](int a) {
+  auto align = [cmd, restyled](LabelAlignment a) {
     return cmd([a, restyled](LabelRecord &l) {
       l.alignment = a;
       restyled(l);
     });
   };
-  auto layout = [cmd, restyled](int a) {
+  auto layout = [cmd, restyled](LabelLayout a) {
     return cmd([a, restyled](LabelRecord &l) {
       l.layout = a;
       restyled(l);
@@ -99,13 +99,13 @@ void LabelController::buildMenus() {
                     if (chooseFont(parts.window, l.font)) restyled(l);
                   })),
       MenuEntry::separator(),
-      shared.item(ClipCommand::AlignLeft, align(0)),
-      shared.item(ClipCommand::AlignCentre, align(1)),
-      shared.item(ClipCommand::AlignRight, align(2)),
+      shared.item(ClipCommand::AlignLeft, align(LabelAlignment::Left)),
+      shared.item(ClipCommand::AlignCentre, align(LabelAlignment::Centre)),
+      shared.item(ClipCommand::AlignRight, align(LabelAlignment::Right)),
       MenuEntry::separator(),
-      shared.item(ClipCommand::LayoutTop, layout(0)),
-      shared.item(ClipCommand::LayoutMiddle, layout(1)),
-      shared.item(ClipCommand::LayoutBottom, layout(2)),
+      shared.item(ClipCommand::LayoutTop, layout(LabelLayout::Top)),
+      shared.item(ClipCommand::LayoutMiddle, layout(LabelLayout::Middle)),
+      shared.item(ClipCommand::LayoutBottom, layout(LabelLayout::Bottom)),
       MenuEntry::separator(),
       shared.item(ClipCommand::Raised, raised(true)),
       shared.item(ClipCommand::Sunken, raised(false)),

@@ -24,10 +24,12 @@ void LabelView::paintEvent(QPaintEvent *) {
   p.setFont(toQFont(m_label->font));
   p.setPen(fontColor(m_label->font));
   int flags = wordWrap ? Qt::TextWordWrap : 0;
-  flags |= m_label->alignment == 1   ? Qt::AlignHCenter
-           : m_label->alignment == 2 ? Qt::AlignRight
-                                     : Qt::AlignLeft;
-  flags |= m_label->layout == 1 ? Qt::AlignVCenter : m_label->layout == 2 ? Qt::AlignBottom : Qt::AlignTop;
+  flags |= m_label->alignment == LabelAlignment::Centre ? Qt::AlignHCenter
+           : m_label->alignment == LabelAlignment::Right ? Qt::AlignRight
+                                                         : Qt::AlignLeft;
+  flags |= m_label->layout == LabelLayout::Middle   ? Qt::AlignVCenter
+           : m_label->layout == LabelLayout::Bottom ? Qt::AlignBottom
+                                                    : Qt::AlignTop;
   p.drawText(rect(), flags, m_label->text);
 }
 
