@@ -4,8 +4,23 @@
 #include "WorkspaceProfile.h"
 
 #include <QFileInfo>
+#include <QSet>
 
 namespace corkle {
+
+namespace {
+// The files clips link to, by their real paths: a clip may link to a file
+// of LocalDoc named like another clip's own data, and that file is the
+// user's.
+QSet<QString> linkedFiles(const BoardModel &board) {
+  QSet<QString> linked;
+  for (ClipKind kind : kSaveOrder)
+    for (int n = 1; n <= board.slotCount(kind); ++n)
+      if (const ClipRecord *c = board.clipAt(kind, n); c && !c->isLocal() && !c->link.isEmpty())
+        if (const QString real = QFileInfo(c->link).canonicalFilePath(); !real.isEmpty()) linked.insert(real);
+  return linked;
+}
+} // namespace
 
 bool isUnreferencedLocalFile(const QString &fileName, const BoardModel &board, const SlotCounts &counts) {
   const QString base = splitFields(QStringLiteral("."), QFileInfo(fileName).fileName()).value(0);
@@ -45,8 +60,12 @@ void removeUnreferencedFiles(BoardModel &board, LocalDoc &localDoc, const IniFil
   counts.table = board.slotCount(ClipKind::Table);
   counts.html = savedProfile.readInteger(kGeneralSection, QStringLiteral("HTMLNum"), 0);
   localDoc.rescan();
+  const QSet<QString> linked = linkedFiles(board);
+  const auto isLinked = [&](const QString &name) {
+    return linked.contains(QFileInfo(localDoc.pathFor(name)).canonicalFilePath());
+  };
   for (const QString &name : localDoc.fileNames())
-    if (isUnreferencedLocalFile(name, board, counts)) {
+    if (isUnreferencedLocalFile(name, board, counts) && !isLinked(name)) {
       board.diskStamps.forget(localDoc.pathFor(name));
       localDoc.remove(name);
     }
@@ -54,7 +73,8 @@ void removeUnreferencedFiles(BoardModel &board, LocalDoc &localDoc, const IniFil
   for (ClipKind kind : kSaveOrder) {
     if (kind == ClipKind::WebPage) continue;
     for (const QString &closed : board.closedList(kind))
-      if (const ClipRecord *c = board.clip(closed); c && c->isLocal()) localDoc.remove(localFileName(*c));
+      if (const ClipRecord *c = board.clip(closed); c && c->isLocal() && !isLinked(localFileName(*c)))
+        localDoc.remove(localFileName(*c));
   }
 }
 

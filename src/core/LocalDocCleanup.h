@@ -14,6 +14,7 @@ bool isUnreferencedLocalFile(const QString &fileName, const BoardModel &board, c
 
 // Removes the LocalDoc files of slots beyond the saved counts, of linked
 // clips and of closed clips; savedProfile is the workspace file just written.
+// A file any clip links to stays.
 void removeUnreferencedFiles(BoardModel &board, LocalDoc &localDoc, const IniFile &savedProfile);
 
 } // namespace corkle

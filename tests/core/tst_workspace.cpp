@@ -78,6 +78,8 @@ private Q_SLOTS:
   void renumberingFollowsTheStackingList();
   void lostWorkspaceFileRecoversLocalDoc();
   void saveSkipsClosedClipsAndCleansLocalDoc();
+  void filesClipsLinkToAreKept_data();
+  void filesClipsLinkToAreKept();
   void saveLeavesProhibitedAndUnreadableFilesAlone();
   void memoTextKeepsItsEncoding_data();
   void memoTextKeepsItsEncoding();
@@ -319,6 +321,41 @@ void TestWorkspace::saveSkipsClosedClipsAndCleansLocalDoc() {
   QCOMPARE(ws.localFiles(), (QStringList{"Default.bmp", "Memo1.TXT", "Memo3.TXT", "Notes.TXT"}));
   // The nine browsers are always listed in the stacking order.
   QCOMPARE(ini.readInteger("Z-Order", "Num", 0), 12);
+}
+
+// A LocalDoc file a clip links to is the user's, whatever its name says.
+void TestWorkspace::filesClipsLinkToAreKept_data() {
+  QTest::addColumn<QString>("linked");
+  QTest::addColumn<bool>("closeSecond");
+  QTest::newRow("its own data's name") << "Memo1.TXT" << false;
+  QTest::newRow("its own data's name, lower case") << "memo1.txt" << false;
+  QTest::newRow("a number beyond the last memo") << "Memo9.TXT" << false;
+  QTest::newRow("a kind the board has none of") << "Table1.CSV" << false;
+  QTest::newRow("a closed memo's own file") << "Memo2.TXT" << true;
+}
+
+void TestWorkspace::filesClipsLinkToAreKept() {
+  QFETCH(QString, linked);
+  QFETCH(bool, closeSecond);
+  Workspace ws;
+  auto b = loaded(ws);
+  auto *m1 = static_cast<MemoRecord *>(b->appendClip(ClipKind::Memo));
+  auto *m2 = static_cast<MemoRecord *>(b->appendClip(ClipKind::Memo));
+  writeBytes(ws.local(linked), "the user's");
+  writeBytes(ws.local("Memo7.TXT"), "orphan");
+  m1->link = ws.local(linked);
+  m1->text = "the user's";
+  m1->dataChanged = false;
+  m2->text = "own";
+  if (closeSecond) {
+    m2->layer = kClosedLayer;
+    b->closedList(ClipKind::Memo) << "Memo2";
+  }
+  QVERIFY(saveWorkspace(*b, ws.paths).ok);
+  QCOMPARE(readAll(ws.local(linked)), QByteArray("the user's"));
+  QVERIFY(!QFile::exists(ws.local("Memo7.TXT")));
+  // The next start reads the clip from that file.
+  QCOMPARE(loaded(ws)->clipAs<MemoRecord>("Memo1")->text, QString("the user's"));
 }
 
 void TestWorkspace::saveLeavesProhibitedAndUnreadableFilesAlone() {
