@@ -5,6 +5,7 @@
 // the desktop's handler, here a stand-in `xdg-open` first on the board's
 // PATH that records what it was asked to open; editing never runs a file.
 #include "E2eHarness.h"
+#include "ScreenShots.h"
 #include "TestFiles.h"
 
 #include <QFile>
@@ -95,8 +96,13 @@ void TestE2eLinks::labelRunsItsScript() {
       tools.path() + "\n[two words]\n[;]\n[rm]\n[-rf]\n[canary]\n[$(touch]\n[x)]\n[`id`]\n", 10000);
   QVERIFY(QFile::exists(canary));
   QVERIFY(!QFile::exists(tools.filePath("x")));
+  // Page 3 shows without Label1; the link's page turn waits its turn in the
+  // board's queue, so the screen, not a save asked for, shows it taken.
+  const QRect label1(283, 79, 160, 40);
+  const QImage onPageOne = screenArea(*m_x, label1);
+  QVERIFY(!onPageOne.isNull());
   xdo({"mousemove", "663", "99", "click", "--repeat", "2", "--delay", "80", "1"});
-  QTest::qWait(800); // the page turn shows outside only in the file saved at the end
+  QVERIFY2(waitForScreenChange(*m_x, label1, onPageOne), "no page turn");
   QCOMPARE(board.terminate(SIGTERM), 0);
   QCOMPARE(keyOf(readAll(ws.filePath("Corkle.INI")), "Window", "ShowLayer"), QStringLiteral("2"));
 }
@@ -117,12 +123,14 @@ void TestE2eLinks::altDigitJumpsToItsClip() {
   QVERIFY(!window.isEmpty());
   QVERIFY(board.waitForFirstPaint());
   const QPoint origin = board.geometry(window).topLeft();
-  // Focus Memo1, then the key the board binds. Neither shows outside until
-  // the save at the end: the pauses let each be taken in turn.
+  // Focus Memo1, then the key the board binds, taken after the click: the
+  // jump shows once Memo2 does.
+  const QRect memo2(origin + QPoint(400, 300), QSize(200, 100));
+  const QImage withoutMemo2 = screenArea(*m_x, memo2);
+  QVERIFY(!withoutMemo2.isNull());
   xdo({"mousemove", QString::number(origin.x() + 200), QString::number(origin.y() + 90), "click", "1"});
-  QTest::qWait(200);
   xdo({"key", "alt+3"});
-  QTest::qWait(400);
+  QVERIFY2(waitForScreenChange(*m_x, memo2, withoutMemo2), "no jump to Memo2");
   QCOMPARE(board.terminate(SIGTERM), 0);
   const QByteArray saved = readAll(ws.filePath("Corkle.INI"));
   // Page 3, saved as its index.
