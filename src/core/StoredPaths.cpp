@@ -17,7 +17,12 @@ QString storedPathFor(const QString &workspaceDir, const QString &path) {
   const QString dir = QDir::cleanPath(QDir(workspaceDir).absolutePath());
   const QString clean = QDir::cleanPath(path);
   if (!clean.startsWith(dir + QLatin1Char('/'))) return path;
-  return clean.mid(dir.size() + 1);
+  const QString relative = clean.mid(dir.size() + 1);
+  // Relative only where reading it back names the same file: "Local" reads
+  // as a clip's own data in LocalDoc, and a name such as "C:notes.txt" or
+  // one with a backslash reads as a Windows path.
+  if (relative == QLatin1String("Local") || resolveStoredPath(dir, relative) != clean) return path;
+  return relative;
 }
 
 QString resolveStoredPath(const QString &workspaceDir, const QString &stored) {

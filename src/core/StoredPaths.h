@@ -2,7 +2,8 @@
 // Paths the workspace file stores. A file inside the workspace folder is
 // stored relative to it, so that the folder still works when it is copied,
 // synced to another machine or mounted elsewhere. Paths in the Windows
-// program's forms (a drive letter, backslashes, ".\") are kept as written.
+// program's forms (a drive letter, backslashes, ".\") are kept as written,
+// and so is a path whose relative form would read back as something else.
 
 #include <QString>
 

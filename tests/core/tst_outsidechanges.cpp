@@ -460,6 +460,15 @@ void TestOutsideChanges::storedPaths_data() {
                                  << ".\\Launcher.CSV";
   QTest::newRow("empty") << ""
                          << "";
+  // Relative forms that would read back as something else stay whole.
+  QTest::newRow("named like a clip's own data") << "/home/a/board/Local"
+                                                << "/home/a/board/Local";
+  QTest::newRow("below, named like a clip's own data") << "/home/a/board/x/Local"
+                                                       << "x/Local";
+  QTest::newRow("colon after a letter") << "/home/a/board/C:notes.txt"
+                                        << "/home/a/board/C:notes.txt";
+  QTest::newRow("backslash in a name") << "/home/a/board/a\\b.txt"
+                                       << "/home/a/board/a\\b.txt";
 }
 
 void TestOutsideChanges::storedPaths() {
@@ -544,6 +553,18 @@ void TestOutsideChanges::wallpapersAndLinkedFilesAreStoredRelative() {
   QVERIFY(saveWorkspace(*old, ws.paths).ok);
   QCOMPARE(IniFile::load(ws.ini()).readString("Memo1", "Link", {}), QString("notes/todo.txt"));
   QCOMPARE(IniFile::load(ws.ini()).readString("Window", "LayerWall1", {}), QString("pictures/wall.png"));
+
+  // A file named "Local" in the folder is still the linked file at the next
+  // start, and its clip keeps its section.
+  writeBytes(ws.tmp.filePath("Local"), "named Local");
+  old->clip("Memo2")->link = ws.tmp.filePath("Local");
+  QVERIFY(saveWorkspace(*old, ws.paths).ok);
+  auto named = ws.load();
+  QVERIFY(named->clip("Memo2"));
+  QCOMPARE(named->clip("Memo2")->link, ws.tmp.filePath("Local"));
+  QCOMPARE(named->clipAs<MemoRecord>("Memo2")->text, QString("named Local"));
+  QVERIFY(saveWorkspace(*named, ws.paths).ok);
+  QVERIFY(IniFile::load(ws.ini()).hasSection("Memo2"));
 }
 
 void TestOutsideChanges::keptVersionGoesToHistoryAndFolderStaysAsItWas() {
