@@ -149,10 +149,14 @@ struct ImageRecord : ClipRecord {
   QByteArray pictureBytes; // the picture as read, written back unchanged
 };
 
+// How an embedded document shows in its clip: at its own size, cut at the
+// clip's edge, or scaled to fit. The files store 0 and 1.
+enum class EmbeddedMode { ActualSize = 0, Scaled = 1 };
+
 struct EmbeddedDocRecord : ClipRecord {
   explicit EmbeddedDocRecord(int n) : ClipRecord(ClipKind::EmbeddedDoc, n) {}
   void takeFrom(ClipRecord &other) override { takeWhole(*this, other); }
-  int mode = 0; // 0 clip, otherwise scale
+  EmbeddedMode mode = EmbeddedMode::ActualSize;
   // The object: embedded, it lives here and in its LocalDoc file; linked,
   // it is what the linked file held when it was last read.
   EmbeddedObject object;

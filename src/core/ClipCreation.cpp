@@ -79,7 +79,7 @@ TableRecord *addTableClip(BoardModel &b) {
 EmbeddedDocRecord *addEmbeddedDocClip(BoardModel &b) {
   auto *o = static_cast<EmbeddedDocRecord *>(b.appendClip(ClipKind::EmbeddedDoc));
   const EmbeddedDocDefaults &d = b.settings.oleDefault;
-  o->mode = d.mode == 1 ? 1 : 0;
+  o->mode = d.mode == EmbeddedMode::Scaled ? EmbeddedMode::Scaled : EmbeddedMode::ActualSize;
   o->comment = o->name();
   placeNewClip(b, *o, d.width, d.height, true);
   b.announceAdded(o);

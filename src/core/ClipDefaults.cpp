@@ -95,7 +95,7 @@ void storeAsDefaults(const ClipRecord &clip, BoardSettings &settings) {
   case ClipKind::EmbeddedDoc:
     settings.oleDefault.width = clip.width;
     settings.oleDefault.height = clip.height;
-    settings.oleDefault.mode = static_cast<const EmbeddedDocRecord &>(clip).mode != 0 ? 1 : 0;
+    settings.oleDefault.mode = static_cast<const EmbeddedDocRecord &>(clip).mode;
     break;
   case ClipKind::WebPage:
     settings.htmlDefault.width = clip.width;
@@ -120,7 +120,8 @@ void applyDefaults(ClipRecord &clip, const BoardSettings &settings) {
   case ClipKind::EmbeddedDoc:
     clip.width = settings.oleDefault.width;
     clip.height = settings.oleDefault.height;
-    static_cast<EmbeddedDocRecord &>(clip).mode = settings.oleDefault.mode == 1 ? 1 : 0;
+    static_cast<EmbeddedDocRecord &>(clip).mode =
+        settings.oleDefault.mode == EmbeddedMode::Scaled ? EmbeddedMode::Scaled : EmbeddedMode::ActualSize;
     break;
   case ClipKind::WebPage:
     clip.width = settings.htmlDefault.width;

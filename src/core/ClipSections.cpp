@@ -93,7 +93,7 @@ void readImageKeys(const IniFile &ini, const QString &s, ImageRecord &img, doubl
 }
 
 void readOleKeys(const IniFile &ini, const QString &s, EmbeddedDocRecord &o) {
-  o.mode = ini.readInteger(s, k("Mode"), 0) != 0 ? 1 : 0;
+  o.mode = ini.readInteger(s, k("Mode"), 0) != 0 ? EmbeddedMode::Scaled : EmbeddedMode::ActualSize;
 }
 
 void readTableKeys(const IniFile &ini, const QString &s, const TableDefaults &d, TableRecord &t) {
@@ -176,7 +176,7 @@ void writeOleSection(IniFile &ini, const EmbeddedDocRecord &o) {
   writeBounds(ini, s, o.left, o.top, o.width, o.height);
   ini.writeString(s, k("Link"), o.link);
   writeTail(ini, s, o);
-  ini.writeInteger(s, k("Mode"), o.mode != 0 ? 1 : 0);
+  ini.writeInteger(s, k("Mode"), static_cast<int>(o.mode));
 }
 
 void writeHtmlSection(IniFile &ini, const QString &s, const WebPageRecord &h) {

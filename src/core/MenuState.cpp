@@ -97,7 +97,7 @@ MenuState tableState(const TableRecord &t) {
 }
 
 MenuState embeddedDocState(const EmbeddedDocRecord &o) {
-  const bool clipped = o.mode == 0;
+  const bool clipped = o.mode == EmbeddedMode::ActualSize;
   return StateBuilder()
       .caption(C::Title,
                QCoreApplication::translate("PopupOLEContainer", "// OLEオブジェクト [OLE%1]").arg(o.number))

@@ -251,7 +251,7 @@ void readOleDefault(const IniFile &ini, EmbeddedDocDefaults &d) {
   d.enabled = ini.readBool(sec, key("Enabled"), b.enabled);
   d.width = ini.readInteger(sec, key("Width"), b.width);
   d.height = ini.readInteger(sec, key("Height"), b.height);
-  d.mode = ini.readInteger(sec, key("Mode"), b.mode);
+  d.mode = static_cast<EmbeddedMode>(ini.readInteger(sec, key("Mode"), static_cast<int>(b.mode)));
 }
 
 void writeOleDefault(IniFile &ini, const EmbeddedDocDefaults &d) {
@@ -259,7 +259,7 @@ void writeOleDefault(IniFile &ini, const EmbeddedDocDefaults &d) {
   ini.writeBool(sec, key("Enabled"), d.enabled);
   ini.writeInteger(sec, key("Width"), d.width);
   ini.writeInteger(sec, key("Height"), d.height);
-  ini.writeInteger(sec, key("Mode"), d.mode);
+  ini.writeInteger(sec, key("Mode"), static_cast<int>(d.mode));
 }
 
 void readHtmlDefault(const IniFile &ini, WebPageDefaults &d) {

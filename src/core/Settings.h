@@ -55,7 +55,10 @@ struct ImageDefaults {
 
 struct EmbeddedDocDefaults {
   bool enabled = true;
-  int width = 200, height = 200, mode = 0;
+  int width = 200, height = 200;
+  // A number the file holds beyond the two modes is kept, and a new clip
+  // shows at its own size.
+  EmbeddedMode mode = EmbeddedMode::ActualSize;
 };
 
 struct WebPageDefaults {

@@ -176,7 +176,7 @@ private slots:
       EmbeddedDocRecord *o = addEmbeddedDocClip(b);
       QCOMPARE(o->comment, QString("OLEContainer1"));
       o->object = kNotes;
-      o->mode = 1;
+      o->mode = EmbeddedMode::Scaled;
       QVERIFY(saveWorkspace(b, ws.paths).ok);
     }
     QCOMPARE(testfiles::readAll(ws.local("OLEContainer1.OLE")), encodeEmbeddedObject(kNotes));
@@ -186,7 +186,7 @@ private slots:
     auto *o = b->clipAs<EmbeddedDocRecord>("OLEContainer1");
     QVERIFY(o);
     QCOMPARE(o->object, kNotes);
-    QCOMPARE(o->mode, 1);
+    QCOMPARE(o->mode, EmbeddedMode::Scaled);
     QVERIFY(o->isLocal());
   }
 
@@ -306,7 +306,7 @@ private slots:
     auto *first = on->clipAs<EmbeddedDocRecord>("OLEContainer1");
     QCOMPARE(first->comment, QString("first"));
     QCOMPARE(QRect(first->left, first->top, first->width, first->height), QRect(10, 20, 150, 90));
-    QCOMPARE(first->mode, 1);
+    QCOMPARE(first->mode, EmbeddedMode::Scaled);
     QCOMPARE(first->object, kNotes);
     QCOMPARE(on->clipAs<EmbeddedDocRecord>("OLEContainer2")->comment, QString("second"));
     QVERIFY(mainMenuState(*on, {}).value("O1").enabled.value());
@@ -317,13 +317,13 @@ private slots:
     BoardModel b;
     b.screen = {1280, 800};
     EmbeddedDocRecord *o = addEmbeddedDocClip(b);
-    QCOMPARE(o->mode, 0);
-    o->mode = 1;
+    QCOMPARE(o->mode, EmbeddedMode::ActualSize);
+    o->mode = EmbeddedMode::Scaled;
     o->width = 321;
     storeAsDefaults(*o, b.settings);
-    QCOMPARE(b.settings.oleDefault.mode, 1);
+    QCOMPARE(b.settings.oleDefault.mode, EmbeddedMode::Scaled);
     EmbeddedDocRecord *next = addEmbeddedDocClip(b);
-    QCOMPARE(next->mode, 1);
+    QCOMPARE(next->mode, EmbeddedMode::Scaled);
     QCOMPARE(next->width, 321);
   }
 
@@ -335,7 +335,7 @@ private slots:
     QVERIFY(s.value(ClipCommand::AutoSize).enabled.value());
     QVERIFY(!s.value(ClipCommand::PasteAttributes).enabled.value());
     o.locked = true;
-    o.mode = 1;
+    o.mode = EmbeddedMode::Scaled;
     s = menuStateFor(o, MenuContext{true});
     QVERIFY(!s.value(ClipCommand::NaturalSize).checked.value());
     QVERIFY(s.value(ClipCommand::Lock).checked.value());

@@ -208,19 +208,22 @@ void TestEmbeddedUi::newDocumentOpensAndEditsComeBack() {
 void TestEmbeddedUi::sizeModes_data() {
   QTest::addColumn<QSize>("preview");
   QTest::addColumn<QSize>("clip");
-  QTest::addColumn<int>("mode");
+  QTest::addColumn<EmbeddedMode>("mode");
   QTest::addColumn<QRect>("expected");
-  QTest::newRow("own size, cut") << QSize(400, 300) << QSize(200, 100) << 0 << QRect(0, 0, 400, 300);
+  QTest::newRow("own size, cut") << QSize(400, 300) << QSize(200, 100) << EmbeddedMode::ActualSize
+                                 << QRect(0, 0, 400, 300);
   QTest::newRow("scaled down, wide clip")
-      << QSize(400, 300) << QSize(200, 100) << 1 << QRect(33, 0, 133, 100);
-  QTest::newRow("scaled up, tall clip") << QSize(40, 20) << QSize(100, 200) << 1 << QRect(0, 75, 100, 50);
-  QTest::newRow("nothing to show") << QSize() << QSize(100, 100) << 1 << QRect(0, 0, -1, -1);
+      << QSize(400, 300) << QSize(200, 100) << EmbeddedMode::Scaled << QRect(33, 0, 133, 100);
+  QTest::newRow("scaled up, tall clip")
+      << QSize(40, 20) << QSize(100, 200) << EmbeddedMode::Scaled << QRect(0, 75, 100, 50);
+  QTest::newRow("nothing to show") << QSize() << QSize(100, 100) << EmbeddedMode::Scaled
+                                   << QRect(0, 0, -1, -1);
 }
 
 void TestEmbeddedUi::sizeModes() {
   QFETCH(QSize, preview);
   QFETCH(QSize, clip);
-  QFETCH(int, mode);
+  QFETCH(EmbeddedMode, mode);
   QFETCH(QRect, expected);
   QCOMPARE(previewPlacement(preview, clip, mode), expected);
 }
@@ -233,14 +236,14 @@ void TestEmbeddedUi::fitAndActualSize() {
   EmbeddedDocRecord *o = b.clip(1);
   QCOMPARE(b.view(1)->objectExtent(), QSize(120, 40));
   b.run(embeddeditems::NaturalSize); // actual size off: scaled
-  QCOMPARE(o->mode, 1);
+  QCOMPARE(o->mode, EmbeddedMode::Scaled);
   b.run(embeddeditems::AutoSize);
   QCOMPARE(QSize(o->width, o->height), QSize(122, 42));
-  QCOMPARE(o->mode, 0);
+  QCOMPARE(o->mode, EmbeddedMode::ActualSize);
   // A locked clip keeps its size and mode.
   b.run(embeddeditems::Lock);
   b.run(embeddeditems::NaturalSize);
-  QCOMPARE(o->mode, 0);
+  QCOMPARE(o->mode, EmbeddedMode::ActualSize);
 }
 
 void TestEmbeddedUi::copyThenPasteAsNewClip() {

@@ -424,7 +424,7 @@ void fillSettingsControls(const SettingsControls &c, const BoardSettings &settin
   (s.imageDefault.pasteSize == QLatin1String("Mini") ? c.pasteMini : c.pasteEqual)->setChecked(true);
   (s.imageDefault.imageDbl == QLatin1String("Edit") ? c.imageDblEdit : c.imageDblMini)->setChecked(true);
   c.imageApp->setText(s.imageDefault.imageApp);
-  (s.oleDefault.mode == 1 ? c.oleFit : c.oleEqual)->setChecked(true);
+  (s.oleDefault.mode == EmbeddedMode::Scaled ? c.oleFit : c.oleEqual)->setChecked(true);
   c.oleEnabled->setChecked(s.oleDefault.enabled);
   c.htmlEnabled->setChecked(s.htmlDefault.enabled);
   c.htmlRestore->setChecked(s.htmlDefault.restore);
@@ -457,7 +457,7 @@ void readSettingsControls(const SettingsControls &c, BoardSettings &s) {
   s.imageDefault.pasteSize = c.pasteMini->isChecked() ? QStringLiteral("Mini") : QStringLiteral("Equal");
   s.imageDefault.imageDbl = c.imageDblEdit->isChecked() ? QStringLiteral("Edit") : QStringLiteral("Mini");
   s.imageDefault.imageApp = programSetting(c.imageApp->text());
-  s.oleDefault.mode = c.oleFit->isChecked() ? 1 : 0;
+  s.oleDefault.mode = c.oleFit->isChecked() ? EmbeddedMode::Scaled : EmbeddedMode::ActualSize;
   s.oleDefault.enabled = c.oleEnabled->isChecked();
   s.htmlDefault.enabled = c.htmlEnabled->isChecked();
   s.htmlDefault.restore = c.htmlRestore->isChecked();

@@ -119,7 +119,7 @@ void EmbeddedDocController::fitToObject(EmbeddedDocRecord &record) {
   // The frame takes a pixel on each side.
   record.width = view->objectExtent().width() + 2;
   record.height = view->objectExtent().height() + 2;
-  record.mode = 0;
+  record.mode = EmbeddedMode::ActualSize;
   board().announceChanged(&record, ClipChange::Geometry | ClipChange::Style);
   m_parts.pages->selectClip(ClipStep::Last);
 }
@@ -160,7 +160,8 @@ void EmbeddedDocController::buildMenus() {
       shared.item(ClipCommand::AutoSize, cmd([this](EmbeddedDocRecord &o) { fitToObject(o); })),
       shared.item(ClipCommand::NaturalSize, cmd([this](EmbeddedDocRecord &o) {
                     if (o.isLocked()) return;
-                    o.mode = o.mode == 0 ? 1 : 0;
+                    o.mode =
+                        o.mode == EmbeddedMode::ActualSize ? EmbeddedMode::Scaled : EmbeddedMode::ActualSize;
                     board().announceChanged(&o, ClipChange::Style);
                   })),
       MenuEntry::separator(),

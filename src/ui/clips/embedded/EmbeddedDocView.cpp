@@ -56,8 +56,8 @@ QImage iconPreview(const QString &name, const QString &type, const QFont &font, 
 }
 } // namespace
 
-QRect previewPlacement(QSize preview, QSize clip, int mode) {
-  if (mode == 0 || preview.isEmpty()) return QRect(QPoint(0, 0), preview);
+QRect previewPlacement(QSize preview, QSize clip, EmbeddedMode mode) {
+  if (mode == EmbeddedMode::ActualSize || preview.isEmpty()) return QRect(QPoint(0, 0), preview);
   const QSize fitted = preview.scaled(clip, Qt::KeepAspectRatio);
   return QRect(QPoint((clip.width() - fitted.width()) / 2, (clip.height() - fitted.height()) / 2), fitted);
 }
@@ -102,7 +102,7 @@ void EmbeddedDocView::paintEvent(QPaintEvent *) {
   if (!m_preview.isNull()) {
     p.setClipRect(inner);
     const QRect target = previewPlacement(m_preview.size(), inner.size(), m_record->mode).translated(1, 1);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, m_record->mode != 0);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, m_record->mode == EmbeddedMode::Scaled);
     p.drawImage(target, m_preview);
     p.setClipping(false);
   }

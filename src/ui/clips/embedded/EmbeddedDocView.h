@@ -37,6 +37,6 @@ private:
 
 // Where the preview lies in a clip of that size: at its own size from the
 // top-left corner (mode 0), or scaled to fit with its aspect, centred.
-QRect previewPlacement(QSize preview, QSize clip, int mode);
+QRect previewPlacement(QSize preview, QSize clip, EmbeddedMode mode);
 
 } // namespace corkle
