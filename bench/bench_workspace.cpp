@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <thread>
+#include <time.h>
 #include <vector>
 
 using namespace corkle;
@@ -187,17 +188,28 @@ void BM_SaveRatioWithGeneration(benchmark::State &state) {
   const auto msSince = [](Clock::time_point t) {
     return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
   };
-  std::vector<double> aloneMs, keptMs;
+  // The processor time of this thread, user and system: what a machine
+  // busy with other work changes less than the wall time.
+  const auto cpuMs = [] {
+    struct timespec ts {};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1000 + double(ts.tv_nsec) / 1e6;
+  };
+  std::vector<double> aloneMs, keptMs, aloneCpuMs, keptCpuMs;
   for (auto _ : state) {
     ++round;
     editOneMemo(*alone, round);
     editOneMemo(*kept, round);
     auto t = Clock::now();
+    double c = cpuMs();
     const bool aloneSaved = saveWorkspace(*alone, alonePaths).ok;
     aloneMs.push_back(msSince(t));
+    aloneCpuMs.push_back(cpuMs() - c);
     t = Clock::now();
+    c = cpuMs();
     const bool keptSaved = saveWorkspace(*kept, keptPaths).ok && history.keepGeneration(QStringLiteral("save")) > 0;
     keptMs.push_back(msSince(t));
+    keptCpuMs.push_back(cpuMs() - c);
     if (!aloneSaved || !keptSaved) {
       state.SkipWithError("save failed");
       return;
@@ -208,6 +220,8 @@ void BM_SaveRatioWithGeneration(benchmark::State &state) {
   state.counters["save_ms"] = a;
   state.counters["with_generation_ms"] = k;
   state.counters["ratio"] = a > 0 ? k / a : 0;
+  const double ac = median(aloneCpuMs), kc = median(keptCpuMs);
+  state.counters["cpu_ratio"] = ac > 0 ? kc / ac : 0;
   state.counters["generations"] = static_cast<double>(history.list().size());
 }
 

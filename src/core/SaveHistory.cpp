@@ -217,9 +217,13 @@ QByteArray serializeManifest(const Manifest &m) {
 
 // A name a generation may hold: the workspace file, or a plain name in
 // LocalDoc. Anything else in a manifest is ignored.
-bool isStoredName(const QString &name) {
+bool isStoredName(QStringView name) {
   if (name == kIniName) return true;
-  return name.startsWith(kLocalDoc + QLatin1Char('/')) && isPlainFileName(name.mid(kLocalDoc.size() + 1));
+  constexpr QStringView prefix = u"LocalDoc/";
+  if (!name.startsWith(prefix)) return false;
+  const QStringView file = name.sliced(prefix.size());
+  return !file.isEmpty() && file != u"." && file != u".." && !file.contains(QLatin1Char('/')) &&
+         !file.contains(QChar(0));
 }
 
 // Reads a tab-ended number of a manifest line; false when there is none.
@@ -419,8 +423,13 @@ WorkspaceFileFacts factsOf(const QByteArray &bytes) {
   while (start < bytes.size()) {
     qsizetype end = bytes.indexOf('\n', start);
     if (end < 0) end = bytes.size();
-    const QByteArrayView line = trimmedView(QByteArrayView(bytes.constData() + start, end - start));
+    QByteArrayView line(bytes.constData() + start, end - start);
     start = end + 1;
+    // Most lines are keys of a clip: neither a section nor the version.
+    while (!line.isEmpty() && isBlank(line.front()))
+      line = line.sliced(1);
+    if (line.isEmpty() || (line.front() != '[' && !(inGeneral && (line.front() | 0x20) == 'v'))) continue;
+    line = trimmedView(line);
     if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
       const QByteArrayView section = trimmedView(line.sliced(1, line.size() - 2));
       inGeneral = section.size() == 7 && qstrnicmp(section.data(), "General", 7) == 0;
@@ -654,36 +663,40 @@ int SaveHistory::keepGeneration(const QString &reason,
   manifest.files.reserve(1024);
 
   // What is kept of one file: its name in the generation, its identity, and
-  // where its bytes come from (the replacement, the bytes read, the file).
+  // its bytes when they are in memory (a replacement, the workspace file
+  // read); else they are the workspace's file.
   struct Source {
     QString name;
     FileIdentity id;
-    QString path;                      // the file in the workspace, or empty
     const QByteArray *bytes = nullptr; // bytes already in memory
     bool replacement = false;          // bytes that are not on disk
   };
   QList<Source> sources;
   if (const auto it = replaced.constFind(kIniName); it != replaced.cend())
-    sources.append({kIniName, FileIdentity{0, 0, it->size(), 0, 0}, QString(), &*it, true});
+    sources.append({kIniName, FileIdentity{0, 0, it->size(), 0, 0}, &*it, true});
   else
-    sources.append({kIniName, *iniId, iniPath, &iniBytes, false});
+    sources.append({kIniName, *iniId, &iniBytes, false});
   const QString localDocPrefix = kLocalDoc + QLatin1Char('/');
   for (const auto &[f, id] : localDocEntries(localDocDir)) {
-    const QString name = localDocPrefix + f;
     // A name a manifest could not hold back is no file of the board's.
-    if (!isStoredName(name) || f.contains(QLatin1Char('\n'))) continue;
+    if (f.contains(QLatin1Char('\n'))) continue;
+    const QString name = localDocPrefix + f;
     const auto it = replaced.constFind(name);
     if (it != replaced.cend())
-      sources.append({name, FileIdentity{0, 0, it->size(), 0, 0}, QString(), &*it, true});
+      sources.append({name, FileIdentity{0, 0, it->size(), 0, 0}, &*it, true});
     else
-      sources.append({name, id, localDocDir + QLatin1Char('/') + f, nullptr, false});
+      sources.append({name, id, nullptr, false});
   }
   // A replaced file that is not on disk at all.
   for (auto it = replaced.cbegin(); it != replaced.cend(); ++it) {
     const bool listed = std::any_of(sources.cbegin(), sources.cend(),
                                     [&](const Source &src) { return src.name == it.key(); });
-    if (!listed) sources.append({it.key(), FileIdentity{0, 0, it->size(), 0, 0}, QString(), &*it, true});
+    if (!listed) sources.append({it.key(), FileIdentity{0, 0, it->size(), 0, 0}, &*it, true});
   }
+  // Where a file of the workspace is; made only for the few files read.
+  const auto workspacePathOf = [&](const Source &src) {
+    return src.name == kIniName ? iniPath : localDocDir + QLatin1Char('/') + src.name.mid(kLocalDoc.size() + 1);
+  };
 
   // First what changed: a file is copied once, when it is new or changed,
   // and generations share that copy by hard links. The workspace's files
@@ -707,7 +720,7 @@ int SaveHistory::keepGeneration(const QString &reason,
       else if (src.bytes)
         unchanged = sameBytes(*src.bytes, beforePath);
       else
-        unchanged = sameBytes(src.path, beforePath);
+        unchanged = sameBytes(workspacePathOf(src), beforePath);
     }
     unchangedFiles << unchanged;
   }
@@ -726,9 +739,11 @@ int SaveHistory::keepGeneration(const QString &reason,
   stamps << GenerationStamp{number, manifest.time};
   const QList<int> dropped = generationsToPrune(stamps, now());
   removeTree(building);
+  bool recycled = false;
   for (const Generation &g : existing) {
     if (!dropped.contains(g.number) || g.number == m_keepFromPruning) continue;
     if (::rename(QFile::encodeName(g.dir).constData(), QFile::encodeName(building).constData()) == 0) {
+      recycled = true;
       // No longer a generation: only what the new one holds stays.
       QFile::remove(building + QLatin1Char('/') + kManifest);
       QSet<QString> wanted;
@@ -756,31 +771,31 @@ int SaveHistory::keepGeneration(const QString &reason,
   for (qsizetype i = 0; i < sources.size(); ++i) {
     const Source &src = sources[i];
     const bool unchanged = unchangedFiles[i];
-    const QString target = building + QLatin1Char('/') + src.name;
+    const auto target = [&] { return building + QLatin1Char('/') + src.name; };
     const QByteArray name = QFile::encodeName(src.name);
     QString why;
     bool done = false;
     if (unchanged) {
       struct stat here {}, there {};
       const bool alreadyLinked =
-          ::fstatat(newFolder.fd(), name.constData(), &here, AT_SYMLINK_NOFOLLOW) == 0 &&
+          recycled && ::fstatat(newFolder.fd(), name.constData(), &here, AT_SYMLINK_NOFOLLOW) == 0 &&
           ::fstatat(previousFolder.fd(), name.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0 &&
           here.st_dev == there.st_dev && here.st_ino == there.st_ino;
-      if (!alreadyLinked) ::unlinkat(newFolder.fd(), name.constData(), 0);
+      if (recycled && !alreadyLinked) ::unlinkat(newFolder.fd(), name.constData(), 0);
       done = alreadyLinked ||
              (previousFolder.fd() >= 0 && newFolder.fd() >= 0 &&
               ::linkat(previousFolder.fd(), name.constData(), newFolder.fd(), name.constData(), 0) == 0) ||
-             copyFile(previousDir + QLatin1Char('/') + src.name, target, &why);
+             copyFile(previousDir + QLatin1Char('/') + src.name, target(), &why);
     } else {
-      ::unlinkat(newFolder.fd(), name.constData(), 0);
-      done = src.bytes ? writeNewFile(target, *src.bytes, &why) : copyFile(src.path, target, &why);
+      if (recycled) ::unlinkat(newFolder.fd(), name.constData(), 0);
+      done = src.bytes ? writeNewFile(target(), *src.bytes, &why) : copyFile(workspacePathOf(src), target(), &why);
     }
     if (!done) {
       // A file of the user's own that can't be read (locked, mode 000)
       // leaves the history of the board's own files intact.
       const QString fileName = src.name.mid(kLocalDoc.size() + 1);
       if (!src.replacement && src.name != kIniName && !isClipDataFileName(fileName)) {
-        QFile::remove(target);
+        QFile::remove(target());
         continue;
       }
       return fail(why);
