@@ -3,10 +3,12 @@
 // asked to open, keeps a copy of what it found there, and saves an edit into
 // the file as an editor would (written in place, or renamed over it).
 #include "E2eHarness.h"
+#include "ScreenShots.h"
 #include "EmbeddedObject.h"
 #include "TestFiles.h"
 
 #include <QBuffer>
+#include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -111,12 +113,14 @@ private Q_SLOTS:
 
 private:
   void xdo(const QStringList &args) { m_x->run(QStringLiteral("xdotool"), args); }
-  // A double-click in the middle of a clip at client (left, top), 200 x 100.
+  // A double-click in the middle of a clip at client (left, top), 200 x 100,
+  // once the pointer is there.
   void doubleClickClip(int left, int top) {
-    xdo({"mousemove", QString::number(80 + left + 100), QString::number(top + 50)});
-    QTest::qWait(100); // the pointer settles before the clicks, as a hand's does
+    xdo({"mousemove", "--sync", QString::number(80 + left + 100), QString::number(top + 50)});
     xdo({"click", "--repeat", "2", "--delay", "80", "1"});
   }
+  // The inside of that clip on the screen, where its preview shows.
+  static QRect previewOf(int left, int top) { return QRect(80 + left + 4, top + 4, 192, 92); }
   std::unique_ptr<XServer> m_x;
 };
 
@@ -131,6 +135,8 @@ void TestE2eEmbedded::editsComeBackAndSurviveRestart() {
     handler.prepare(board);
     QVERIFY(board.start());
     QVERIFY(board.waitForFirstPaint());
+    const QImage firstDraft = screenArea(*m_x, previewOf(103, 79));
+    QVERIFY(!firstDraft.isNull());
     handler.willSave("notes.txt", editedText);
     doubleClickClip(103, 79);
     QVERIFY2(handler.waitForOpened(1), "the text was not opened");
@@ -141,7 +147,15 @@ void TestE2eEmbedded::editsComeBackAndSurviveRestart() {
     QCOMPARE(handler.seen("notes.txt"), kNotes.bytes);
     QCOMPARE(handler.seen("pic.png"), kPicture.bytes);
     QVERIFY(handler.opened().at(0).startsWith("file://") && handler.opened().at(0).endsWith("/notes.txt"));
-    QTest::qWait(1000); // the board takes the saved files back
+    // The board takes the saved files back, the text first as it was saved
+    // first: the previews show the new text and the picture turns blue.
+    QVERIFY2(waitForScreenChange(*m_x, previewOf(103, 79), firstDraft), "the text did not come back");
+    const QPoint pictureMiddle = previewOf(503, 79).center();
+    QVERIFY2(waitUntil([&] {
+               const QImage shot = screenArea(*m_x, QRect(pictureMiddle, QSize(1, 1)));
+               return !shot.isNull() && QColor(shot.pixel(0, 0)) == QColor(Qt::blue);
+             }),
+             "the picture did not come back");
     QCOMPARE(board.terminate(SIGTERM), 0);
   }
   QCOMPARE(objectIn(ws.filePath("LocalDoc/OLEContainer1.OLE")),
@@ -178,12 +192,15 @@ void TestE2eEmbedded::linkedObjectFollowsItsFile() {
   handler.prepare(board);
   QVERIFY(board.start());
   QVERIFY(board.waitForFirstPaint());
+  const QImage asLinked = screenArea(*m_x, previewOf(103, 79));
+  QVERIFY(!asLinked.isNull());
   handler.willSave("report.txt", "edited where it lies\n");
   doubleClickClip(103, 79);
   QVERIFY(handler.waitForOpened(1));
   // The linked file itself is opened, not a copy.
   QCOMPARE(handler.opened().at(0), "file://" + source);
-  QTest::qWait(800); // the board takes the edit in, which shows nowhere outside it
+  // The board takes the edit in: its preview shows the new text.
+  QVERIFY2(waitForScreenChange(*m_x, previewOf(103, 79), asLinked), "the edit was not taken in");
   QCOMPARE(board.terminate(SIGTERM), 0);
   QCOMPARE(readAll(source), QByteArray("edited where it lies\n"));
   QCOMPARE(keyOf(readAll(ws.filePath("Corkle.INI")), "OLEContainer1", "Link"), source);
