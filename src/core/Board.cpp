@@ -116,7 +116,37 @@ void BoardModel::setPageMask(const QString &name, int mask) {
   Q_EMIT clipChanged(c, ClipChange::Pages);
 }
 
+namespace {
+
+// The number n of the name prefix + n, as clipName() spells it, or 0.
+int numberInName(QStringView name, QStringView prefix) {
+  if (!name.startsWith(prefix) || name.size() == prefix.size() || name.size() - prefix.size() > 9) return 0;
+  int n = 0;
+  for (const QChar c : name.mid(prefix.size())) {
+    if (c < u'0' || c > u'9' || (n == 0 && c == u'0')) return 0;
+    n = n * 10 + (c.unicode() - u'0');
+  }
+  return n;
+}
+
+// The order ends with Label1 to Label<count>, and names none of them before.
+bool labelsInFront(const QStringList &order, int count) {
+  const qsizetype head = order.size() - count;
+  if (head < 0) return false;
+  const QString prefix = kindPrefix(ClipKind::Label);
+  for (qsizetype i = 0; i < order.size(); ++i) {
+    const int n = numberInName(order.at(i), prefix);
+    if (i < head ? n >= 1 && n <= count : n != i - head + 1) return false;
+  }
+  return true;
+}
+
+} // namespace
+
 void BoardModel::bringLabelsToFront() {
+  // Turning pages brings them to the front each time; once they are there,
+  // in their order, on a board of thousands of clips, nothing is built.
+  if (labelsInFront(m_zOrder, slotCount(ClipKind::Label))) return;
   QStringList labels;
   for (int n = 1; n <= slotCount(ClipKind::Label); ++n)
     labels << clipName(ClipKind::Label, n);

@@ -25,6 +25,8 @@ private Q_SLOTS:
   void refreshTempClearsUnknownName();
   void zOrderForSavePutsBoardDrawnKindsFirst();
   void bringAllToFrontActsLikeOneByOne();
+  void labelsComeToFront_data();
+  void labelsComeToFront();
   void boundsClamping_data();
   void boundsClamping();
   void gridSnapping_data();
@@ -202,6 +204,46 @@ void TestModel::bringAllToFrontActsLikeOneByOne() {
     a.bringToFront(n);
   b.bringAllToFront(names);
   QCOMPARE(b.zOrder(), a.zOrder());
+}
+
+void TestModel::labelsComeToFront_data() {
+  QTest::addColumn<QStringList>("start");
+  QTest::addColumn<QStringList>("expected");
+  const QStringList front{"Memo1", "Image1", "Label1", "Label2", "Label3"};
+  QTest::newRow("already in front") << front << front;
+  QTest::newRow("out of order") << QStringList{"Memo1", "Image1", "Label2", "Label1", "Label3"} << front;
+  QTest::newRow("one under a memo") << QStringList{"Label1", "Memo1", "Image1", "Label2", "Label3"} << front;
+  QTest::newRow("named twice") << QStringList{"Memo1", "Label3", "Image1", "Label1", "Label2", "Label3"} << front;
+  QTest::newRow("one missing") << QStringList{"Memo1", "Image1", "Label1", "Label2"} << front;
+  QTest::newRow("only names like theirs")
+      << QStringList{"Memo1", "Image1", "Label01", "Label1", "Label2", "Label3"}
+      << QStringList{"Memo1", "Image1", "Label01", "Label1", "Label2", "Label3"};
+  QTest::newRow("a name in another case")
+      << QStringList{"label1", "Memo1", "Image1", "Label1", "Label2", "Label3"}
+      << QStringList{"label1", "Memo1", "Image1", "Label1", "Label2", "Label3"};
+  QTest::newRow("a fourth number after them")
+      << QStringList{"Memo1", "Image1", "Label1", "Label2", "Label3", "Label4"}
+      << QStringList{"Memo1", "Image1", "Label4", "Label1", "Label2", "Label3"};
+}
+
+// Whatever order the board starts from, the labels end in front in their
+// order; a board already so stays as it is and announces nothing.
+void TestModel::labelsComeToFront() {
+  QFETCH(QStringList, start);
+  QFETCH(QStringList, expected);
+  BoardModel b;
+  b.appendClip(ClipKind::Memo);
+  b.appendClip(ClipKind::Image);
+  for (int i = 0; i < 3; ++i)
+    b.appendClip(ClipKind::Label);
+  b.setZOrder(start);
+  int announced = 0;
+  connect(&b, &BoardModel::clipChanged, &b, [&](ClipRecord *, ClipChanges changes) {
+    if (changes & ClipChange::ZOrder) ++announced;
+  });
+  b.bringLabelsToFront();
+  QCOMPARE(b.zOrder(), expected);
+  QCOMPARE(announced > 0, start != expected);
 }
 
 void TestModel::boundsClamping_data() {
