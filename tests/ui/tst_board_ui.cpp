@@ -455,7 +455,7 @@ void TestBoardUi::terminationWhileLoadingSavesAndEnds() {
   QCOMPARE(ended.count(), 1);
   QVERIFY(m_f->form->boardClosing());
   QVERIFY(!m_f->form->isVisible());
-  QVERIFY(!m_f->form->timer1()->isActive());
+  QVERIFY(!m_f->form->autoSaveTimer()->isActive());
   // The whole board was saved.
   const IniFile ini = IniFile::load(m_f->tmp.filePath("Corkle.INI"));
   QCOMPARE(ini.readString("General", "Version", ""), QStringLiteral("0.96"));

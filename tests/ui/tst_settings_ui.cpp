@@ -119,8 +119,8 @@ void TestSettingsUi::appliedSettingsMoveTheBoardAndAreSaved() {
     QVERIFY(!d.isVisible());
   });
   QCOMPARE(f.form->geometry(), QRect(0, 50, 1280, 750));
-  QCOMPARE(f.form->timer1()->interval(), 3 * 60 * 1000);
-  QVERIFY(f.form->timer1()->isActive());
+  QCOMPARE(f.form->autoSaveTimer()->interval(), 3 * 60 * 1000);
+  QVERIFY(f.form->autoSaveTimer()->isActive());
   QVERIFY(f.form->scroller().horizontalBar()->isVisible());
   QCOMPARE(f.form->scroller().horizontalBar()->geometry().width(),
            scrollControlsLayout(QSize(1280, 750)).horizontalBar.width());

@@ -55,10 +55,10 @@ void BoardScroller::raise() {
 
 void BoardScroller::syncBars() {
   const BoardModel &board = *m_parts.board;
-  m_verticalBar->SetParams(board.verticalBar.position, board.verticalBar.min, board.verticalBar.max,
-                           board.verticalBar.page);
-  m_horizontalBar->SetParams(board.horizontalBar.position, board.horizontalBar.min, board.horizontalBar.max,
-                             board.horizontalBar.page);
+  m_verticalBar->setPositionRangeAndPage(board.verticalBar.position, board.verticalBar.min,
+                                         board.verticalBar.max, board.verticalBar.page);
+  m_horizontalBar->setPositionRangeAndPage(board.horizontalBar.position, board.horizontalBar.min,
+                                           board.horizontalBar.max, board.horizontalBar.page);
   m_rangePanel->setText(rangeCaption(board));
 }
 

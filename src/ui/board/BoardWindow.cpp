@@ -97,9 +97,9 @@ BoardWindow::BoardWindow(const QString &workspaceDir, bool hideIcon, Services se
   setFocusPolicy(Qt::StrongFocus);
   setMouseTracking(true);
 
-  m_timer1 = new QTimer(this);
-  m_timer1->setObjectName(QStringLiteral("Timer1"));
-  connect(m_timer1, &QTimer::timeout, this, [this] { saveWorkspace(); });
+  m_autoSaveTimer = new QTimer(this);
+  m_autoSaveTimer->setObjectName(QStringLiteral("Timer1"));
+  connect(m_autoSaveTimer, &QTimer::timeout, this, [this] { saveWorkspace(); });
 
   m_parts.board = &m_board;
   m_parts.window = this;
@@ -332,12 +332,12 @@ void BoardWindow::placeBoard() {
 
 void BoardWindow::applyAutoSaveTimer() {
   // A period below one minute would save without pause.
-  m_timer1->setInterval(autoSaveIntervalMs(m_board.settings.autoSaveTime));
+  m_autoSaveTimer->setInterval(autoSaveIntervalMs(m_board.settings.autoSaveTime));
   if (m_board.settings.autoSave)
-    m_timer1->start();
+    m_autoSaveTimer->start();
   else
-    m_timer1->stop();
-  if (m_autoSavePeriodForTests > 0) m_timer1->setInterval(m_autoSavePeriodForTests);
+    m_autoSaveTimer->stop();
+  if (m_autoSavePeriodForTests > 0) m_autoSaveTimer->setInterval(m_autoSavePeriodForTests);
 }
 
 void BoardWindow::showStartReports(const LoadReport &report) {
@@ -458,7 +458,7 @@ bool BoardWindow::saveBeforeClosing() {
   if (!m_shutdownPending) m_keepAtBottom = false;
   m_boardClosing = true;
   m_outside->stop();
-  m_timer1->stop();
+  m_autoSaveTimer->stop();
   hide();
   return true;
 }

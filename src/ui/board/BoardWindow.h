@@ -74,7 +74,7 @@ public:
   QMenu *popupMain() const;
   // An item of a menu, by the menu's object name and the item's.
   QAction *menuAction(const QString &menuName, const QString &itemName) const;
-  QTimer *timer1() const { return m_timer1; }
+  QTimer *autoSaveTimer() const { return m_autoSaveTimer; }
   bool boardClosing() const { return m_boardClosing; }
   // Replaces the autosave period (AutoSaveTime minutes) by a period in
   // milliseconds; only the end-to-end tests use it, through the program's
@@ -189,7 +189,7 @@ private:
   bool m_savedTileWallpaper = false;
   std::unique_ptr<BackgroundLoad> m_startLoad;
   std::unique_ptr<SaveHistory> m_history;
-  QTimer *m_timer1 = nullptr;
+  QTimer *m_autoSaveTimer = nullptr;
   QPointer<SplashScreen> m_splash;
   QStringList m_pendingDrops;
   QString m_wallpaperPath;

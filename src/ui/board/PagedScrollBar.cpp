@@ -7,22 +7,22 @@ namespace corkle {
 PagedScrollBar::PagedScrollBar(Qt::Orientation orientation, QWidget *parent)
     : QScrollBar(orientation, parent) {
   setFocusPolicy(Qt::NoFocus); // no tab stop
-  setSingleStep(SmallChange);
+  setSingleStep(smallChange);
   connect(this, &QAbstractSlider::actionTriggered, this, [this](int action) {
-    // The thumb is as large as the page, but the trough moves by LargeChange.
+    // The thumb is as large as the page, but the trough moves by largeChange.
     int target = m_position;
     switch (action) {
     case SliderPageStepAdd:
-      target = m_position + LargeChange;
+      target = m_position + largeChange;
       break;
     case SliderPageStepSub:
-      target = m_position - LargeChange;
+      target = m_position - largeChange;
       break;
     case SliderSingleStepAdd:
-      target = m_position + SmallChange;
+      target = m_position + smallChange;
       break;
     case SliderSingleStepSub:
-      target = m_position - SmallChange;
+      target = m_position - smallChange;
       break;
     case SliderMove:
     case SliderToMinimum:
@@ -37,13 +37,13 @@ PagedScrollBar::PagedScrollBar(Qt::Orientation orientation, QWidget *parent)
   });
 }
 
-void PagedScrollBar::SetPage(int page) {
+void PagedScrollBar::setPage(int page) {
   if (page == m_page) return;
   m_page = std::min(page, m_max - m_min + 1);
   changeRule();
 }
 
-bool PagedScrollBar::SetParams(int position, int min, int max, int page) {
+bool PagedScrollBar::setPositionRangeAndPage(int position, int min, int max, int page) {
   if (max < min) return false;
   position = std::clamp(position, min, max);
   if (position == m_position && min == m_min && max == m_max && page == m_page) return true;

@@ -1,7 +1,8 @@
 #pragma once
 // PagedScrollBar: a scroll bar with a page, so that its thumb shows how much
-// of the virtual desktop is in view. Positions run from Min to
-// Max - Page + 1; the trough moves by LargeChange, the arrows by SmallChange.
+// of the virtual desktop is in view. Positions run from the minimum to
+// maximum - page + 1; the trough moves by largeChange, the arrows by
+// smallChange.
 
 #include <QScrollBar>
 
@@ -11,15 +12,15 @@ class PagedScrollBar : public QScrollBar {
   Q_OBJECT
 public:
   PagedScrollBar(Qt::Orientation orientation, QWidget *parent);
-  int Page() const { return m_page; }
-  int Min() const { return m_min; }
-  int Max() const { return m_max; }
-  int Position() const { return m_position; }
-  void SetPage(int page);
+  int page() const { return m_page; }
+  int rangeMin() const { return m_min; }
+  int rangeMax() const { return m_max; }
+  int position() const { return m_position; }
+  void setPage(int page);
   // Sets all four at once; max below min is refused.
-  bool SetParams(int position, int min, int max, int page);
-  int LargeChange = 16;
-  int SmallChange = 1;
+  bool setPositionRangeAndPage(int position, int min, int max, int page);
+  int largeChange = 16;
+  int smallChange = 1;
 
 Q_SIGNALS:
   // The user asks for this position (before it is applied).
