@@ -87,8 +87,8 @@ protected:
   BoardModel &board() const { return *m_parts.board; }
 };
 
-// The controllers by kind. A kind without one (web pages so far) is kept
-// and saved, but shows nothing.
+// The controllers by kind, one for each; the board asks them by the kind of
+// a clip and never by name.
 class ClipControllers {
 public:
   void add(std::unique_ptr<ClipController> controller);
