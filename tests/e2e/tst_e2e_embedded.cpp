@@ -3,8 +3,8 @@
 // asked to open, keeps a copy of what it found there, and saves an edit into
 // the file as an editor would (written in place, or renamed over it).
 #include "E2eHarness.h"
-#include "ScreenShots.h"
 #include "EmbeddedObject.h"
+#include "ScreenShots.h"
 #include "TestFiles.h"
 
 #include <QBuffer>

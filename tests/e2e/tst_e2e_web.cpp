@@ -142,15 +142,30 @@ private:
     qWarning() << section << key << "is" << current();
     return false;
   }
-  // Opens the clip menu on a web clip's grab handle and types the keys.
-  void onHandle(const QByteArray &ini, const QRect &board, const char *clip, const QStringList &keys) {
+  // Opens the clip menu on a web clip's grab handle (16 x 16) and types the
+  // keys; true once the menu showed and the keys closed it. Each press is
+  // 8 pixels from the last, so that two in a row never make a double-click.
+  bool onHandle(Board &board, const QByteArray &ini, const QRect &rect, const char *clip,
+                const QStringList &keys) {
     const int left = keyOf(ini, QString::fromLatin1(clip), "Left").toInt();
     const int top = keyOf(ini, QString::fromLatin1(clip), "Top").toInt();
-    xdo({"mousemove", QString::number(board.left() + left + 6), QString::number(board.top() + top + 6),
-         "click", "3"});
-    QTest::qWait(500);
+    m_handleOffset = m_handleOffset == 4 ? 12 : 4;
+    xdo({"mousemove", QString::number(rect.left() + left + m_handleOffset),
+         QString::number(rect.top() + top + m_handleOffset), "click", "3"});
+    if (board.waitForPopup().isEmpty()) {
+      qWarning() << "no menu on the handle of" << clip;
+      return false;
+    }
     xdo(QStringList{"key"} + keys);
-    QTest::qWait(500);
+    if (board.waitForPopupGone()) return true;
+    qWarning() << "the menu stayed after" << keys;
+    return false;
+  }
+  // Waits until the window has the keyboard.
+  bool waitForKeyboard(const QString &window) {
+    return waitUntil([&] {
+      return m_x->run(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}).trimmed() == window;
+    });
   }
   void handOver(const QString &workspace, const QStringList &addresses) {
     QProcess second;
@@ -160,6 +175,7 @@ private:
     QCOMPARE(second.exitCode(), 0);
   }
   std::unique_ptr<XServer> m_x;
+  int m_handleOffset = 12;
 };
 
 void TestE2eWeb::webClipsNavigateAndAreSaved() {
@@ -193,15 +209,15 @@ void TestE2eWeb::webClipsNavigateAndAreSaved() {
   QCOMPARE(keyOf(readAll(iniPath), "HTML9", "Link"), refused);
 
   // Back ("戻る(&P)" is the third item on P), then forward.
-  onHandle(readAll(iniPath), boardRect, "HTML1", {"p", "p", "p", "Return"});
+  QVERIFY(onHandle(board, readAll(iniPath), boardRect, "HTML1", {"p", "p", "p", "Return"}));
   QVERIFY(waitForKey(iniPath, "HTML1", "Comment", "Page A"));
   QCOMPARE(keyOf(readAll(iniPath), "HTML1", "Link"), pages.url("/a"));
-  onHandle(readAll(iniPath), boardRect, "HTML1", {"n"});
+  QVERIFY(onHandle(board, readAll(iniPath), boardRect, "HTML1", {"n"}));
   QVERIFY(waitForKey(iniPath, "HTML1", "Comment", "Page b"));
 
   // Closing the first clip (in front since its menu was used) renumbers
   // the saved sections.
-  onHandle(readAll(iniPath), boardRect, "HTML1", {"c"});
+  QVERIFY(onHandle(board, readAll(iniPath), boardRect, "HTML1", {"c"}));
   QVERIFY(waitForKey(iniPath, "General", "HTMLNum", "8"));
   QByteArray ini = readAll(iniPath);
   QCOMPARE(keyOf(ini, "HTML1", "Link"), pages.url("/p2"));
@@ -263,15 +279,18 @@ void TestE2eWeb::localPageKeepsToItselfAndAsksForOtherPrograms() {
   const QStringList click{"mousemove", QString::number(boardRect.left() + 300),
                           QString::number(boardRect.top() + 160), "click", "1"};
   xdo(click);
-  QVERIFY2(!board.waitForMessageBox().isEmpty(), "no question for the link");
-  QTest::qWait(300);
+  const QString question = board.waitForMessageBox();
+  QVERIFY2(!question.isEmpty(), "no question for the link");
+  QTest::qWait(300); // time for a hand-over that must not come before the answer
   QVERIFY(!QFile::exists(handled));
+  QVERIFY(waitForKeyboard(question));
   xdo({"key", "Escape"});
   QTRY_VERIFY_WITH_TIMEOUT(board.waitForMessageBox(100).isEmpty(), 5000);
   // "Yes" hands it over.
   xdo(click);
-  QVERIFY2(!board.waitForMessageBox().isEmpty(), "no question for the second click");
-  QTest::qWait(300);
+  const QString again = board.waitForMessageBox();
+  QVERIFY2(!again.isEmpty(), "no question for the second click");
+  QVERIFY(waitForKeyboard(again));
   xdo({"key", "alt+y"});
   QTRY_COMPARE_WITH_TIMEOUT(QString::fromUtf8(readAll(handled)), QStringLiteral("corkletest:hello\n"), 10000);
 
@@ -298,7 +317,10 @@ void TestE2eWeb::typedHostLoadsAsWebAddress() {
   const QRect boardRect = board.geometry(window);
   QVERIFY(board.waitForFirstPaint());
   // "URLより開く(&U)", then the host typed over the preset "http://".
-  onHandle(readAll(iniPath), boardRect, "HTML1", {"u", "Return"});
+  QVERIFY(onHandle(board, readAll(iniPath), boardRect, "HTML1", {"u", "Return"}));
+  const QString dialog = board.waitForDialog();
+  QVERIFY2(!dialog.isEmpty(), "no address dialog");
+  QVERIFY(waitForKeyboard(dialog));
   xdo({"key", "ctrl+a"});
   xdo({"type", "www.example.com"});
   xdo({"key", "Return"});
