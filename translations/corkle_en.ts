@@ -336,6 +336,10 @@ Save them into the history before restoring?</translation>
         <translation>Cannot write the file %1</translation>
     </message>
     <message>
+        <source>ファイル %1 を読み込めなかったクリップは保存できません</source>
+        <translation>The file %1 could not be read, so its clip cannot be saved</translation>
+    </message>
+    <message>
         <source>ファイル %1 は他のプログラムで変更されています。<byte value="xd"/>
 上書きしますか？</source>
         <translation>Another program changed the file %1.<byte value="xd"/>

@@ -25,7 +25,8 @@ public:
     return *this;
   }
   // The lock tick and the items a lock turns off; the save-prohibition tick
-  // and the file items it turns off.
+  // and the file items it turns off, which a clip whose file could not be
+  // read has off as well.
   StateBuilder &lock(const ClipRecord &c, std::initializer_list<C> lockedOff) {
     check(C::Lock, c.isLocked());
     for (C id : lockedOff)
@@ -35,7 +36,7 @@ public:
   StateBuilder &saveProhibition(const ClipRecord &c) {
     check(C::SaveProhibited, c.saveProhibited());
     for (C id : {C::Save, C::SaveAs, C::SaveLocal})
-      enable(id, !c.saveProhibited());
+      enable(id, !c.saveProhibited() && !c.dataUnreadable);
     return *this;
   }
   MenuState take() { return std::move(m_state); }

@@ -1,7 +1,7 @@
-// What each kind's menu shows for a clip: ticks, the items a lock or the save
-// prohibition turns off, and the captions that name the clip. Which items
-// each menu has, under which names, is checked against the built menus in
-// tst_menus_ui.
+// What each kind's menu shows for a clip: ticks, the items a lock, the save
+// prohibition or an unreadable file turns off, and the captions that name
+// the clip. Which items each menu has, under which names, is checked against
+// the built menus in tst_menus_ui.
 #include "Board.h"
 #include "MenuState.h"
 
@@ -48,18 +48,24 @@ void TestMenuState::lockAndProhibition() {
   auto clip = makeClip(ClipKind(kind), 1);
   for (bool locked : {false, true}) {
     for (bool prohibited : {false, true}) {
-      clip->locked = locked;
-      clip->flag = prohibited ? 1 : 0;
-      const MenuState s = menuStateFor(*clip);
-      QCOMPARE(s.value(ClipCommand::Lock).checked, std::optional<bool>(locked));
-      for (ClipCommand id : offWhenLocked)
-        QCOMPARE(s.value(id).enabled, std::optional<bool>(!locked));
-      // Kinds without files of their own have no prohibition to show.
-      const auto onIfAllowed = hasFiles ? std::optional<bool>(!prohibited) : std::nullopt;
-      QCOMPARE(s.value(ClipCommand::SaveProhibited).checked,
-               hasFiles ? std::optional<bool>(prohibited) : std::nullopt);
-      for (ClipCommand id : {ClipCommand::Save, ClipCommand::SaveAs, ClipCommand::SaveLocal})
-        QCOMPARE(s.value(id).enabled, onIfAllowed);
+      // A clip whose file could not be read (too large) has nothing to save.
+      for (bool unreadable : {false, true}) {
+        clip->locked = locked;
+        clip->flag = prohibited ? 1 : 0;
+        clip->dataUnreadable = unreadable;
+        const MenuState s = menuStateFor(*clip);
+        QCOMPARE(s.value(ClipCommand::Lock).checked, std::optional<bool>(locked));
+        for (ClipCommand id : offWhenLocked)
+          QCOMPARE(s.value(id).enabled, std::optional<bool>(!locked));
+        // Kinds without files of their own have no prohibition to show.
+        const auto onIfAllowed = hasFiles ? std::optional<bool>(!prohibited && !unreadable) : std::nullopt;
+        QCOMPARE(s.value(ClipCommand::SaveProhibited).checked,
+                 hasFiles ? std::optional<bool>(prohibited) : std::nullopt);
+        for (ClipCommand id : {ClipCommand::Save, ClipCommand::SaveAs, ClipCommand::SaveLocal})
+          QCOMPARE(s.value(id).enabled, onIfAllowed);
+        // Editing in another program opens the file as it stands.
+        QVERIFY(s.value(ClipCommand::EditElsewhere).enabled.value_or(true));
+      }
     }
   }
 }

@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QDir>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -46,12 +47,12 @@ struct Board {
   QTemporaryDir tmp;
   std::unique_ptr<BoardWindow> form;
 
-  void start(const QString &ini) {
+  void start(const QString &ini, std::unique_ptr<Launcher> launcher = nullptr) {
     QString t = ini;
     QVERIFY(testfiles::writeBytes(tmp.filePath("Corkle.INI"), t.replace("\n", "\r\n").toUtf8()));
+    if (!launcher) launcher = std::make_unique<NoLauncher>();
     form = std::make_unique<BoardWindow>(
-        tmp.path(), true,
-        BoardWindow::Services{std::make_unique<NoBackground>(), std::make_unique<NoLauncher>(), nullptr});
+        tmp.path(), true, BoardWindow::Services{std::make_unique<NoBackground>(), std::move(launcher), nullptr});
     form->loadAndShow();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
   }
@@ -88,6 +89,8 @@ private Q_SLOTS:
   void reloadReadsTheFileAgainUnderItsBinding();
   void saveWritesWhatTheBoardsSaveWrites_data();
   void saveWritesWhatTheBoardsSaveWrites();
+  void fileTheClipCouldNotReadKeepsItsBytes_data();
+  void fileTheClipCouldNotReadKeepsItsBytes();
 };
 
 void TestClipContentUi::editedTextKeepsNoBreakSpaces() {
@@ -427,6 +430,53 @@ void TestClipContentUi::saveWritesWhatTheBoardsSaveWrites() {
   } else {
     QCOMPARE(after, before);
   }
+}
+
+void TestClipContentUi::fileTheClipCouldNotReadKeepsItsBytes_data() {
+  QTest::addColumn<QString>("clip");
+  QTest::addColumn<QString>("command");
+  QTest::addColumn<bool>("opens"); // hands the file to the desktop
+  QTest::newRow("memo, save") << "Memo1"
+                              << "K2" << false;
+  QTest::newRow("memo, save to LocalDoc") << "Memo1"
+                                          << "L2" << false;
+  QTest::newRow("memo, edit in another program") << "Memo1"
+                                                 << "G1" << true;
+  QTest::newRow("table, save") << "Table1"
+                               << "Save3" << false;
+  QTest::newRow("table, edit in another program") << "Table1"
+                                                  << "G7" << true;
+}
+
+// A linked file too large to read leaves its clip empty: the file items
+// never write that emptiness over it, whichever way they are reached.
+void TestClipContentUi::fileTheClipCouldNotReadKeepsItsBytes() {
+  QFETCH(QString, clip);
+  QFETCH(QString, command);
+  QFETCH(bool, opens);
+  Board b;
+  const QString big = b.tmp.filePath("big.log");
+  const QByteArray bytes = QByteArray(17 << 20, 'x') + "\r\n";
+  QVERIFY(testfiles::writeBytes(big, bytes));
+  auto launcher = std::make_unique<RecordingLauncher>();
+  RecordingLauncher *launches = launcher.get();
+  ModalWatcher watcher;
+  b.start("[General]\nMemoNum=1\nTableNum=1\n[Window]\nGridEnable=0\n"
+          "[Memo1]\nLeft=20\nTop=20\nWidth=300\nHeight=100\nLink=" +
+              big + "\n[Table1]\nLeft=400\nTop=200\nWidth=300\nHeight=100\nLink=" + big + "\n",
+          std::move(launcher));
+  ClipRecord *rec = b.board().clip(clip);
+  QVERIFY(rec && rec->dataUnreadable);
+  watcher.messages.clear();
+  b.board().setCurrentClip(clip);
+  b.board().refreshKindCurrents();
+  TRIGGER_MENU_ACTION(b.form, clipMenuName(clip), command);
+  QVERIFY(testfiles::readAll(big) == bytes);
+  QCOMPARE(rec->link, big);
+  QCOMPARE(QDir(b.tmp.filePath("LocalDoc")).entryList(QDir::Files), QStringList());
+  QCOMPARE(launches->documents, opens ? QStringList{big} : QStringList());
+  // Refused with a word; the file handed over as it is without one.
+  QCOMPARE(watcher.messages.size(), opens ? 0 : 1);
 }
 
 QTEST_MAIN(TestClipContentUi)

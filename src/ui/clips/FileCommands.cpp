@@ -38,7 +38,18 @@ bool readOpenedTextFile(BoardParts &parts, const QString &path, QString *text, T
   return true;
 }
 
+bool refusesUnreadData(BoardParts &parts, const ClipRecord &clip) {
+  // What the clip holds is not its file's data (too large, unreadable): a
+  // write would put an empty or stale clip in place of the file.
+  if (!clip.dataUnreadable) return false;
+  showMessage(parts.window,
+              QCoreApplication::translate("Files", "ファイル %1 を読み込めなかったクリップは保存できません")
+                  .arg(QDir::toNativeSeparators(dataFilePath(parts, clip))));
+  return true;
+}
+
 bool writeClipFile(BoardParts &parts, ClipRecord &clip, const QString &path, const QByteArray &bytes) {
+  if (refusesUnreadData(parts, clip)) return false;
   QString error;
   if (!releaseLocalDocPath(parts.paths->localDocDir(), path)) {
     showError(parts.window, QCoreApplication::translate("Files", "ファイル %1 に書き込めません").arg(path));
@@ -120,7 +131,8 @@ void reloadClip(BoardParts &parts, ClipRecord &clip, const std::function<bool(co
 void editClipElsewhere(BoardParts &parts, ClipRecord &clip, const std::function<bool(const QString &)> &write,
                        const QString &program) {
   const QString path = dataFilePath(parts, clip);
-  if (write && !write(path)) return;
+  // A file the clip could not read is handed over as it stands.
+  if (write && !clip.dataUnreadable && !write(path)) return;
   openElsewhere(parts, path, program);
 }
 

@@ -13,7 +13,11 @@ QString dataFilePath(const BoardParts &parts, const ClipRecord &clip);
 // Reads a text file the user opens into a clip: refused over 32000 bytes or
 // when unreadable, with the message shown.
 bool readOpenedTextFile(BoardParts &parts, const QString &path, QString *text, TextFileFormat *format);
-// Writes a clip's data file; shows the error and returns false when it fails.
+// A clip whose data file could not be read is not written from: says so and
+// returns true.
+bool refusesUnreadData(BoardParts &parts, const ClipRecord &clip);
+// Writes a clip's data file; shows the error and returns false when it fails
+// or is refused.
 bool writeClipFile(BoardParts &parts, ClipRecord &clip, const QString &path, const QByteArray &bytes);
 // Writes the clip's data as its kind makes a file of it (clipFileBytes).
 bool writeClipData(BoardParts &parts, ClipRecord &clip, const QString &path);
@@ -35,7 +39,8 @@ void reloadClip(BoardParts &parts, ClipRecord &clip, const std::function<bool(co
 // "他のソフトで編集(&G)": writes the clip's data file through `write`, the
 // kind's own writing of its data, and hands the file to `program`, or to the
 // desktop's handler for documents when none is set. Without `write` the file
-// is handed over as it stands. Nothing is handed over when the write fails.
+// is handed over as it stands, and so is a file the clip could not read.
+// Nothing is handed over when the write fails.
 void editClipElsewhere(BoardParts &parts, ClipRecord &clip, const std::function<bool(const QString &)> &write,
                        const QString &program);
 // The same with the clip's data written as its kind makes a file of it.

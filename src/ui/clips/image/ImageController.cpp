@@ -211,6 +211,7 @@ void ImageController::buildMenus() {
                     parts.board->announceChanged(&i, ClipChange::Link);
                   })),
       shared.item(ClipCommand::SaveLocal, cmd([&parts](ImageRecord &i) {
+                    if (refusesUnreadData(parts, i)) return;
                     i.link = QStringLiteral("Local");
                     i.dataChanged = true;
                     parts.board->announceChanged(&i, ClipChange::Link);
