@@ -6,6 +6,7 @@
 #include <QMetaObject>
 #include <QVariant>
 #include <QWidget>
+#include <vector>
 
 namespace corkle {
 
@@ -117,10 +118,17 @@ void ClipViews::create(ClipRecord &clip) {
 
 void ClipViews::createForPage() {
   // A view costs a widget tree; clips on pages nobody opened have none yet.
+  // Names are made only for the one clip that may be the current one: a
+  // page turn walks every clip of the board.
+  const QString &current = m_board.currentClipName;
+  const auto currentKind = kindOfName(current);
+  const int currentNumber = clipNumberOf(current);
   for (ClipKind kind : kWalkOrder)
     for (int n = 1; n <= m_board.slotCount(kind); ++n) {
       ClipRecord *c = m_board.clipAt(kind, n);
-      if (m_board.isOnCurrentPage(*c) || c->name() == m_board.currentClipName) create(*c);
+      if (m_board.isOnCurrentPage(*c) ||
+          (c->kind == currentKind && c->number == currentNumber && c->name() == current))
+        create(*c);
     }
 }
 
@@ -150,18 +158,23 @@ void ClipViews::applyAllGeometry() {
 void ClipViews::applyZOrder() {
   // Labels and pictures are drawn on the board itself, beneath the clips
   // that are controls of their own; a label's frame lies just above it.
-  for (int pass = 0; pass < 2; ++pass) {
-    for (const QString &name : m_board.zOrder()) {
-      const auto kind = kindOfName(name);
-      if (!kind || drawnOnBoard(*kind) != (pass == 0)) continue;
-      // Only what shows is stacked: a hidden view is stacked again when its
-      // page comes back, as every page change ends here.
-      const ClipViewParts parts = m_views.value(name);
-      if (!parts.view || parts.view->isHidden()) continue;
+  // Only what shows is stacked: a hidden view is stacked again when its
+  // page comes back, as every page change ends here. The stacking order
+  // names every clip of the board, most of them without a view: it is
+  // walked once.
+  std::vector<ClipViewParts> drawn, controls;
+  for (const QString &name : m_board.zOrder()) {
+    const auto it = m_views.constFind(name);
+    if (it == m_views.cend() || !it->view || it->view->isHidden()) continue;
+    const auto kind = kindOfName(name);
+    if (!kind) continue;
+    (drawnOnBoard(*kind) ? drawn : controls).push_back(*it);
+  }
+  for (const auto *list : {&drawn, &controls})
+    for (const ClipViewParts &parts : *list) {
       parts.view->raise();
       if (parts.cover) parts.cover->raise();
     }
-  }
   Q_EMIT restacked();
 }
 
