@@ -445,6 +445,12 @@ WorkspaceFileFacts factsOf(const QByteArray &bytes) {
 
 } // namespace
 
+struct SaveHistory::KeptManifest {
+  QString path;
+  FileIdentity file;
+  Manifest manifest;
+};
+
 QString Generation::workspaceFile() const {
   return dir + QLatin1Char('/') + kIniName;
 }
@@ -640,7 +646,10 @@ int SaveHistory::keepGeneration(const QString &reason,
   QString previousDir;
   if (!existing.isEmpty()) {
     previousDir = existing.last().dir;
-    previous = readManifest(previousDir);
+    // A manifest is written once: the same file is the same manifest.
+    const QString manifestPath = previousDir + QLatin1Char('/') + kManifest;
+    const auto id = m_lastKept && m_lastKept->path == manifestPath ? identityOf(manifestPath) : std::nullopt;
+    previous = id && *id == m_lastKept->file ? m_lastKept->manifest : readManifest(previousDir);
   }
 
   // Built under a temporary name: a generation is either whole or absent.
@@ -812,6 +821,11 @@ int SaveHistory::keepGeneration(const QString &reason,
     return fail(QCoreApplication::translate("SaveHistory", "保存履歴 %1 に書き込めません").arg(finalDir));
   QList<Generation> all = existing;
   all << Generation{number, manifest.time, manifest.reason, manifest.clipCount, finalDir};
+  const QString manifestPath = finalDir + QLatin1Char('/') + kManifest;
+  if (const auto id = identityOf(manifestPath))
+    m_lastKept = std::make_shared<const KeptManifest>(KeptManifest{manifestPath, *id, std::move(manifest)});
+  else
+    m_lastKept.reset();
   prune(all);
   return number;
 }

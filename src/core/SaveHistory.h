@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -106,6 +107,10 @@ private:
   QString m_storeDir;
   std::function<QDateTime()> m_now;
   int m_keepFromPruning = 0;
+  // The manifest of the generation this object kept last, with what stat
+  // said of its file: the next keep compares with it without reading it.
+  struct KeptManifest;
+  std::shared_ptr<const KeptManifest> m_lastKept;
 };
 
 // The number of clips a workspace file holds (its clip sections).
