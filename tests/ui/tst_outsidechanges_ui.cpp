@@ -155,6 +155,7 @@ private Q_SLOTS:
   void saveAsksBeforeWritingOverAChangedFile_data();
   void saveAsksBeforeWritingOverAChangedFile();
   void workspaceTakenKeepsUnsavedLinkedDataBesideItsFile();
+  void changeBeforeTheWatchBeginsIsTakenIn();
 };
 
 void TestOutsideChangesUi::changeNoticedAsksAndKeepsTheOtherVersion_data() {
@@ -282,6 +283,23 @@ void TestOutsideChangesUi::workspaceTakenKeepsUnsavedLinkedDataBesideItsFile() {
   QCOMPARE(testfiles::readAll(beside.first()), ours);
   // The question said where that text would go.
   QVERIFY2(boxes.messages.first().contains("同じフォルダに日付を付けた名前で"), qPrintable(boxes.messages.first()));
+}
+
+// A file written after the board read it and before it watched its files
+// (as between the read-ahead and the start) is read in once watching starts.
+void TestOutsideChangesUi::changeBeforeTheWatchBeginsIsTakenIn() {
+  OutsideBoard f;
+  f.open();
+  OutsideChanges &outside = f.form->outsideChanges();
+  outside.stop();
+  QVERIFY(testfiles::writeBytes(f.local("Memo1.TXT"), "written meanwhile\r\n"));
+  // Whatever the watch reports now falls before the start.
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  modalanswers::ModalWatcher boxes;
+  outside.start();
+  QTRY_COMPARE(f.board().clipAs<MemoRecord>("Memo1")->text, QStringLiteral("written meanwhile"));
+  QVERIFY2(boxes.messages.isEmpty(), qPrintable(boxes.messages.join('|')));
 }
 
 QTEST_MAIN(TestOutsideChangesUi)

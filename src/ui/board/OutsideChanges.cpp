@@ -61,6 +61,9 @@ void OutsideChanges::start() {
   m_running = true;
   watchFiles();
   offerConflictCopies();
+  // A file changed after the board read it but before the watch began gives
+  // no signal: the stamps tell.
+  if (!m_parts.board->diskStamps.changedFiles().isEmpty()) noticeChange();
 }
 
 void OutsideChanges::stop() {

@@ -29,7 +29,8 @@ public:
   // For tests: a keeper of their own in place of the save history.
   void setKeeper(std::unique_ptr<GenerationKeeper> keeper) { m_keeper = std::move(keeper); }
 
-  // After the load: watching starts, and conflict copies found are offered.
+  // After the load: watching starts, conflict copies found are offered, and
+  // files changed since the load are taken in as any later change.
   void start();
   void stop();
   // A save refused because files changed on disk: asks which version to
