@@ -4,11 +4,11 @@
 // kills (a short run by default).
 #include "Board.h"
 #include "E2eHarness.h"
+#include "ScreenShots.h"
 #include "TestFiles.h"
 #include "Workspace.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTest>
@@ -132,24 +132,26 @@ void TestE2eCrash::killDuringSavesNeverCostsAClip() {
     QVERIFY(board.start());
     const QString win = board.waitForWindow(30000);
     QVERIFY2(!win.isEmpty(), "no board window");
+    QVERIFY(board.waitForFirstPaint(30000));
     const QByteArray textBefore = testfiles::readAll(typedFile);
     const QByteArray iniBefore = testfiles::readAll(iniFile);
     // Move one memo 48 pixels down, or back up (screen = client + 80, 0).
     const QPoint from = edits.movedTo + QPoint(80 + 60, 20);
     const int dy = round % 2 == 0 ? 48 : -48;
+    // Each step of the drag goes once the memo's top edge has followed the
+    // last; what comes after is taken in the order it is sent.
+    const QRect topEdge(from.x() - 20, from.y() - 20 - 60, 120, 130);
     xdo({"mousemove", QString::number(from.x()), QString::number(from.y())});
     xdo({"mousedown", "1"});
     for (int step = 1; step <= 4; ++step) {
+      const QImage before = screenArea(*m_x, topEdge);
       xdo({"mousemove", QString::number(from.x()), QString::number(from.y() + dy * step / 4)});
-      QThread::msleep(40);
+      QVERIFY2(waitForScreenChange(*m_x, topEdge, before), qPrintable(QStringLiteral("step %1").arg(step)));
     }
     xdo({"mouseup", "1"});
-    QThread::msleep(100);
     // Type into the other memo, at its end, and save after every key.
     xdo({"mousemove", "1180", "580", "click", "1"});
-    QThread::msleep(100);
     xdo({"key", "ctrl+End"});
-    QThread::msleep(50);
     // Words and saves by separate runs of xdotool, so that no letter meets
     // the Ctrl of a save.
     QString typed;
@@ -166,11 +168,11 @@ void TestE2eCrash::killDuringSavesNeverCostsAClip() {
     storm.start(QStringLiteral("sh"), {"-c", script});
     // A save has happened (the typed text and the move are on disk); kill
     // while the saves go on.
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < 15000 &&
-           (testfiles::readAll(typedFile) == textBefore || testfiles::readAll(iniFile) == iniBefore))
-      QThread::msleep(20);
+    waitUntil(
+        [&] {
+          return testfiles::readAll(typedFile) != textBefore && testfiles::readAll(iniFile) != iniBefore;
+        },
+        15000);
     QVERIFY2(testfiles::readAll(typedFile) != textBefore, "the typed text was never saved");
     QVERIFY2(testfiles::readAll(iniFile) != iniBefore, "the workspace file was never saved");
     QThread::msleep(rng.bounded(400));
