@@ -336,7 +336,10 @@ const IniFile::Entry *IniFile::find(const QString &section, const QString &key) 
     m_lastFound.index.store(i, std::memory_order_relaxed);
   }
   const Section &s = m_sections[size_t(i)];
-  const int at = s.indexOf(keyIdOf(cleanName(key)));
+  // A name spelt as the file spells it is clean, and its id known.
+  const auto known = m_spellingIds.constFind(key);
+  const int id = known != m_spellingIds.cend() ? m_spellingKeyIds[size_t(known.value())] : keyIdOf(cleanName(key));
+  const int at = s.indexOf(id);
   return at >= 0 ? &s.entries[size_t(at)] : nullptr;
 }
 
