@@ -38,6 +38,12 @@ int spreadOverPages(int i) {
   return 1 << (i % kPageCount);
 }
 
+int lightFirstTwoPages(int i) {
+  if (i % 100 == 0) return 1;
+  if (i % 100 == 1) return 2;
+  return 1 << (2 + i % (kPageCount - 2));
+}
+
 namespace {
 
 // Spread over the board window so nothing is clamped on load.

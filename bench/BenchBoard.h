@@ -23,6 +23,10 @@ QByteArray smallBmp();
 using LayerOf = std::function<int(int)>;
 int onFirstPage(int i);     // page 1, and one more page in turn
 int spreadOverPages(int i); // one page each, in turn over all fifteen
+// A large board as a user keeps it: every hundredth clip on page 1, the one
+// after it on page 2 (a hundred each of 10,000 clips, of every kind in the
+// mix), the rest on the other thirteen pages in turn.
+int lightFirstTwoPages(int i);
 
 // Appends the mix to the board with every field a save writes filled in.
 void fillBoard(BoardModel &board, int clips, const LayerOf &layerOf = onFirstPage);

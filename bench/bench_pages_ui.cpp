@@ -1,5 +1,6 @@
 // Turning pages on the real board window (offscreen): a board of 1,500
-// clips, a hundred on each of its fifteen pages.
+// clips, a hundred on each of its fifteen pages, and one of 10,000 clips
+// with a hundred on each of its first two pages.
 #include "BenchBoard.h"
 #include "BoardWindow.h"
 #include "DesktopBackground.h"
@@ -50,11 +51,42 @@ void BM_FirstTurnToPageOf100Clips(benchmark::State &state) {
   turnPages(state, false);
 }
 
+// Turns between the two pages of a hundred clips of a board of 10,000
+// clips, whose other thousands stay on the other pages: a turn costs what
+// the pages shown hold, not what the board holds. Both pages were shown
+// before. The goal: at most 15 ms.
+void BM_TurnPageOf100ClipsIn10000(benchmark::State &state) {
+  QTemporaryDir dir;
+  {
+    BoardModel board;
+    bench::fillBoard(board, 10000, bench::lightFirstTwoPages);
+    if (!saveWorkspace(board, WorkspacePaths{dir.path()}).ok) {
+      state.SkipWithError("cannot write the workspace");
+      return;
+    }
+  }
+  BoardWindow form(dir.path(), true, BoardWindow::Services{makeDesktopBackground(), makeLauncher(), nullptr});
+  form.loadAndShow();
+  QApplication::processEvents();
+  form.pages().showNextPage();
+  QApplication::processEvents();
+  bool onSecond = true;
+  for (auto _ : state) {
+    if (onSecond)
+      form.pages().showPreviousPage();
+    else
+      form.pages().showNextPage();
+    onSecond = !onSecond;
+    QApplication::processEvents();
+  }
+}
+
 } // namespace
 
 BENCHMARK(BM_TurnPageOf100Clips)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", bench::fastest);
 // Fourteen pages are left to show for the first time.
 BENCHMARK(BM_FirstTurnToPageOf100Clips)->Iterations(14)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TurnPageOf100ClipsIn10000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", bench::fastest);
 
 int main(int argc, char **argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,6 +1,7 @@
 // Start-up of the real program under a private Xvfb: the time from the
 // process start to the board's first paint, and the memory then,
-// for an empty workspace, for a board of 1,000 clips over fifteen pages, and
+// for an empty workspace, for boards of 1,000 and 10,000 clips over fifteen
+// pages, and
 // for nine web clips on the shown page or on another one; and the two
 // boards started by turns for their ratio.
 #include "BenchBoard.h"
@@ -69,7 +70,10 @@ QString workspaceWith(int clips) {
     dir = std::make_unique<QTemporaryDir>();
     if (clips > 0) {
       BoardModel board;
-      bench::fillBoard(board, clips, bench::spreadOverPages);
+      // Up to 1,000 clips, each page holds its share; a larger board keeps
+      // a hundred clips on its first page and most on the others.
+      bench::fillBoard(board, clips, clips > 1000 ? bench::LayerOf(bench::lightFirstTwoPages)
+                                                  : bench::LayerOf(bench::spreadOverPages));
       if (!saveWorkspace(board, WorkspacePaths{dir->path()}).ok) return {};
     }
   }
@@ -243,29 +247,35 @@ double median(std::vector<double> v) {
   return v.empty() ? 0.0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
-// The empty board and the board of `clips` clips started by turns, so that
-// a machine that gets busier or quieter during the run weighs on both
-// alike: the medians of each and their ratio. The time reported is the
-// board's.
+// The empty board and the board of `clips` clips started by turns (and the
+// board of 1,000 clips with them, for a larger board), so that a machine
+// that gets busier or quieter during the run weighs on all alike: the
+// medians of each and the ratio of the board's to the empty one's. The time
+// reported is the board's.
 void BM_StartRatioToEmpty(benchmark::State &state) {
+  const int clips = static_cast<int>(state.range(0));
   const QString empty = workspaceWith(0);
-  const QString full = workspaceWith(static_cast<int>(state.range(0)));
-  if (!display().ok() || empty.isEmpty() || full.isEmpty()) {
+  const QString thousand = clips != 1000 ? workspaceWith(1000) : QString();
+  const QString full = workspaceWith(clips);
+  if (!display().ok() || empty.isEmpty() || full.isEmpty() || (clips != 1000 && thousand.isEmpty())) {
     state.SkipWithError("no Xvfb or no workspace");
     return;
   }
-  std::vector<double> emptyMs, fullMs;
-  double emptyRss = 0, fullRss = 0;
+  std::vector<double> emptyMs, thousandMs, fullMs;
+  double emptyRss = 0, thousandRss = 0, fullRss = 0;
   for (auto _ : state) {
     const StartResult e = startOnce(empty, false);
+    const StartResult t = thousand.isEmpty() ? StartResult{true} : startOnce(thousand, false);
     const StartResult f = startOnce(full, false);
-    if (!e.painted || !f.painted) {
+    if (!e.painted || !t.painted || !f.painted) {
       state.SkipWithError("the board did not paint");
       return;
     }
     emptyMs.push_back(e.seconds * 1000);
     fullMs.push_back(f.seconds * 1000);
+    if (!thousand.isEmpty()) thousandMs.push_back(t.seconds * 1000);
     emptyRss = e.rssMiB;
+    thousandRss = t.rssMiB;
     fullRss = f.rssMiB;
     state.SetIterationTime(f.seconds);
   }
@@ -273,7 +283,14 @@ void BM_StartRatioToEmpty(benchmark::State &state) {
   state.counters["empty_ms"] = e;
   state.counters["board_ms"] = f;
   state.counters["ratio"] = e > 0 ? f / e : 0;
+  state.counters["empty_MiB"] = emptyRss;
   state.counters["extra_MiB"] = fullRss - emptyRss;
+  if (!thousand.isEmpty()) {
+    const double t = median(thousandMs);
+    state.counters["1000_ms"] = t;
+    state.counters["1000_ratio"] = e > 0 ? t / e : 0;
+    state.counters["1000_extra_MiB"] = thousandRss - emptyRss;
+  }
 }
 
 } // namespace
@@ -281,12 +298,20 @@ void BM_StartRatioToEmpty(benchmark::State &state) {
 BENCHMARK(BM_StartToFirstPaint)
     ->Arg(0)
     ->Arg(1000)
+    ->Arg(10000)
     ->UseManualTime()
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond)
     ->ComputeStatistics("min", bench::fastest);
 
-BENCHMARK(BM_StartRatioToEmpty)->Arg(1000)->UseManualTime()->Iterations(21)->Unit(benchmark::kMillisecond);
+// The goals: 1,000 clips within 1.15 times the empty board's start and
+// +8 MiB, 10,000 clips within 1.6 times and +60 MiB.
+BENCHMARK(BM_StartRatioToEmpty)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->UseManualTime()
+    ->Iterations(21)
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_StartWithNineWebClips)
     ->Arg(1)

@@ -225,6 +225,59 @@ void BM_SaveRatioWithGeneration(benchmark::State &state) {
   state.counters["generations"] = static_cast<double>(history.list().size());
 }
 
+// Load and save of the board of 1,000 clips and of a larger one by turns,
+// so that a machine getting busier or quieter weighs on both alike: the
+// medians of each and their ratios. Growing linearly, 10,000 clips take at
+// most 10.5 times what 1,000 take.
+void BM_LoadSaveGrowth(benchmark::State &state) {
+  const int clips = static_cast<int>(state.range(0));
+  const SavedBoard &small = savedBoard(1000);
+  const SavedBoard &large = savedBoard(clips);
+  QTemporaryDir smallOut, largeOut;
+  const WorkspacePaths smallPaths{smallOut.path()}, largePaths{largeOut.path()};
+  auto smallBoard = freshBoard(), largeBoard = freshBoard();
+  loadWorkspace(*smallBoard, small.paths);
+  loadWorkspace(*largeBoard, large.paths);
+  if (!small.ok || !large.ok || clipCount(*largeBoard) != clips || !saveWorkspace(*smallBoard, smallPaths).ok ||
+      !saveWorkspace(*largeBoard, largePaths).ok) {
+    state.SkipWithError("the boards could not be written");
+    return;
+  }
+  using Clock = std::chrono::steady_clock;
+  const auto msSince = [](Clock::time_point t) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+  };
+  std::vector<double> smallLoad, largeLoad, smallSave, largeSave;
+  for (auto _ : state) {
+    smallBoard = freshBoard();
+    largeBoard = freshBoard();
+    auto t = Clock::now();
+    loadWorkspace(*smallBoard, small.paths);
+    smallLoad.push_back(msSince(t));
+    t = Clock::now();
+    loadWorkspace(*largeBoard, large.paths);
+    largeLoad.push_back(msSince(t));
+    t = Clock::now();
+    const bool smallSaved = saveWorkspace(*smallBoard, smallPaths).ok;
+    smallSave.push_back(msSince(t));
+    t = Clock::now();
+    const bool largeSaved = saveWorkspace(*largeBoard, largePaths).ok;
+    largeSave.push_back(msSince(t));
+    if (!smallSaved || !largeSaved) {
+      state.SkipWithError("save failed");
+      return;
+    }
+    state.SetIterationTime((largeLoad.back() + largeSave.back()) / 1000);
+  }
+  const double sl = median(smallLoad), ll = median(largeLoad), ss = median(smallSave), ls = median(largeSave);
+  state.counters["load_1000_ms"] = sl;
+  state.counters["load_ms"] = ll;
+  state.counters["load_ratio"] = sl > 0 ? ll / sl : 0;
+  state.counters["save_1000_ms"] = ss;
+  state.counters["save_ms"] = ls;
+  state.counters["save_ratio"] = ss > 0 ? ls / ss : 0;
+}
+
 // The save's profile alone, without writing any file.
 void BM_BuildWorkspaceProfile(benchmark::State &state) {
   const int clips = static_cast<int>(state.range(0));
@@ -239,12 +292,19 @@ void BM_BuildWorkspaceProfile(benchmark::State &state) {
 
 } // namespace
 
-CORKLE_BENCH(BM_LoadWorkspace)->ArgName("clips")->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+CORKLE_BENCH(BM_LoadWorkspace)
+    ->ArgName("clips")
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond);
 // Each file is flushed to the disk before it replaces the old one: wall time.
+// The goal: 1,000 clips saved in at most 40 ms.
 CORKLE_BENCH(BM_SaveWorkspace)
     ->ArgName("clips")
     ->Arg(1000)
     ->Arg(2000)
+    ->Arg(10000)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 // The generation may cost at most half a save more.
@@ -257,7 +317,13 @@ CORKLE_BENCH(BM_SaveEditedBoard)
     ->Unit(benchmark::kMillisecond);
 // The goal: at most 1.5.
 BENCHMARK(BM_SaveRatioWithGeneration)->Arg(1000)->UseManualTime()->Iterations(21)->Unit(benchmark::kMillisecond);
-CORKLE_BENCH(BM_BuildWorkspaceProfile)->ArgName("clips")->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadSaveGrowth)->ArgName("clips")->Arg(10000)->UseManualTime()->Iterations(11)->Unit(benchmark::kMillisecond);
+CORKLE_BENCH(BM_BuildWorkspaceProfile)
+    ->ArgName("clips")
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv) {
   benchmark::Initialize(&argc, argv);
