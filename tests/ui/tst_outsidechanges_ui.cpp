@@ -8,6 +8,7 @@
 #include "ClipViews.h"
 #include "GenerationKeeper.h"
 #include "MemoView.h"
+#include "MenuNames.h"
 #include "ModalAnswers.h"
 #include "OutsideChanges.h"
 #include "TableView.h"
@@ -156,6 +157,8 @@ private Q_SLOTS:
   void saveAsksBeforeWritingOverAChangedFile();
   void workspaceTakenKeepsUnsavedLinkedDataBesideItsFile();
   void changeBeforeTheWatchBeginsIsTakenIn();
+  void changeWhileADialogEditsTheClipIsTakenAfterIt_data();
+  void changeWhileADialogEditsTheClipIsTakenAfterIt();
 };
 
 void TestOutsideChangesUi::changeNoticedAsksAndKeepsTheOtherVersion_data() {
@@ -300,6 +303,58 @@ void TestOutsideChangesUi::changeBeforeTheWatchBeginsIsTakenIn() {
   outside.start();
   QTRY_COMPARE(f.board().clipAs<MemoRecord>("Memo1")->text, QStringLiteral("written meanwhile"));
   QVERIFY2(boxes.messages.isEmpty(), qPrintable(boxes.messages.join('|')));
+}
+
+void TestOutsideChangesUi::changeWhileADialogEditsTheClipIsTakenAfterIt_data() {
+  QTest::addColumn<QString>("clip");
+  QTest::addColumn<QString>("item");
+  QTest::addColumn<QString>("file");
+  QTest::addColumn<QByteArray>("theirs");
+  QTest::newRow("label's text editor") << "Label1"
+                                       << "E1"
+                                       << "Label1.TXT" << QByteArray("their label\r\n");
+  QTest::newRow("table's settings") << "Table1"
+                                    << "M5"
+                                    << "Table1.CSV" << QByteArray("x,y\r\nz,w\r\nu,v\r\n");
+}
+
+// Another program changes a clip's file while a dialog edits the clip and
+// the user closes it unchanged: the clip then shows the new version, and the
+// next save leaves it as it is.
+void TestOutsideChangesUi::changeWhileADialogEditsTheClipIsTakenAfterIt() {
+  QFETCH(QString, clip);
+  QFETCH(QString, item);
+  QFETCH(QString, file);
+  QFETCH(QByteArray, theirs);
+  BoardFixture f;
+  f.writeIni("[General]\nLabelNum=1\nTableNum=1\n[Window]\nAutoSave=0\n"
+             "[Label1]\nLeft=20\nTop=20\nWidth=200\nHeight=60\nLayer=1\n"
+             "[Table1]\nLeft=20\nTop=200\nWidth=300\nHeight=150\nLayer=1\nColCount=2\nRowCount=2\n");
+  QVERIFY(testfiles::writeBytes(f.local("Label1.TXT"), "my label\r\n"));
+  QVERIFY(testfiles::writeBytes(f.local("Table1.CSV"), "a,b\r\nc,d\r\n"));
+  f.open();
+  KeptVersions log;
+  f.form->outsideChanges().setKeeper(std::make_unique<RecordingKeeper>(&log, f.tmp.path()));
+  f.board().setCurrentClip(clip);
+  f.board().refreshKindCurrents();
+  const QString path = f.local(file);
+
+  modalanswers::ModalWatcher dialogs(modalanswers::ModalWatcher::Once);
+  bool edited = false;
+  dialogs.onDialog = [&](QDialog *dialog) {
+    QVERIFY(testfiles::writeBytes(path, theirs));
+    f.form->outsideChanges().takeChangesNow();
+    edited = true;
+    dialog->accept();
+  };
+  TRIGGER_MENU_ACTION(f.form, clipMenuName(clip), item);
+  QVERIFY(edited);
+  ClipRecord *record = f.board().clip(clip);
+  QTRY_COMPARE(clipDataBytes(*record).value_or(QByteArray()), theirs);
+  QVERIFY(!record->dataChanged);
+  QVERIFY(f.form->saveWorkspace());
+  QCOMPARE(testfiles::readAll(path), theirs);
+  QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join('|')));
 }
 
 QTEST_MAIN(TestOutsideChangesUi)

@@ -1,6 +1,7 @@
 #include "OutsideChanges.h"
 
 #include "BoardWindow.h"
+#include "ClipEditors.h"
 #include "ClipViews.h"
 #include "ConflictCopies.h"
 #include "DiskStamps.h"
@@ -92,6 +93,11 @@ void OutsideChanges::watchFiles() {
 
 void OutsideChanges::takeChanges() {
   if (!m_running || m_busy || m_parts.window->boardClosing()) return;
+  // Not while a dialog holds a copy of a clip's data: once it closed.
+  if (clipEditorOpen()) {
+    m_settle.start(kSettleMs);
+    return;
+  }
   m_busy = true;
   watchFiles();
   offerConflictCopies();

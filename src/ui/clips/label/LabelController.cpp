@@ -4,6 +4,7 @@
 #include "BoardOverlays.h"
 #include "BoardWindow.h"
 #include "ClipCommands.h"
+#include "ClipEditors.h"
 #include "ClipInput.h"
 #include "ClipSizing.h"
 #include "ClipViews.h"
@@ -199,20 +200,22 @@ void LabelController::autoSize(LabelRecord &label) {
 void LabelController::editText(LabelRecord &label) {
   QWidget *surface = m_parts.window;
   LabelTextEditor form(surface);
+  markAsClipEditor(&form, label.name());
   form.setGeometry(label.left - 4 + surface->x(), label.top - 4 + surface->y(), label.width + 8,
                    label.height + 44);
   form.memo()->setFont(toQFont(label.font));
   QPalette pal = form.memo()->palette();
   pal.setColor(QPalette::Text, Qt::black);
   form.memo()->setPalette(pal);
-  form.memo()->setPlainText(label.text);
+  const QString opened = label.text;
+  form.memo()->setPlainText(opened);
   form.exec();
   label.left = form.x() + 4 - surface->x();
   label.top = form.y() + 4 - surface->y();
   label.width = form.width() - 8;
   label.height = form.height() - 44;
-  // Only a changed text makes the label's file worth writing again.
-  if (const QString typed = typedText(form.memo()); typed != label.text) {
+  // Only a text the user changed makes the label's file worth writing again.
+  if (const QString typed = typedText(form.memo()); typed != opened && typed != label.text) {
     label.text = typed;
     label.markDataChanged();
   }

@@ -5,6 +5,7 @@
 #include "BoardOverlays.h"
 #include "BoardWindow.h"
 #include "ClipCommands.h"
+#include "ClipEditors.h"
 #include "ClipViews.h"
 #include "FileCommands.h"
 #include "FileDialogs.h"
@@ -191,6 +192,7 @@ void TableController::buildMenus() {
       shared.item(ClipCommand::Settings, cmd([&parts](TableRecord &t, TableView *v) {
                     leaveGroupMode(*parts.board);
                     TableSettingsDialog dialog(parts.window, t, v->defaultColumnWidth());
+                    markAsClipEditor(&dialog, t.name());
                     dialog.placeAt(parts.board->lastPopupPoint);
                     if (dialog.exec() != QDialog::Accepted) {
                       // The width mode follows the choice, however the dialog closed.
