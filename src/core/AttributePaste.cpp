@@ -271,8 +271,8 @@ private:
       return;
     case A::SaveProhibited:
       // Only bit 0 means anything; the others stay as they are.
-      if (is(v, u"禁止")) t.flag |= 1;
-      if (is(v, u"許可")) t.flag &= ~1;
+      if (is(v, u"禁止")) t.saveProhibited = true;
+      if (is(v, u"許可")) t.saveProhibited = false;
       return;
     case A::PositionLock:
       if (is(v, u"固定") || is(v, u"自由")) {

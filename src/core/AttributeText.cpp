@@ -142,7 +142,7 @@ QString tableValue(const TableRecord &t, Attribute a) {
   case A::Font:
     return fontAttributeText(t.font);
   case A::SaveProhibited:
-    return yesNo(t.saveProhibited(), u"禁止", u"許可");
+    return yesNo(t.saveProhibited, u"禁止", u"許可");
   case A::PositionLock:
     return yesNo(t.isLocked(), u"固定", u"自由");
   case A::GridCounts:

@@ -52,7 +52,6 @@ struct ClipRecord {
 
   QString name() const { return clipName(kind, number); }
   bool isLocked() const { return locked; }
-  bool saveProhibited() const { return (flag & 1) != 0; }
   bool isLocal() const { return link == QLatin1String("Local"); }
   bool isClosed() const { return layer == kClosedLayer; }
 
@@ -65,7 +64,17 @@ struct ClipRecord {
   int layer = 1;
   QString comment;
   bool locked = false;
-  int flag = 0;
+  // "上書き保存禁止": a save never writes the clip's data over a file that
+  // exists.
+  bool saveProhibited = false;
+  // The other bits of the number the files store as Flag, kept as read.
+  int otherFlagBits = 0;
+  // The Flag number of the workspace file: save prohibition is its lowest bit.
+  int flagValue() const { return otherFlagBits | (saveProhibited ? 1 : 0); }
+  void setFlagValue(int value) {
+    saveProhibited = (value & 1) != 0;
+    otherFlagBits = value & ~1;
+  }
   QString execFile, execDir, execDoc;
 
   // The data file could not be read when the clip was loaded: the clip shows

@@ -54,7 +54,7 @@ WebPageRecord *addWebPageClip(BoardModel &b, const QString &address) {
   w->comment = QStringLiteral("----");
   w->link = address;
   w->locked = false;
-  w->flag = 0;
+  w->setFlagValue(0);
   const WebPageDefaults &d = b.settings.htmlDefault;
   placeNewClip(b, *w, d.width, d.height, false);
   b.bringToFront(w->name()); // a slot keeps its place in the order until it is used again

@@ -28,7 +28,7 @@ void writeTail(IniFile &ini, const QString &s, const ClipRecord &c) {
   ini.writeInteger(s, k("Layer"), c.layer);
   ini.writeString(s, k("Comment"), c.comment);
   ini.writeString(s, k("Lock"), lockText(c.locked));
-  ini.writeInteger(s, k("Flag"), c.flag);
+  ini.writeInteger(s, k("Flag"), c.flagValue());
 }
 
 QString flag01(bool on) {
@@ -61,7 +61,7 @@ void readClipFields(const IniFile &ini, const QString &s, ClipRecord &c, bool ha
   if (c.layer == 0) c.layer = 1;
   c.comment = ini.readString(s, k("Comment"), QString());
   c.locked = lockedFromText(ini.readString(s, k("Lock"), QStringLiteral("Free")));
-  c.flag = ini.readInteger(s, k("Flag"), 0);
+  c.setFlagValue(ini.readInteger(s, k("Flag"), 0));
 }
 
 void readMemoKeys(const IniFile &ini, const QString &s, MemoRecord &m) {
@@ -185,7 +185,7 @@ void writeHtmlSection(IniFile &ini, const QString &s, const WebPageRecord &h) {
   ini.writeString(s, k("Comment"), h.comment);
   ini.writeString(s, k("Link"), h.link);
   ini.writeString(s, k("Lock"), lockText(h.locked));
-  ini.writeInteger(s, k("Flag"), h.flag);
+  ini.writeInteger(s, k("Flag"), h.flagValue());
 }
 
 void writeTableSection(IniFile &ini, const TableRecord &t) {

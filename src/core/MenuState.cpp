@@ -34,9 +34,9 @@ public:
     return *this;
   }
   StateBuilder &saveProhibition(const ClipRecord &c) {
-    check(C::SaveProhibited, c.saveProhibited());
+    check(C::SaveProhibited, c.saveProhibited);
     for (C id : {C::Save, C::SaveAs, C::SaveLocal})
-      enable(id, !c.saveProhibited() && !c.dataUnreadable);
+      enable(id, !c.saveProhibited && !c.dataUnreadable);
     return *this;
   }
   MenuState take() { return std::move(m_state); }

@@ -396,7 +396,7 @@ struct Loader {
       setBounds(*slot, l, t, w, h);
       slot->layer = layer;
       slot->locked = lockedFromText(ini.readString(s, QStringLiteral("Lock"), QStringLiteral("Free")));
-      slot->flag = ini.readInteger(s, QStringLiteral("Flag"), 0);
+      slot->setFlagValue(ini.readInteger(s, QStringLiteral("Flag"), 0));
       board.currentClipName = slot->name();
       board.pageActiveClip[static_cast<size_t>(board.settings.showLayer)] = slot->name();
     }

@@ -46,7 +46,7 @@ std::vector<PlannedWrite> planClipData(const BoardModel &board, const LocalDoc &
       // renamed for its type, a clip restored after a save) is made again.
       if (!c->dataChanged && !(local && !localDoc.exists(fileName))) continue;
       const QString path = dataPathOf(*c, localDoc);
-      if (c->saveProhibited() && QFileInfo::exists(path)) continue;
+      if (c->saveProhibited && QFileInfo::exists(path)) continue;
       auto bytes = clipDataBytes(*c);
       if (!bytes) continue;
       plan.push_back({c, path, std::move(*bytes), local});

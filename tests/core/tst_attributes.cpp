@@ -77,7 +77,7 @@ std::unique_ptr<ClipRecord> sampleClip(ClipKind kind) {
   case ClipKind::Table: {
     auto &t = static_cast<TableRecord &>(*clip);
     setBounds(t, 0, 0, 200, 100);
-    t.flag = 1, t.readOnly = true, t.locked = true;
+    t.saveProhibited = true, t.readOnly = true, t.locked = true;
     t.colCount = 3, t.rowCount = 4, t.fixedCols = 1, t.fixedRows = 1;
     t.colMode = ColumnWidthMode::Free;
     t.colWidths = {40, 50, 60};
@@ -106,7 +106,7 @@ std::unique_ptr<ClipRecord> plainClip(ClipKind kind) {
   }
   if (kind == ClipKind::Table) {
     auto &t = static_cast<TableRecord &>(*clip);
-    t.colCount = 2, t.rowCount = 2, t.colWidths = {64, 64}, t.flag = 3;
+    t.colCount = 2, t.rowCount = 2, t.colWidths = {64, 64}, t.setFlagValue(3);
     t.cells = {{QStringLiteral("a"), QStringLiteral("b")}, {QStringLiteral("c"), QStringLiteral("d")}};
   }
   if (kind == ClipKind::Label) static_cast<LabelRecord &>(*clip).text = QStringLiteral("keep");
@@ -358,7 +358,7 @@ void TestAttributes::pasteRules() {
     QCOMPARE(t.cells.size(), qsizetype(t.rowCount));
     QCOMPARE(t.cells.first().size(), qsizetype(t.colCount));
     QCOMPARE(t.cells[0][0], QStringLiteral("a"));
-    QCOMPARE(t.flag & 2, 2); // bits other than bit 0 are never touched
+    QCOMPARE(t.flagValue() & 2, 2); // bits other than bit 0 are never touched
   }
 }
 

@@ -51,7 +51,7 @@ void TestMenuState::lockAndProhibition() {
       // A clip whose file could not be read (too large) has nothing to save.
       for (bool unreadable : {false, true}) {
         clip->locked = locked;
-        clip->flag = prohibited ? 1 : 0;
+        clip->saveProhibited = prohibited;
         clip->dataUnreadable = unreadable;
         const MenuState s = menuStateFor(*clip);
         QCOMPARE(s.value(ClipCommand::Lock).checked, std::optional<bool>(locked));

@@ -337,7 +337,7 @@ void TestOutsideChanges::reloadLeavesNothingOfTheFilesBehind() {
     memo->readOnly = true;
     memo->comment = QStringLiteral("note");
     memo->execFile = QStringLiteral("/bin/true");
-    memo->flag = 1;
+    memo->saveProhibited = true;
     LabelRecord *label = addLabelClip(*other);
     label->alignment = LabelAlignment::Right;
     label->bevelWidth = 4;

@@ -364,7 +364,7 @@ void TestWorkspace::saveLeavesProhibitedAndUnreadableFilesAlone() {
   auto *m1 = static_cast<MemoRecord *>(b->appendClip(ClipKind::Memo));
   auto *m2 = static_cast<MemoRecord *>(b->appendClip(ClipKind::Memo));
   m1->text = "changed";
-  m1->flag = 1 | 4;
+  m1->setFlagValue(1 | 4);
   m2->text = QString();
   m2->dataUnreadable = true;
   writeBytes(ws.local("Memo1.TXT"), "original one");

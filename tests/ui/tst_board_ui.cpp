@@ -405,7 +405,7 @@ void TestBoardUi::menuOpeningRules() {
   QVERIFY(editPaste && imagePaste && editPaste != imagePaste);
   menuNamed(m_f->form, "PopupMemo")->hide();
   TRIGGER_MENU_ACTION(m_f->form, menus::Memo, clipitems::SaveProhibited);
-  QCOMPARE(m_f->rec("Memo2")->flag, 0);
+  QCOMPARE(m_f->rec("Memo2")->flagValue(), 0);
   QVERIFY(save->isEnabled());
   // Closing: off every page, the next clip of the page current, the file kept until the save.
   TRIGGER_MENU_ACTION(m_f->form, menus::Memo, clipitems::Close);

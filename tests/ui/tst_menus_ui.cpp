@@ -43,7 +43,7 @@ QList<MenuState> statesOf(ClipKind kind) {
   for (bool changed : {false, true}) {
     auto clip = makeClip(kind, 1);
     clip->locked = changed;
-    clip->flag = changed ? 1 : 0;
+    clip->saveProhibited = changed;
     states << menuStateFor(*clip, MenuContext{changed});
   }
   return states;

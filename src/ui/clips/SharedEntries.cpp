@@ -44,7 +44,7 @@ MenuEntry SharedEntries::close() const {
 MenuEntry SharedEntries::saveProhibited() const {
   BoardParts &parts = m_parts;
   return item(ClipCommand::SaveProhibited, onCurrent([&parts](ClipRecord &c) {
-                c.flag ^= 1;
+                c.saveProhibited = !c.saveProhibited;
                 parts.board->announceChanged(&c, ClipChange::Style);
                 // The file items follow at once: the menu may be open again by now.
                 if (ClipController *controller = parts.controllers->of(c)) controller->prepareMenu(c);
