@@ -438,6 +438,8 @@ void TestClipContentUi::fileTheClipCouldNotReadKeepsItsBytes_data() {
   QTest::addColumn<bool>("opens"); // hands the file to the desktop
   QTest::newRow("memo, save") << "Memo1"
                               << "K2" << false;
+  QTest::newRow("memo, save as") << "Memo1"
+                                 << "KA1" << false;
   QTest::newRow("memo, save to LocalDoc") << "Memo1"
                                           << "L2" << false;
   QTest::newRow("memo, edit in another program") << "Memo1"

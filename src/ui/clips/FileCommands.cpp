@@ -78,6 +78,7 @@ bool writeClipData(BoardParts &parts, ClipRecord &clip, const QString &path) {
 
 void saveClipAs(BoardParts &parts, ClipRecord &clip, int filterIndex,
                 const std::function<bool(const QString &)> &write) {
+  if (refusesUnreadData(parts, clip)) return;
   const QString path = fileDialog(parts.window, true, clip.isLocal() ? QString() : clip.link, filterIndex);
   if (path.isEmpty() || !write(path)) return;
   clip.link = path;

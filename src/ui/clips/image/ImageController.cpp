@@ -196,6 +196,7 @@ void ImageController::buildMenus() {
       }),
       shared.save(),
       shared.item(ClipCommand::SaveAs, cmd([&parts](ImageRecord &i) {
+                    if (refusesUnreadData(parts, i)) return;
                     const QString path = pictureDialog(parts.window, true, i.isLocal() ? QString() : i.link);
                     if (path.isEmpty()) return;
                     const QString ext = QFileInfo(path).suffix().toUpper();
