@@ -203,7 +203,8 @@ void TestE2eEmbedded::linkedObjectFollowsItsFile() {
   QVERIFY2(waitForScreenChange(*m_x, previewOf(103, 79), asLinked), "the edit was not taken in");
   QCOMPARE(board.terminate(SIGTERM), 0);
   QCOMPARE(readAll(source), QByteArray("edited where it lies\n"));
-  QCOMPARE(keyOf(readAll(ws.filePath("Corkle.INI")), "OLEContainer1", "Link"), source);
+  // A file inside the workspace folder is stored relative to it.
+  QCOMPARE(keyOf(readAll(ws.filePath("Corkle.INI")), "OLEContainer1", "Link"), QStringLiteral("docs/report.txt"));
   QVERIFY(!QFile::exists(ws.filePath("LocalDoc/OLEContainer1.OLE")));
 }
 

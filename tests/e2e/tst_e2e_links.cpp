@@ -62,8 +62,10 @@ private Q_SLOTS:
 private:
   void xdo(const QStringList &args) { m_x->run(QStringLiteral("xdotool"), args); }
   void doubleClickAt(QPoint p) {
-    xdo({"mousemove", QString::number(p.x()), QString::number(p.y()), "click", "--repeat", "2", "--delay",
-         "80", "1"});
+    // The pointer arrives first: a press sent with the move can reach the
+    // board before it has taken the pointer's entry.
+    xdo({"mousemove", "--sync", QString::number(p.x()), QString::number(p.y())});
+    xdo({"click", "--repeat", "2", "--delay", "80", "1"});
   }
   std::unique_ptr<XServer> m_x;
 };
@@ -160,8 +162,6 @@ void TestE2eLinks::editingAPictureRunsNothing() {
   Board board(*m_x, ws.path());
   handler.prepare(board);
   QVERIFY(board.start());
-  const QString window = board.waitForWindow();
-  QVERIFY(!window.isEmpty());
   // The picture of type "desktop" is listed as unreadable.
   QVERIFY2(!board.waitForMessageBox().isEmpty(), "no unreadable report");
   xdo({"key", "Return"});
@@ -169,6 +169,10 @@ void TestE2eLinks::editingAPictureRunsNothing() {
                                .contains(ws.filePath("LocalDoc/Image1.desktop")),
                            10000);
   QTRY_VERIFY_WITH_TIMEOUT(board.waitForMessageBox(100).isEmpty(), 5000);
+  QVERIFY(board.waitForFirstPaint());
+  // Only now: the report can show before the board's own window does.
+  const QString window = board.waitForWindow();
+  QVERIFY(!window.isEmpty());
   const QPoint origin = board.geometry(window).topLeft();
   // The linked launcher is refused with a message.
   doubleClickAt(origin + QPoint(450, 120));
