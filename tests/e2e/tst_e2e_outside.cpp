@@ -1,7 +1,8 @@
 // Another program changes the board's files while it runs, the way an
 // editor or a sync engine does (a new file renamed over the old one): the
 // board takes the change when nothing is unsaved, and asks when something
-// is, keeping the version it leaves behind in the save history.
+// is, keeping the version it leaves behind in the save history. Neither
+// happens while the user works in a clip: only once they leave it.
 #include "E2eHarness.h"
 #include "TestFiles.h"
 
@@ -105,7 +106,11 @@ void TestE2eOutside::changeWithTypedTextAsksAndKeepsBoth() {
   QTest::qWait(200); // the last key reaches the memo before the file changes
   moveMemo1Elsewhere(ws.path());
 
-  // The question; its default keeps the board's version.
+  // No question while the user works in the memo: it would take their keys.
+  QVERIFY(board.waitForMessageBox(1500).isEmpty());
+  // Leaving the memo for the empty board brings the question; its default
+  // keeps the board's version.
+  xdo({"mousemove", "200", "300", "click", "1"});
   QVERIFY2(!board.waitForMessageBox().isEmpty(), "no question");
   xdo({"key", "Return"});
   const QString memo2 = ws.filePath("LocalDoc/Memo2.TXT");

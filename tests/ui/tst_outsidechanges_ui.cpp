@@ -11,12 +11,15 @@
 #include "MenuNames.h"
 #include "ModalAnswers.h"
 #include "OutsideChanges.h"
+#include "OutsideReload.h"
 #include "TableView.h"
 #include "Workspace.h"
 
 #include <QBuffer>
 #include <QImage>
+#include <QLineEdit>
 #include <QTest>
+#include <QTextCursor>
 
 using namespace corkle;
 
@@ -159,6 +162,9 @@ private Q_SLOTS:
   void changeBeforeTheWatchBeginsIsTakenIn();
   void changeWhileADialogEditsTheClipIsTakenAfterIt_data();
   void changeWhileADialogEditsTheClipIsTakenAfterIt();
+  void workspaceChangeWaitsForTheOpenCellEditor_data();
+  void workspaceChangeWaitsForTheOpenCellEditor();
+  void workspaceChangeLeavesTheFocusedMemoAlone();
 };
 
 void TestOutsideChangesUi::changeNoticedAsksAndKeepsTheOtherVersion_data() {
@@ -267,6 +273,7 @@ void TestOutsideChangesUi::workspaceTakenKeepsUnsavedLinkedDataBesideItsFile() {
   const QString ini = f.tmp.filePath("Corkle.INI");
   setTypedText(f.board(), *f.board().clipAs<MemoRecord>("Memo2"), "typed in the linked memo");
   const QByteArray ours = *clipDataBytes(*f.board().clip("Memo2"));
+  f.form->setFocus(); // the user has left the memo
   QVERIFY(testfiles::writeBytes(ini, testfiles::readAll(ini).replace("Left=20\r\nTop=20", "Left=120\r\nTop=20")));
 
   modalanswers::ModalWatcher boxes;
@@ -355,6 +362,96 @@ void TestOutsideChangesUi::changeWhileADialogEditsTheClipIsTakenAfterIt() {
   QVERIFY(f.form->saveWorkspace());
   QCOMPARE(testfiles::readAll(path), theirs);
   QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join('|')));
+}
+
+void TestOutsideChangesUi::workspaceChangeWaitsForTheOpenCellEditor_data() {
+  QTest::addColumn<bool>("takeTheirs");
+  QTest::newRow("the new version taken") << true;
+  QTest::newRow("the board's version kept") << false;
+}
+
+// Another program changes the workspace file while a cell's editor holds
+// typed text the table has not got yet: a reload would close the editor and
+// drop the text. The change waits until the user leaves the table; the text
+// reaches the cell, so the board then holds an unsaved change and asks.
+void TestOutsideChangesUi::workspaceChangeWaitsForTheOpenCellEditor() {
+  QFETCH(bool, takeTheirs);
+  OutsideBoard f;
+  f.open();
+  const QString ini = f.tmp.filePath("Corkle.INI");
+  const QString csv = f.local("Table1.CSV");
+  auto *view = f.form->views().viewAs<TableView>("Table1");
+  QVERIFY(view);
+  view->setFocus();
+  const QModelIndex cell = view->model()->index(1, 1);
+  view->setCurrentIndex(cell);
+  view->edit(cell);
+  QVERIFY(view->cellEditorOpen());
+  auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+  QVERIFY(editor);
+  editor->selectAll();
+  QTest::keyClicks(editor, "typed");
+  QVERIFY(!f.board().clip("Table1")->dataChanged);
+  const int left = f.board().clip("Memo1")->left;
+  const QByteArray theirs = testfiles::readAll(ini).replace("Left=20\r\nTop=20", "Left=120\r\nTop=20");
+  QVERIFY(testfiles::writeBytes(ini, theirs));
+
+  modalanswers::ModalWatcher boxes;
+  boxes.boxAnswer = takeTheirs ? QMessageBox::Yes : QMessageBox::No;
+  f.form->outsideChanges().takeChangesNow();
+  QVERIFY(view->cellEditorOpen());
+  QCOMPARE(editor->text(), QStringLiteral("typed"));
+  QCOMPARE(f.board().clip("Memo1")->left, left);
+  QVERIFY(boxes.messages.isEmpty());
+
+  // Leaving the table closes the editor and stores its text.
+  f.form->setFocus();
+  QVERIFY(!view->cellEditorOpen());
+  QCOMPARE(f.board().clipAs<TableRecord>("Table1")->cells.at(1).at(1), QStringLiteral("typed"));
+  QTRY_COMPARE(boxes.messages.size(), 1);
+  QVERIFY2(boxes.messages.first().contains("ワークスペースのファイル"), qPrintable(boxes.messages.first()));
+  if (takeTheirs) {
+    QCOMPARE(f.board().clip("Memo1")->left, 120);
+    QVERIFY(f.log.bytesKeptFor(csv).contains("typed"));
+  } else {
+    QCOMPARE(f.board().clip("Memo1")->left, left);
+    QVERIFY(testfiles::readAll(csv).contains("typed"));
+    QCOMPARE(f.log.bytesKeptFor(ini), theirs);
+  }
+}
+
+// With nothing unsaved a change of the workspace file is taken in without a
+// question, but not under the user's hands: the memo they work in keeps its
+// caret and its undo steps until they leave it.
+void TestOutsideChangesUi::workspaceChangeLeavesTheFocusedMemoAlone() {
+  OutsideBoard f;
+  f.open();
+  const QString ini = f.tmp.filePath("Corkle.INI");
+  auto *memo = f.form->views().viewAs<MemoView>("Memo1");
+  QVERIFY(memo);
+  memo->setFocus();
+  QTextCursor cursor = memo->textCursor();
+  cursor.setPosition(4);
+  memo->setTextCursor(cursor);
+  QTest::keyClicks(memo, "X");
+  QVERIFY(f.form->saveWorkspace());
+  QVERIFY(!changedSinceLastReadOrWrite(f.board()));
+  const int left = f.board().clip("Memo1")->left;
+  const QByteArray ours = testfiles::readAll(ini);
+  const QByteArray theirs =
+      QByteArray(ours).replace("[Memo1]\r\nLeft=" + QByteArray::number(left), "[Memo1]\r\nLeft=120");
+  QVERIFY(theirs != ours);
+  QVERIFY(testfiles::writeBytes(ini, theirs));
+
+  modalanswers::ModalWatcher boxes;
+  f.form->outsideChanges().takeChangesNow();
+  QCOMPARE(memo->textCursor().position(), 5);
+  QVERIFY(memo->document()->isUndoAvailable());
+  QCOMPARE(f.board().clip("Memo1")->left, left);
+
+  f.form->setFocus();
+  QTRY_COMPARE(f.board().clip("Memo1")->left, 120);
+  QVERIFY2(boxes.messages.isEmpty(), qPrintable(boxes.messages.join('|')));
 }
 
 QTEST_MAIN(TestOutsideChangesUi)

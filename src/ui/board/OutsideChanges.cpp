@@ -8,6 +8,7 @@
 #include "FileLimits.h"
 #include "Messages.h"
 #include "OutsideReload.h"
+#include "TableView.h"
 #include "WholeFileWrite.h"
 
 #include <QApplication>
@@ -52,6 +53,12 @@ OutsideChanges::OutsideChanges(BoardParts &parts, std::function<SaveReport()> sa
   m_settle.setSingleShot(true);
   m_settle.setInterval(kSettleMs);
   connect(&m_settle, &QTimer::timeout, this, [this] { takeChanges(); });
+  m_editingEnds.setInterval(kSettleMs);
+  connect(&m_editingEnds, &QTimer::timeout, this, [this] {
+    if (m_busy || anyClipBeingEdited()) return;
+    m_editingEnds.stop();
+    takeChanges();
+  });
   connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &OutsideChanges::noticeChange);
   connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &OutsideChanges::noticeChange);
 }
@@ -70,6 +77,7 @@ void OutsideChanges::start() {
 void OutsideChanges::stop() {
   m_running = false;
   m_settle.stop();
+  m_editingEnds.stop();
 }
 
 void OutsideChanges::noticeChange() {
@@ -105,7 +113,14 @@ void OutsideChanges::takeChanges() {
   const QString ini = cleanPath(m_parts.paths->iniPath());
   const QStringList changed = board.diskStamps.changedFiles();
   if (changed.contains(ini)) {
-    takeWorkspaceChange();
+    // Reloading the board would drop what is being typed (a cell editor
+    // closes uncommitted) or move the caret and lose the undo steps: the
+    // reload waits until the user leaves the clip. A save meanwhile asks as
+    // any save over a changed file does.
+    if (anyClipBeingEdited())
+      waitForEditingToEnd();
+    else
+      takeWorkspaceChange();
   } else {
     for (const QString &path : changed) {
       if (ClipRecord *clip = clipOfDataFile(path)) {
@@ -261,8 +276,26 @@ bool OutsideChanges::reloadFromDisk() {
 
 bool OutsideChanges::isBeingEdited(const ClipRecord &clip) const {
   QWidget *view = m_parts.views->viewOf(clip.name());
+  if (!view) return false;
+  if (const auto *table = qobject_cast<const TableView *>(view); table && table->cellEditorOpen()) return true;
   QWidget *focus = QApplication::focusWidget();
-  return view && focus && (view == focus || view->isAncestorOf(focus));
+  return focus && (view == focus || view->isAncestorOf(focus));
+}
+
+bool OutsideChanges::anyClipBeingEdited() const {
+  const BoardModel &board = *m_parts.board;
+  for (int n = 1; n <= board.slotCount(ClipKind::Table); ++n)
+    if (const ClipRecord *c = board.clipAt(ClipKind::Table, n))
+      if (const auto *table = m_parts.views->viewAs<TableView>(c->name()); table && table->cellEditorOpen())
+        return true;
+  // A clip's view is named after the clip.
+  for (QWidget *w = QApplication::focusWidget(); w && w != m_parts.window; w = w->parentWidget())
+    if (!w->objectName().isEmpty() && m_parts.views->viewOf(w->objectName()) == w) return true;
+  return false;
+}
+
+void OutsideChanges::waitForEditingToEnd() {
+  if (!m_editingEnds.isActive()) m_editingEnds.start();
 }
 
 ClipRecord *OutsideChanges::clipOfDataFile(const QString &path) const {

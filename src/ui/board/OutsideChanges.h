@@ -50,7 +50,12 @@ private:
   // A clip's data file changed; false when the user must still decide.
   void takeDataChange(ClipRecord &clip, const QString &path);
   bool reloadFromDisk();
+  // The user works in the clip: the keyboard focus is in its view, or a
+  // table's cell editor is open, whose text a reload would drop.
   bool isBeingEdited(const ClipRecord &clip) const;
+  bool anyClipBeingEdited() const;
+  // The workspace file is taken in once no clip is being edited any more.
+  void waitForEditingToEnd();
   ClipRecord *clipOfDataFile(const QString &path) const;
   void offerConflictCopies();
   bool keep(const QString &reason, const FileContents &files);
@@ -72,6 +77,7 @@ private:
   std::unique_ptr<GenerationKeeper> m_keeper;
   QFileSystemWatcher m_watcher;
   QTimer m_settle;
+  QTimer m_editingEnds; // looks whether the user still works in a clip
   QSet<QString> m_offeredCopies;
   bool m_running = false;
   bool m_busy = false;

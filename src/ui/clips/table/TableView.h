@@ -36,6 +36,8 @@ public:
   // Row heights from the font: one line plus 2.
   void applyRowHeights();
   QRect selectionRect() const;
+  // A cell's editor is open: what it holds reaches the cell when it closes.
+  bool cellEditorOpen() const { return state() == EditingState; }
   // The width columns get until they are sized; setting it sizes them all.
   int defaultColumnWidth() const { return m_defaultColWidth; }
   void setDefaultColumnWidth(int width);
