@@ -92,6 +92,13 @@ private:
   int m_fd;
 };
 
+// Makes the names in a folder (files made, linked or renamed there) last
+// through a power cut.
+bool syncFolder(const QString &path) {
+  const OpenFolder folder(path);
+  return folder.fd() >= 0 && ::fsync(folder.fd()) == 0;
+}
+
 // The regular files of a folder (no links, no folders), by name, with what
 // stat says of them; read in one pass of the folder.
 QList<std::pair<QByteArray, FileIdentity>> regularFilesIn(const QString &dir) {
@@ -303,13 +310,22 @@ bool copyFile(const QString &from, const QString &to, QString *error) {
     }
     if (n == 0) break;
   }
+  // On disk before anyone trusts it: a file system that allocates late may
+  // otherwise leave it empty after a power cut, under its final name.
+  const bool flushed = out.flush();
+  if (!flushed || ::fsync(out.handle()) != 0) {
+    if (error)
+      *error = QCoreApplication::translate("SaveHistory", "ファイル %1 に書き込めません (%2)")
+                   .arg(to, flushed ? QString::fromLocal8Bit(std::strerror(errno)) : out.errorString());
+    return false;
+  }
   return true;
 }
 
 bool writeNewFile(const QString &to, const QByteArray &bytes, QString *error) {
   QFile out(to);
   if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly) || out.write(bytes) != bytes.size() ||
-      !out.flush()) {
+      !out.flush() || ::fsync(out.handle()) != 0) {
     if (error)
       *error = QCoreApplication::translate("SaveHistory", "ファイル %1 に書き込めません (%2)")
                    .arg(to, out.errorString());
@@ -656,8 +672,14 @@ int SaveHistory::keepGeneration(const QString &reason,
   // One left by a keep that was cut short (its process ended) is no
   // generation: nobody else builds while the store is locked.
   const QString building = m_storeDir + QStringLiteral("/.new-%1").arg(::getpid());
-  for (const QByteArray &name : namesIn(m_storeDir))
+  // The new generation's number comes after every generation folder, even
+  // one whose manifest can't be read (it is no generation, but its name is
+  // taken).
+  int highestNumber = existing.isEmpty() ? 0 : existing.last().number;
+  for (const QByteArray &name : namesIn(m_storeDir)) {
     if (name.startsWith(".new-")) removeTree(m_storeDir + QLatin1Char('/') + QFile::decodeName(name));
+    highestNumber = std::max(highestNumber, generationNumberOf(QFile::decodeName(name)));
+  }
   const auto fail = [&](const QString &why) {
     removeTree(building);
     if (error) *error = why;
@@ -741,7 +763,7 @@ int SaveHistory::keepGeneration(const QString &reason,
   // The generation the new one pushes out of the retention, if any, becomes
   // the new one's folder: most of its files are already the links the new
   // one needs, so they need not be removed there and made here again.
-  const int number = existing.isEmpty() ? 1 : existing.last().number + 1;
+  const int number = highestNumber + 1;
   QList<GenerationStamp> stamps;
   for (const Generation &g : existing)
     stamps << GenerationStamp{g.number, g.time};
@@ -813,12 +835,22 @@ int SaveHistory::keepGeneration(const QString &reason,
   }
   {
     QFile f(building + QLatin1Char('/') + kManifest);
-    if (!f.open(QIODevice::WriteOnly) || f.write(serializeManifest(manifest)) < 0 || !f.flush())
+    if (!f.open(QIODevice::WriteOnly) || f.write(serializeManifest(manifest)) < 0 || !f.flush() ||
+        ::fsync(f.handle()) != 0)
       return fail(QCoreApplication::translate("SaveHistory", "保存履歴 %1 に書き込めません").arg(building));
   }
+  // Every file the generation wrote is on disk (each was synced as it was
+  // written) before it takes its name: a generation that survives a power
+  // cut is whole, never one whose copies are empty for a later keep to link
+  // forward and a restore to write back. The names made in its folders, the
+  // links among them, reach the disk no later than the rename that follows
+  // them.
   const QString finalDir = m_storeDir + QLatin1Char('/') + generationDirName(number);
   if (!QDir().rename(building, finalDir))
     return fail(QCoreApplication::translate("SaveHistory", "保存履歴 %1 に書き込めません").arg(finalDir));
+  // The new name itself. Should this fail the generation is in place all
+  // the same; at worst a power cut loses it whole.
+  syncFolder(m_storeDir);
   QList<Generation> all = existing;
   all << Generation{number, manifest.time, manifest.reason, manifest.clipCount, finalDir};
   const QString manifestPath = finalDir + QLatin1Char('/') + kManifest;

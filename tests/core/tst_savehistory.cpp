@@ -135,6 +135,43 @@ private Q_SLOTS:
     QVERIFY(!error.isEmpty());
   }
 
+  // A generation folder cut short (a power cut as its manifest was
+  // written) is no generation, but the next keeps neither give its number
+  // again nor take anything from it.
+  void aBrokenGenerationKeepsItsNumber_data() {
+    QTest::addColumn<QByteArray>("manifest"); // null: none at all
+    QTest::newRow("empty manifest") << QByteArray("");
+    QTest::newRow("no manifest") << QByteArray();
+    QTest::newRow("manifest without its time") << QByteArray("reason\tsave\nclips\t1\n");
+  }
+  void aBrokenGenerationKeepsItsNumber() {
+    QFETCH(QByteArray, manifest);
+    put(m_paths.iniPath(), iniWith({"Memo1"}));
+    put(local("Memo1.TXT"), "one");
+    QCOMPARE(m_history->keepGeneration(QStringLiteral("save")), 1);
+    const QString broken = m_history->storeDir() + "/g000002";
+    put(broken + "/Corkle.INI", "");
+    put(broken + "/LocalDoc/Memo1.TXT", "");
+    if (!manifest.isNull()) put(broken + "/manifest", manifest);
+
+    replace(m_paths.iniPath(), iniWith({"Memo1", "Memo2"}));
+    put(local("Memo2.TXT"), "two");
+    QString error;
+    QCOMPARE(m_history->keepGeneration(QStringLiteral("save"), &error), 3);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    replace(local("Memo2.TXT"), "two, edited");
+    QCOMPARE(m_history->keepGeneration(QStringLiteral("save"), &error), 4);
+
+    QList<int> numbers;
+    for (const Generation &g : m_history->list())
+      numbers << g.number;
+    QCOMPARE(numbers, (QList<int>{1, 3, 4}));
+    const Generation newest = m_history->list().last();
+    QCOMPARE(read(newest.localDocDir() + "/Memo1.TXT"), QByteArray("one"));
+    QCOMPARE(read(newest.localDocDir() + "/Memo2.TXT"), QByteArray("two, edited"));
+    QCOMPARE(read(broken + "/LocalDoc/Memo1.TXT"), QByteArray());
+  }
+
   void onlyFinishedWorkspaceFilesAreKept() {
     QString error;
     QCOMPARE(m_history->keepGeneration(QStringLiteral("save"), &error), 0); // no file yet
