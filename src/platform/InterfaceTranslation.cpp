@@ -30,7 +30,10 @@ InterfaceLanguage g_current = InterfaceLanguage::Japanese;
 
 QString userPreferencesPath() {
   QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
-  if (config.isEmpty()) config = QDir::homePath() + QStringLiteral("/.config");
+  // A relative folder is no configuration folder: it would move with the
+  // folder the board was started in.
+  if (config.isEmpty() || !QDir::isAbsolutePath(config))
+    config = QDir::homePath() + QStringLiteral("/.config");
   return config + QStringLiteral("/corkle/corkle.conf");
 }
 

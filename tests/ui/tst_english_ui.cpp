@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
@@ -87,6 +88,8 @@ private Q_SLOTS:
   void menuReadsInEnglish_data();
   void menuReadsInEnglish();
   void settingsKeepTheChoiceOutOfTheWorkspace();
+  void preferencesFileLocation_data();
+  void preferencesFileLocation();
 
 private:
   QTemporaryDir m_tmp;
@@ -181,6 +184,29 @@ void TestEnglish::settingsKeepTheChoiceOutOfTheWorkspace() {
   QVERIFY(!saved.isEmpty());
   QVERIFY(!saved.contains("Language"));
   qunsetenv("XDG_CONFIG_HOME");
+}
+
+void TestEnglish::preferencesFileLocation_data() {
+  QTest::addColumn<QByteArray>("configHome"); // empty: unset
+  QTest::addColumn<QString>("expected");      // "~" is the home folder
+  QTest::newRow("absolute") << QByteArray("/somewhere/conf") << "/somewhere/conf/corkle/corkle.conf";
+  QTest::newRow("unset") << QByteArray() << "~/.config/corkle/corkle.conf";
+  // A relative value is not a configuration folder at all.
+  QTest::newRow("relative") << QByteArray("conf") << "~/.config/corkle/corkle.conf";
+  QTest::newRow("dot") << QByteArray(".") << "~/.config/corkle/corkle.conf";
+}
+
+void TestEnglish::preferencesFileLocation() {
+  QFETCH(QByteArray, configHome);
+  QFETCH(QString, expected);
+  if (configHome.isEmpty())
+    qunsetenv("XDG_CONFIG_HOME");
+  else
+    qputenv("XDG_CONFIG_HOME", configHome);
+  const QString path = userPreferencesPath();
+  qunsetenv("XDG_CONFIG_HOME");
+  if (expected.startsWith(QLatin1Char('~'))) expected = QDir::homePath() + expected.mid(1);
+  QCOMPARE(path, expected);
 }
 
 QTEST_MAIN(TestEnglish)
