@@ -232,6 +232,11 @@ struct Loader {
       setBounds(c, l, t, w, h);
       img.naturalWidth = c.width;
       img.naturalHeight = c.height;
+      // A picture that keeps its aspect is limited as a whole: clamping its
+      // sides one by one would change its shape, and the next load, which
+      // reads the shape from the saved ratio, would size it differently.
+      if (img.keepAspect)
+        ratio = std::min(ratio, 32767.0 / std::max({1, img.naturalWidth, img.naturalHeight}));
       c.width = roundHalfEven(img.naturalWidth * ratio);
       c.height = roundHalfEven(img.naturalHeight * (img.keepAspect ? ratio : ratioY));
       // No screen shows more than this; a damaged ratio must not make a

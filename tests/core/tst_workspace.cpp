@@ -635,6 +635,17 @@ void TestWorkspace::imageShownSize() {
   QCOMPARE(ini.readFloat("Image2", "RatioY", 0), 3.0);
   QCOMPARE(ini.keys("Image1").first(), QStringLiteral("Type"));
   QCOMPARE(readAll(ws.local("Image2.JPG")), QByteArray("jpegbytes"));
+  // A damaged ratio: the picture that keeps its aspect is limited as a
+  // whole, keeps its shape, and reads back the same from what was saved.
+  writeIni(ws.ini(), "[General]\nImageNum=1\n"
+                     "[Image1]\nType=BMP\nLeft=0\nTop=0\nWidth=200\nHeight=100\nRatio=1e300\nAspect=Keep\n");
+  b = loaded(ws);
+  i1 = b->clipAs<ImageRecord>("Image1");
+  QCOMPARE(QSize(i1->width, i1->height), QSize(32767, 16384));
+  QVERIFY(saveWorkspace(*b, ws.paths).ok);
+  b = loaded(ws);
+  i1 = b->clipAs<ImageRecord>("Image1");
+  QCOMPARE(QSize(i1->width, i1->height), QSize(32767, 16384));
 }
 
 void TestWorkspace::failedSaveKeepsTheOldFile() {
