@@ -16,20 +16,22 @@ using namespace corkle;
 
 namespace {
 
+// Writes a board of `count` clips laid out by `layout` into `dir`.
+bool writeBoard(benchmark::State &state, const QTemporaryDir &dir, int count, const bench::LayerOf &layout) {
+  BoardModel board;
+  bench::fillBoard(board, count, layout);
+  if (saveWorkspace(board, WorkspacePaths{dir.path()}).ok) return true;
+  state.SkipWithError("cannot write the workspace");
+  return false;
+}
+
 // Turns the pages of a board of 1,500 clips. With `shownBefore`, every page
 // is shown once first, so that the figure is the turn and not the first
 // creation of a page's views; without, each turn shows a page for the first
 // time and its hundred clips get their views.
 void turnPages(benchmark::State &state, bool shownBefore) {
   QTemporaryDir dir;
-  {
-    BoardModel board;
-    bench::fillBoard(board, 1500, bench::spreadOverPages);
-    if (!saveWorkspace(board, WorkspacePaths{dir.path()}).ok) {
-      state.SkipWithError("cannot write the workspace");
-      return;
-    }
-  }
+  if (!writeBoard(state, dir, 1500, bench::spreadOverPages)) return;
   BoardWindow form(dir.path(), true, BoardWindow::Services{makeDesktopBackground(), makeLauncher(), nullptr});
   form.loadAndShow();
   QApplication::processEvents();
@@ -57,14 +59,7 @@ void BM_FirstTurnToPageOf100Clips(benchmark::State &state) {
 // before. The goal: at most 15 ms.
 void BM_TurnPageOf100ClipsIn10000(benchmark::State &state) {
   QTemporaryDir dir;
-  {
-    BoardModel board;
-    bench::fillBoard(board, 10000, bench::lightFirstTwoPages);
-    if (!saveWorkspace(board, WorkspacePaths{dir.path()}).ok) {
-      state.SkipWithError("cannot write the workspace");
-      return;
-    }
-  }
+  if (!writeBoard(state, dir, 10000, bench::lightFirstTwoPages)) return;
   BoardWindow form(dir.path(), true, BoardWindow::Services{makeDesktopBackground(), makeLauncher(), nullptr});
   form.loadAndShow();
   QApplication::processEvents();

@@ -4,6 +4,7 @@
 // menu is read as a desktop's tray reads it, through the board's
 // status-notifier item on a private session bus. The command line names
 // the language too, and refuses one the board does not speak.
+#include "JapaneseText.h"
 #include "E2eHarness.h"
 #include "StatusNotifierHost.h"
 #include "TestFiles.h"
@@ -18,14 +19,7 @@
 
 namespace {
 
-bool holdsJapanese(const QString &text) {
-  for (const QChar c : text) {
-    const char16_t u = c.unicode();
-    if ((u >= 0x3000 && u <= 0x30ff) || (u >= 0x4e00 && u <= 0x9fff) || (u >= 0xff00 && u <= 0xffef))
-      return true;
-  }
-  return false;
-}
+using testtext::holdsJapanese;
 
 bool localeUsable(const char *name) {
   const std::string before = std::setlocale(LC_ALL, nullptr);

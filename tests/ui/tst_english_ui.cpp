@@ -3,6 +3,7 @@
 // translated, no two items of a menu sharing a letter, and the same
 // keyboard shortcuts as in Japanese. The language the settings choose is
 // the user's own and stays out of the workspace.
+#include "JapaneseText.h"
 #include "BoardFixture.h"
 #include "BoardWindow.h"
 #include "ClipController.h"
@@ -45,14 +46,7 @@ QChar mnemonicOf(const QString &caption) {
   return {};
 }
 
-bool holdsJapanese(const QString &text) {
-  for (const QChar c : text) {
-    const char16_t u = c.unicode();
-    if ((u >= 0x3000 && u <= 0x30ff) || (u >= 0x4e00 && u <= 0x9fff) || (u >= 0xff00 && u <= 0xffef))
-      return true;
-  }
-  return false;
-}
+using testtext::holdsJapanese;
 
 // Every menu of the board by object name, each with its own items in order.
 QHash<QString, QList<Item>> menusOf(const BoardWindow &form) {
