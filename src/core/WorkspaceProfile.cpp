@@ -81,6 +81,9 @@ IniFile buildWorkspaceProfile(const BoardModel &board) {
   }
   for (const auto &kept : board.keptWebSections) {
     if (j >= kHtmlSlots) break;
+    // A section without keys writes nothing: counting it would name a
+    // section the file does not hold, and the next load would count it out.
+    if (kept.second.isEmpty()) continue;
     const QString renamed = QStringLiteral("HTML") + QString::number(++j);
     for (const auto &[key, value] : kept.second)
       ini.writeString(renamed, key, value);
