@@ -8,6 +8,12 @@
 #include <QFile>
 #include <QTest>
 
+// A board that ended while the click that ended it was still being answered
+// has ended already: waiting for its end then reports a failure.
+static bool endedWithin(QProcess &process, int timeoutMs) {
+  return process.state() == QProcess::NotRunning || process.waitForFinished(timeoutMs);
+}
+
 class TestE2eTray : public QObject {
   Q_OBJECT
 private Q_SLOTS:
@@ -91,7 +97,7 @@ void TestE2eTray::putAwayBringBackAndQuitFromTheTray() {
   xdo({"mousemove", QString::number(iconCentre.x()), QString::number(iconCentre.y()), "click", "3"});
   QVERIFY(!board.waitForPopup().isEmpty());
   xdo({"key", "x"});
-  QVERIFY(board.process().waitForFinished(15000));
+  QVERIFY(endedWithin(board.process(), 15000));
   QCOMPARE(board.process().exitCode(), 0);
   QVERIFY(QFile::exists(ws.filePath(QStringLiteral("Corkle.INI"))));
 }
@@ -147,7 +153,7 @@ void TestE2eTray::statusNotifierItemTogglesAndOffersItsMenu() {
   QCOMPARE(withoutMnemonic(menu.at(1).label), withoutMnemonic(QStringLiteral("Corkle を終了する(&X)")));
   QVERIFY(!QFile::exists(ws.filePath(QStringLiteral("Corkle.INI"))));
   m_host.click(menu.at(1).id);
-  QVERIFY(board.process().waitForFinished(15000));
+  QVERIFY(endedWithin(board.process(), 15000));
   QCOMPARE(board.process().exitCode(), 0);
   QVERIFY(QFile::exists(ws.filePath(QStringLiteral("Corkle.INI"))));
 }
