@@ -26,9 +26,12 @@ private Q_SLOTS:
 
   void restoresAChosenGenerationIntoTheBoard() {
     BoardFixture f;
-    f.writeIni(
-        "[General]\nVersion=0.96\nMemoNum=1\n[Window]\nAutoSave=0\n[Memo1]\nLeft=50\nTop=60\nLayer=1\n");
+    // Memo2 reads a file in the workspace folder outside LocalDoc, which the
+    // history does not hold: the preview still finds it.
+    f.writeIni("[General]\nVersion=0.96\nMemoNum=2\n[Window]\nAutoSave=0\n[Memo1]\nLeft=50\nTop=60\nLayer=1\n"
+               "[Memo2]\nLeft=300\nTop=60\nLayer=1\nLink=docs/notes.txt\n");
     QVERIFY(testfiles::writeBytes(f.local(QStringLiteral("Memo1.TXT")), "alpha"));
+    QVERIFY(testfiles::writeBytes(f.tmp.filePath(QStringLiteral("docs/notes.txt")), "notes"));
     f.open();
     QVERIFY(f.form->saveHistory());
     QVERIFY(f.form->saveWorkspace());
@@ -50,7 +53,8 @@ private Q_SLOTS:
     f.form->commands().run(BoardCommand::ShowSaveHistory);
 
     QCOMPARE(listed, 2);
-    QCOMPARE(previewed, QStringList{"Memo1"});
+    previewed.sort();
+    QCOMPARE(previewed, (QStringList{"Memo1", "Memo2"}));
     QVERIFY(!question.isEmpty());
     QCOMPARE(f.board().clipAs<MemoRecord>(QStringLiteral("Memo1"))->text, QStringLiteral("alpha"));
     QCOMPARE(testfiles::readAll(f.local(QStringLiteral("Memo1.TXT"))), QByteArray("alpha"));

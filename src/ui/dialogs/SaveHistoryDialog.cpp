@@ -98,7 +98,7 @@ SaveHistoryDialog::~SaveHistoryDialog() = default;
 void SaveHistoryDialog::showPreview(int row) {
   const bool valid = row >= 0 && row < m_generations.size();
   m_restore->setEnabled(valid);
-  if (valid) m_preview->show(m_generations[row], m_screen);
+  if (valid) m_preview->show(m_generations[row], m_screen, m_history.workspace().dir);
 }
 
 HistoryPreview::HistoryPreview(QWidget *parent) : QWidget(parent) {
@@ -107,12 +107,35 @@ HistoryPreview::HistoryPreview(QWidget *parent) : QWidget(parent) {
 
 HistoryPreview::~HistoryPreview() = default;
 
-void HistoryPreview::show(const Generation &generation, const ScreenInfo &screen) {
+namespace {
+
+// The generation holds the workspace file and LocalDoc; files the clips link
+// to elsewhere in the workspace folder are read where they are, so the copy
+// gets a link to each other entry of the folder.
+void linkOtherEntries(const QString &workspaceDir, const QString &copyDir) {
+  if (workspaceDir.isEmpty()) return;
+  const QDir from(workspaceDir);
+  const QDir to(copyDir);
+  for (const QString &name :
+       from.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+    if (to.exists(name) || name.compare(QLatin1String("LocalDoc"), Qt::CaseInsensitive) == 0 ||
+        name.compare(QLatin1String("Corkle.INI"), Qt::CaseInsensitive) == 0 ||
+        name.compare(QLatin1String("Corkle.001"), Qt::CaseInsensitive) == 0)
+      continue;
+    QFile::link(from.absoluteFilePath(name), to.filePath(name));
+  }
+}
+
+} // namespace
+
+void HistoryPreview::show(const Generation &generation, const ScreenInfo &screen, const QString &workspaceDir) {
   m_board = std::make_unique<BoardModel>();
   m_board->screen = screen;
   QTemporaryDir copy;
-  if (copy.isValid() && copyGeneration(generation, copy.path()))
+  if (copy.isValid() && copyGeneration(generation, copy.path())) {
+    linkOtherEntries(workspaceDir, copy.path());
     loadWorkspace(*m_board, WorkspacePaths{copy.path()});
+  }
   update();
 }
 

@@ -48,8 +48,9 @@ public:
   explicit HistoryPreview(QWidget *parent);
   ~HistoryPreview() override;
   // Reads the generation with the board's own loader into a board of its
-  // own; the live board is not touched.
-  void show(const Generation &generation, const ScreenInfo &screen);
+  // own; the live board is not touched. Files linked from elsewhere in the
+  // workspace folder are read from there.
+  void show(const Generation &generation, const ScreenInfo &screen, const QString &workspaceDir);
   // The clips drawn, by name (for the tests).
   QStringList clipsShown() const;
 
