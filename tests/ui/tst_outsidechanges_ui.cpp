@@ -421,8 +421,9 @@ void TestOutsideChangesUi::workspaceChangeWaitsForTheOpenCellEditor() {
 }
 
 // With nothing unsaved a change of the workspace file is taken in without a
-// question, but not under the user's hands: the memo they work in keeps its
-// caret and its undo steps until they leave it.
+// question, but not under the user's hands: while they type, the memo keeps
+// its caret and its undo steps; once the typing pauses the change is taken
+// in, and the caret stays where it was.
 void TestOutsideChangesUi::workspaceChangeLeavesTheFocusedMemoAlone() {
   OutsideBoard f;
   f.open();
@@ -449,8 +450,10 @@ void TestOutsideChangesUi::workspaceChangeLeavesTheFocusedMemoAlone() {
   QVERIFY(memo->document()->isUndoAvailable());
   QCOMPARE(f.board().clip("Memo1")->left, left);
 
-  f.form->setFocus();
   QTRY_COMPARE(f.board().clip("Memo1")->left, 120);
+  memo = f.form->views().viewAs<MemoView>("Memo1");
+  QVERIFY(memo && memo->hasFocus());
+  QCOMPARE(memo->textCursor().position(), 5);
   QVERIFY2(boxes.messages.isEmpty(), qPrintable(boxes.messages.join('|')));
 }
 

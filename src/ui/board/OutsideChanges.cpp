@@ -55,15 +55,25 @@ OutsideChanges::OutsideChanges(BoardParts &parts, std::function<SaveReport()> sa
   connect(&m_settle, &QTimer::timeout, this, [this] { takeChanges(); });
   m_editingEnds.setInterval(kSettleMs);
   connect(&m_editingEnds, &QTimer::timeout, this, [this] {
-    if (m_busy || anyClipBeingEdited()) return;
+    if (m_busy || workspaceReloadMustWait()) return;
     m_editingEnds.stop();
     takeChanges();
   });
   connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &OutsideChanges::noticeChange);
   connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &OutsideChanges::noticeChange);
+  qApp->installEventFilter(this);
 }
 
 OutsideChanges::~OutsideChanges() = default;
+
+bool OutsideChanges::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod) m_lastKey.start();
+  return QObject::eventFilter(watched, event);
+}
+
+bool OutsideChanges::typedRecently() const {
+  return m_lastKey.isValid() && m_lastKey.elapsed() < kTypingPauseMs;
+}
 
 void OutsideChanges::start() {
   m_running = true;
@@ -117,7 +127,7 @@ void OutsideChanges::takeChanges() {
     // closes uncommitted) or move the caret and lose the undo steps: the
     // reload waits until the user leaves the clip. A save meanwhile asks as
     // any save over a changed file does.
-    if (anyClipBeingEdited())
+    if (workspaceReloadMustWait())
       waitForEditingToEnd();
     else
       takeWorkspaceChange();
@@ -279,19 +289,31 @@ bool OutsideChanges::isBeingEdited(const ClipRecord &clip) const {
   if (!view) return false;
   if (const auto *table = qobject_cast<const TableView *>(view); table && table->cellEditorOpen()) return true;
   QWidget *focus = QApplication::focusWidget();
-  return focus && (view == focus || view->isAncestorOf(focus));
+  return focus && (view == focus || view->isAncestorOf(focus)) && typedRecently();
 }
 
-bool OutsideChanges::anyClipBeingEdited() const {
-  const BoardModel &board = *m_parts.board;
+namespace {
+
+bool cellEditorOpenIn(const BoardModel &board, const ClipViews &views) {
   for (int n = 1; n <= board.slotCount(ClipKind::Table); ++n)
     if (const ClipRecord *c = board.clipAt(ClipKind::Table, n))
-      if (const auto *table = m_parts.views->viewAs<TableView>(c->name()); table && table->cellEditorOpen())
-        return true;
-  // A clip's view is named after the clip.
+      if (const auto *table = views.viewAs<TableView>(c->name()); table && table->cellEditorOpen()) return true;
+  return false;
+}
+
+} // namespace
+
+// The keyboard focus is in a clip's view (a view is named after its clip).
+bool OutsideChanges::anyClipBeingEdited() const {
   for (QWidget *w = QApplication::focusWidget(); w && w != m_parts.window; w = w->parentWidget())
     if (!w->objectName().isEmpty() && m_parts.views->viewOf(w->objectName()) == w) return true;
   return false;
+}
+
+bool OutsideChanges::workspaceReloadMustWait() const {
+  if (cellEditorOpenIn(*m_parts.board, *m_parts.views)) return true;
+  if (!anyClipBeingEdited()) return false;
+  return typedRecently() || changedSinceLastReadOrWrite(*m_parts.board);
 }
 
 void OutsideChanges::waitForEditingToEnd() {

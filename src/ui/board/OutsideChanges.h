@@ -10,6 +10,7 @@
 #include "BoardParts.h"
 #include "GenerationKeeper.h"
 
+#include <QElapsedTimer>
 #include <QFileSystemWatcher>
 #include <QObject>
 #include <QSet>
@@ -50,10 +51,17 @@ private:
   // A clip's data file changed; false when the user must still decide.
   void takeDataChange(ClipRecord &clip, const QString &path);
   bool reloadFromDisk();
-  // The user works in the clip: the keyboard focus is in its view, or a
-  // table's cell editor is open, whose text a reload would drop.
+  // The user works in the clip: a table's cell editor is open, whose text a
+  // reload would drop, or the keyboard focus is in its view and the user
+  // typed within the last moments.
   bool isBeingEdited(const ClipRecord &clip) const;
   bool anyClipBeingEdited() const;
+  // A reload of the workspace file waits while a clip is being edited, and
+  // while the keyboard is in a clip at all when something is unsaved: the
+  // question it brings must not catch the keys typed next.
+  bool workspaceReloadMustWait() const;
+  bool typedRecently() const;
+  bool eventFilter(QObject *watched, QEvent *event) override;
   // The workspace file is taken in once no clip is being edited any more.
   void waitForEditingToEnd();
   ClipRecord *clipOfDataFile(const QString &path) const;
@@ -78,6 +86,8 @@ private:
   QFileSystemWatcher m_watcher;
   QTimer m_settle;
   QTimer m_editingEnds; // looks whether the user still works in a clip
+  QElapsedTimer m_lastKey; // since the last key or input method text
+  static constexpr int kTypingPauseMs = 1500;
   QSet<QString> m_offeredCopies;
   bool m_running = false;
   bool m_busy = false;

@@ -12,6 +12,9 @@
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextCursor>
+
+#include <algorithm>
 
 namespace corkle {
 
@@ -92,7 +95,21 @@ void MemoView::followEdit() {
 
 void MemoView::reloadText() {
   m_applying = true;
+  // Where the user is reading or writing, the caret and the scroll stay
+  // where they were, as far as the new text reaches.
+  const bool keepPlace = hasFocus();
+  const int anchor = textCursor().anchor();
+  const int position = textCursor().position();
+  const int scroll = verticalScrollBar()->value();
   setPlainText(m_memo->text);
+  if (keepPlace) {
+    const int end = static_cast<int>(document()->characterCount()) - 1;
+    QTextCursor cursor(document());
+    cursor.setPosition(std::clamp(anchor, 0, end));
+    cursor.setPosition(std::clamp(position, 0, end), QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+    verticalScrollBar()->setValue(scroll);
+  }
   m_applying = false;
 }
 
