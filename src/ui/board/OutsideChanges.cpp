@@ -102,9 +102,10 @@ void OutsideChanges::watchFiles() {
   // A file saved by rename is a new file: the watch on the old one is gone,
   // so every file is watched afresh.
   if (!m_watcher.files().isEmpty()) m_watcher.removePaths(m_watcher.files());
+  const QStringList watchedFolders = m_watcher.directories();
   QStringList present;
   for (const QString &p : std::as_const(wanted))
-    if (QFileInfo::exists(p) && !m_watcher.directories().contains(p)) present << p;
+    if (QFileInfo::exists(p) && !watchedFolders.contains(p)) present << p;
   present.removeDuplicates();
   if (!present.isEmpty()) m_watcher.addPaths(present);
 }

@@ -185,8 +185,9 @@ void TableController::buildMenus() {
       MenuEntry::separator(),
       shared.item(ClipCommand::ViewOnly, cmd([this](TableRecord &t, TableView *) { toggleReadOnly(t); })),
       shared.item(ClipCommand::Font, cmd([&parts](TableRecord &t, TableView *v) {
+                    // The view follows the new font, row heights included;
+                    // fitted columns are fitted to it.
                     if (chooseFont(parts.window, t.font)) parts.board->announceChanged(&t, ClipChange::Style);
-                    v->applyRowHeights();
                     v->adjustTableColumns(false);
                   })),
       shared.item(ClipCommand::Settings, cmd([&parts](TableRecord &t, TableView *v) {
